@@ -1,0 +1,46 @@
+// The seam between the platform services and a display: one backend at a
+// time presents the framebuffer, feeds input and keeps the clock.
+//
+// - sdl: a real window (platform/sdl), the only place that includes SDL;
+// - headless: no window, scripted input on a virtual clock (platform/headless).
+// Without any backend installed the headless one is used, so unit and screen
+// tests need no set-up.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // initgraph/closegraph. open gives false and an error text when no
+  // display can be had.
+  virtual bool open(const char** error) = 0;
+  virtual void close() = 0;
+
+  // Posts what arrived since the last call to platform::input.
+  virtual void pump() = 0;
+  // Shows the framebuffer, with the mouse cursor drawn over it when visible.
+  virtual void present() = 0;
+  // Waits up to ms for an event (headless: the virtual clock moves on).
+  virtual void wait_event(int ms) = 0;
+  // Monotonic milliseconds.
+  virtual uint64_t now_ms() = 0;
+  // Mouse driver function 4.
+  virtual void warp_mouse(int x, int y) { (void)x; (void)y; }
+  // dos::exit.
+  [[noreturn]] virtual void exit(int code) = 0;
+};
+
+void set_backend(Backend* b);  // null puts the headless default back
+Backend& backend();
+
+// Thrown by the headless backend's exit so the runner (or a test) can look at
+// the state after the program ended.
+struct ExitRequest {
+  int code;
+};
+
+}  // namespace platform

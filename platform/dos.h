@@ -1,0 +1,106 @@
+// The operating-system services the program was written against (console,
+// BIOS shift flags, mouse driver, files, search, date, clock, printer,
+// critical errors, heap), provided for today's desktops.
+//
+// Invariants:
+// - file names are relative to the working directory and case-insensitive:
+//   opening, testing and searching find GEN2024.ORS for Gen2024.ORS, and
+//   writing an existing file keeps the name it has on disk;
+// - text mode ("rt", "wt") writes CR LF, reads CR LF or LF, and a Ctrl-Z
+//   (0x1A) ends a text file; "rb"/"wb" pass bytes unchanged;
+// - a file opened for writing is written to a temporary file in the same
+//   folder and renamed over the old one only by a successful fclose: a
+//   failure or crash mid-write leaves the previous file whole, and fclose
+//   reports any failed write as EOF;
+// - "PRN" opened for writing collects the report and hands it to the system
+//   spooler on fclose;
+// - a device-like failure (read-only, full disk, I/O error, no medium) calls
+//   the critical-error handler; its retry retries, its cancel makes the call
+//   fail and the program carries on.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace dos {
+
+// ---- Console keyboard -------------------------------------------------------
+// kbhit is where input advances: each call takes one input step (the pointer
+// motion pending up to the next key, button or modifier event, then that
+// event) and may wait briefly when nothing happens (see platform/input.h).
+int kbhit();   // 1 when a key is waiting
+int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code
+// BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
+// extended shift word (low byte: the shift-flag byte).
+int bioskey(int cmd);
+
+// ---- Mouse driver (interrupt 33h) -------------------------------------------
+struct MouseRegs {
+  uint16_t ax, bx, cx, dx, si, di, cflag, flags;
+};
+// Functions 0 reset, 1 show, 2 hide, 3 position and buttons, 4 set position,
+// 7 and 8 horizontal and vertical range, 9 graphics cursor (masks: 16 screen
+// words then 16 cursor words, given in es_dx), 10h conditional off.
+// Hides nest; a show with no hide outstanding does nothing.
+void int33(MouseRegs& regs, const uint16_t* es_dx = nullptr);
+
+// ---- Files -------------------------------------------------------------------
+std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (and "r" "w" as text)
+int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
+int remove(const char* name);                          // 0 on success
+
+struct ffblk {
+  char ff_name[13];     // the name found, at most 12 characters
+  long ff_fsize;
+  // Search state, private to findfirst/findnext.
+  void* ff_search;
+};
+// Normal files of the working directory that match pattern (? and *, case
+// insensitive), names of at most 12 characters. 0 while a file matches.
+// findnext after the last match frees the search; so does a new findfirst
+// on the same block.
+int findfirst(const char* pattern, ffblk* blk, int attrib);
+int findnext(ffblk* blk);
+// The path of file found in the working directory, then along PATH; null
+// when none. The result lives until the next call.
+const char* searchpath(const char* file);
+
+// ---- Critical errors -----------------------------------------------------------
+// The handler gets the error code (0..20, as DOS numbers them), ax (bit 15
+// set: a device such as the printer, else its low byte is the drive, 0 = A)
+// and two values it does not read. It ends by calling hardresume or hardretn
+// and then returning: hardresume(1) retries the failed operation;
+// hardresume(2) and hardretn(n) make the call fail (the program goes on).
+using harderr_handler = void (*)(int errval, int ax, int bp, int si);
+void harderr(harderr_handler handler);
+void hardresume(int axret);
+void hardretn(int retn);
+
+// Error codes the platform passes.
+enum : int {
+  CE_WRITE_PROTECT = 0,
+  CE_DRIVE_NOT_READY = 2,
+  CE_WRITE_FAULT = 10,
+  CE_READ_FAULT = 11,
+  CE_GENERAL_FAILURE = 12,
+  CE_DISK_FULL = 20,
+};
+
+// ---- Date, clock, exit, heap --------------------------------------------------
+struct dosdate {
+  short da_year;
+  unsigned char da_day;
+  unsigned char da_mon;
+};
+void getdate(dosdate* d);
+long clock();  // ticks of 1/18.2 s since start (virtual in the headless backend)
+inline constexpr double CLK_TCK = 18.2;
+
+// Ends the program with code. The headless backend unwinds to its runner
+// instead (platform::ExitRequest), so a test can look at the state after it.
+[[noreturn]] void exit(int code);
+
+void* farmalloc(unsigned long nbytes);  // null when exhausted
+void farfree(void* block);
+
+}  // namespace dos

@@ -1,0 +1,21 @@
+# Sourced by ./run and ./test: installs the Debian packages named, by name,
+# when any is missing (as root, or through sudo).
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What building the program needs.
+BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
+  console-setup-linux hershey-fonts-data)
+# What the tests need on top.
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick)
