@@ -1,0 +1,19 @@
+// Code page 437, the byte encoding of every text on screen and in files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+// The Unicode code point shown for a byte; 0x01-0x1F and 0x7F are the
+// graphic characters of the PC screen font (smileys, arrows, house).
+uint32_t cp437_to_unicode(uint8_t byte);
+// The byte for a code point, or -1 when code page 437 has none. Control
+// characters below 0x20 map to themselves.
+int unicode_to_cp437(uint32_t code_point);
+// A byte string as UTF-8, each byte through cp437_to_unicode; control bytes
+// 0x0A, 0x0D, 0x09 and 0x0C stay as they are.
+std::string cp437_to_utf8(const std::string& bytes);
+
+}  // namespace platform
