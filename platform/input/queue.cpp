@@ -134,7 +134,7 @@ void reset() {
   detail::reset_driver();
 }
 
-void post_text(const char* utf8) {
+void post_text(const char* utf8, bool repeat) {
   const auto* p = reinterpret_cast<const unsigned char*>(utf8);
   while (p && *p) {
     uint32_t cp = 0;
@@ -165,7 +165,7 @@ void post_text(const char* utf8) {
     // Control characters are keys of their own, never typed text.
     if (cp < 0x20) continue;
     int b = unicode_to_cp437(cp);
-    if (b > 0) post(InputEvent::key(b));
+    if (b > 0) post(InputEvent::key(b, 0, repeat));
   }
 }
 
