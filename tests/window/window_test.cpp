@@ -108,6 +108,10 @@ class LineReader {
   std::string buf_;
 };
 
+// Under the sanitizers the system's libraries behind SDL (D-Bus, X) leave
+// allocations at exit that are none of ours.
+const char* const kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+
 int wait_exit(pid_t pid, int timeout_ms) {
   for (int waited = 0; waited < timeout_ms; waited += 10) {
     int status = 0;
@@ -141,7 +145,7 @@ class WindowTest : public ::testing::Test {
 
     int out[2];
     ASSERT_EQ(pipe(out), 0);
-    probe_ = spawn({WINDOW_PROBE}, environment({"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11"}), out[1]);
+    probe_ = spawn({WINDOW_PROBE}, environment({"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kNoLeakCheck}), out[1]);
     close(out[1]);
     probe_out_ = out[0];
     reader_ = std::make_unique<LineReader>(probe_out_);
@@ -316,7 +320,7 @@ TEST_F(WindowTest, ClosingTheWindowTypesEscAndDoesNotEndTheProgram) {
 TEST(WindowWithoutDisplay, OpenFailsWithTheReason) {
   int out[2];
   ASSERT_EQ(pipe(out), 0);
-  pid_t pid = spawn({WINDOW_PROBE}, environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11"}), out[1]);
+  pid_t pid = spawn({WINDOW_PROBE}, environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", kNoLeakCheck}), out[1]);
   close(out[1]);
   LineReader r(out[0]);
   std::string line;
