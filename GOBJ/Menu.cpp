@@ -1,5 +1,6 @@
 #include "GOBJ/Menu.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -45,6 +46,20 @@ bool ReadLine(std::FILE* f, char* out, int max) {
   }
   out[n] = 0;
   return any;
+}
+
+// The items are measured in the stroked font at size 5 although they are
+// drawn in the 8x8 font. Where the stroked font runs narrower than the 8x8
+// one, the width is raised so that a label, drawn from 12 px in, still ends
+// inside its item's face: otherwise it would spill past the panel and stay on
+// the screen after the saved background is put back.
+int ItemsWidth(const char (*items)[MAXCHV + 1], int n) {
+  int lu = 0, drawn = 0;
+  settextstyle(SMALL_FONT, HORIZ_DIR, 5);
+  for (int j = 0; j < n; ++j) lu = std::max(lu, textwidth(items[j]));
+  settextstyle(ITEM_TEXT.c, ITEM_TEXT.d, ITEM_TEXT.g);
+  for (int j = 0; j < n; ++j) drawn = std::max(drawn, textwidth(items[j]));
+  return std::max(lu, drawn - 13);
 }
 
 bool ReadCount(std::FILE* f, int hi, int& v) {
@@ -134,13 +149,7 @@ int Menu::Attiva(int ap) {
         palt = 0;
         left_was_down = false;
         dd.n = nm[open];
-        // Measured in the stroked font although drawn in the bitmap one.
-        settextstyle(SMALL_FONT, HORIZ_DIR, 5);
-        int lu = 0;
-        for (int j = 0; j < dd.n; ++j) {
-          const int w = textwidth(voc[open][j]);
-          if (w > lu) lu = w;
-        }
+        const int lu = ItemsWidth(voc[open], dd.n);
         dd.x = p[open].x1;
         dd.y = 25;
         const int x2 = dd.x + lu + 32, y2 = 18 * dd.n + 34;

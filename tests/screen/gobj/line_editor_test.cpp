@@ -87,7 +87,10 @@ TEST_F(Editor, Keys) {
 // cy+h+h/4) in the face colour before the new text is drawn.
 TEST_F(Editor, DrawsTextCaretAndClearsBehind) {
   std::vector<Frame> frames;
-  backend.on_pump = [&] { frames.push_back(Snapshot()); };
+  backend.on_pump = [&] {
+    Frame f = Snapshot();
+    if (frames.empty() || f != frames.back()) frames.push_back(std::move(f));
+  };
   // Marks on the face at the corners of the first clear, and just outside it.
   const auto marks = [] {
     for (auto [x, y] : {std::pair{191, 107}, {210, 119}, {191, 119}, {210, 107}, {190, 107}, {211, 119}, {191, 120}})

@@ -12,7 +12,7 @@ namespace {
 const char kTitles[4][16] = {"File", "Azioni", "Opzioni", "Aiuto"};
 const int kCounts[4] = {5, 4, 5, 3};
 const char kItems[4][5][16] = {
-    {"Carica", "Salva", "Stampa", "Esporta", "Esci"},
+    {"Apri", "Salva", "Copia", "Esci", "Fine"},  // short: the stroked measure rules
     {"Sviluppa norm.", "Sviluppa cond.", "Cancella", "Ordina"},
     {"Parametri", "Turni", "Colori", "Lingua", "Suoni"},
     {"Aiuto", "Informazioni", "Autore"},
@@ -82,7 +82,7 @@ TEST_F(Menus, ClosedCheckGivesMinusOneAtOnce) {
 TEST_F(Menus, AltTapOpensTheFirstMenu) {
   Frame open;
   backend.on_pump = [&] {
-    if (platform::input::pending() == 1) open = Snapshot();
+    if (platform::input::pending() == 2) open = Snapshot();  // Enter and its separator left
   };
   EXPECT_EQ(Run({ALT_DOWN, ALT_UP, ENTER}), 1);
   EXPECT_TRUE(SameFrame(Snapshot(), bar));
@@ -101,6 +101,27 @@ TEST_F(Menus, AltTapOpensTheFirstMenu) {
   EXPECT_EQ(at(5, 30), 7);
   EXPECT_EQ(at(8, 50), 7);                   // item 1 flat
   EXPECT_EQ(at(right - 6, 31), 15);          // its dark edge at x X+lu+26
+}
+
+// A label wider in the 8x8 font than the stroked measure allows still ends
+// inside the panel, left of its shadow, so closing leaves nothing behind.
+TEST_F(Menus, LongItemsStayInsideTheirPanel) {
+  Frame open;
+  backend.on_pump = [&] {
+    if (platform::input::pending() == 2) open = Snapshot();
+  };
+  EXPECT_EQ(Run({M(70, 10, 1), M(70, 10, 0), ESCAPE}), 0);
+  ASSERT_FALSE(open.empty());
+  const Pixels changed = Changed(bar, open);
+  int right = 0;
+  for (auto [x, y] : changed) right = std::max(right, x);
+  const int bottom = 18 * 4 + 34;
+  EXPECT_TRUE(AllIn(changed, 58, 25, right, bottom));
+  EXPECT_EQ(open[bottom * SCREEN_W + right], 0);  // the shadow's corner is the rightmost pixel
+  EXPECT_EQ(open[26 * SCREEN_W + right], 1);      // the shadow starts 2 below the top
+  EXPECT_EQ(open[27 * SCREEN_W + right], 0);
+  for (int y = 27; y <= bottom; ++y) EXPECT_EQ(open[y * SCREEN_W + right - 2], 0) << y;  // the border, left of the shadow
+  EXPECT_TRUE(SameFrame(Snapshot(), bar));
 }
 
 TEST_F(Menus, KeyboardChoices) {
@@ -154,7 +175,7 @@ TEST_F(Menus, ClickingAnotherTitleSwitchesMenus) {
 TEST_F(Menus, SwitchingRestoresTheFirstDropDown) {
   Frame second;
   backend.on_pump = [&] {
-    if (platform::input::pending() == 1) second = Snapshot();
+    if (platform::input::pending() == 2) second = Snapshot();
   };
   EXPECT_EQ(Run({ALT_DOWN, ALT_UP, RIGHT, ESCAPE}), 0);
   ASSERT_FALSE(second.empty());

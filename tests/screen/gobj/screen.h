@@ -115,8 +115,16 @@ inline const InputEvent ALT_DOWN = InputEvent::modifiers(platform::SHW_ALT | pla
 inline const InputEvent ALT_UP = InputEvent::modifiers(0);
 enum Scan { S_UP = 72, S_DOWN = 80, S_LEFT = 75, S_RIGHT = 77, S_HOME = 71, S_END = 79, S_INS = 82, S_DEL = 83 };
 
+// Posts a sequence to be stepped through one poll at a time. Key reads drop
+// the keys typed ahead of them, so every key is followed by a modifier event
+// that changes nothing: the next key then waits for the next poll.
 inline void Post(const std::vector<InputEvent>& evs) {
-  for (const auto& e : evs) platform::input::post(e);
+  uint16_t shift = 0;
+  for (const auto& e : evs) {
+    platform::input::post(e);
+    if (e.kind == InputEvent::Kind::Modifiers) shift = e.shift_word;
+    if (e.kind == InputEvent::Kind::Key) platform::input::post(InputEvent::modifiers(shift));
+  }
 }
 
 class Screen : public ::testing::Test {
