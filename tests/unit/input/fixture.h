@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@ class InputTest : public ::testing::Test {
     platform::set_backend(nullptr);
     platform::headless::reset();
     platform::input::reset();
+    platform::clear_frame_dirty();
   }
 
   // What the console gives for the waiting key ("" when none waits):
