@@ -124,6 +124,14 @@ TEST_F(Menus, LongItemsStayInsideTheirPanel) {
   EXPECT_TRUE(SameFrame(Snapshot(), bar));
 }
 
+TEST_F(Menus, DropDownWithoutMemoryWorksAndStays) {
+  dos::testing::fail_allocations_after(0);
+  EXPECT_EQ(Run({ALT_DOWN, ALT_UP, DOWN, ENTER}), 2);
+  const Pixels left = Changed(bar, Snapshot());
+  EXPECT_TRUE(AnyIn(left, 2, 25, 30, 124));
+  EXPECT_TRUE(AllIn(left, 2, 25, PanelRight(0), 124));
+}
+
 TEST_F(Menus, KeyboardChoices) {
   struct Case {
     const char* name;

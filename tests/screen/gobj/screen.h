@@ -10,10 +10,12 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/dos/testing.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -24,7 +26,9 @@ using Frame = std::vector<uint8_t>;
 using Pixels = std::set<std::pair<int, int>>;
 using platform::InputEvent;
 
-struct InputRanOut {};
+struct InputRanOut : std::runtime_error {
+  InputRanOut() : std::runtime_error("a polling loop ran out of input") {}
+};
 
 // Delegates to the headless default; every keyboard test pumps it once.
 class TestBackend final : public platform::Backend {
@@ -136,6 +140,7 @@ class Screen : public ::testing::Test {
     platform::set_backend(&backend);
   }
   void TearDown() override {
+    dos::testing::reset();
     platform::set_backend(nullptr);
     platform::input::reset();
   }

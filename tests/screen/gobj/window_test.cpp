@@ -78,6 +78,19 @@ TEST_F(Objects, WindowOpensInsideItsAreaAndClosesWithoutTrace) {
   EXPECT_TRUE(SameFrame(Snapshot(), drawn));
 }
 
+TEST_F(Objects, WindowWithoutMemoryStillShowsAndStays) {
+  Pattern();
+  const Frame before = Snapshot();
+  dos::testing::fail_allocations_after(0);
+  Window w;
+  w.Apri(220, 160, 420, 320, "Titolo", 7);
+  EXPECT_EQ(w.bk1, nullptr);
+  const Frame shown = Snapshot();
+  EXPECT_FALSE(SameFrame(shown, before));
+  w.Chiudi();
+  EXPECT_TRUE(SameFrame(Snapshot(), shown));
+}
+
 TEST_F(Objects, WindowLooks) {
   Fill(1);
   Window w;
