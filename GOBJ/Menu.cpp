@@ -134,6 +134,7 @@ int Menu::Number(int menu, int item) const {
 }
 
 int Menu::Attiva(int ap) {
+  if (nt < 1) return -1;  // never set: nothing to open
   DropDown dd;
   int open = -1, target = 0, hl = 0, res = -1;
   bool left_was_down = false;

@@ -203,6 +203,12 @@ TEST_F(Menus, AltWithAnotherKeyArmsTheMenuToo) {
   EXPECT_EQ(Run({ALT_DOWN, X(45), ALT_UP, ENTER}), 1);
 }
 
+TEST(MenuUnset, GivesMinusOne) {
+  Menu m;
+  EXPECT_EQ(m.Attiva(1), -1);
+  EXPECT_EQ(m.Check(), -1);
+}
+
 struct File {
   std::FILE* f = std::tmpfile();
   explicit File(const char* text) {
