@@ -1,0 +1,96 @@
+#include <string>
+
+#include "GOBJ/Image.h"
+#include "KEYMOUSE/Key.h"
+#include "harness.h"
+#include "platform/dos/testing.h"
+
+namespace runlib_test {
+namespace {
+
+void Put32(std::string& s, std::size_t at, unsigned v) {
+  for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// An uncompressed 4-bit BMP: 118 bytes of headers and colour table, then
+// `data` bytes of pixels numbered from 0.
+std::string Bmp(unsigned width, unsigned height, std::size_t data) {
+  std::string s(118, '\0');
+  s[0] = 'B';
+  s[1] = 'M';
+  Put32(s, 2, static_cast<unsigned>(118 + data));
+  Put32(s, 10, 118);
+  Put32(s, 14, 40);
+  Put32(s, 18, width);
+  Put32(s, 22, height);
+  s[26] = 1;
+  s[28] = 4;
+  for (int i = 0; i < 64; ++i) s[54 + i] = static_cast<char>(0x55);  // a colour table nobody reads
+  for (std::size_t i = 0; i < data; ++i) s += static_cast<char>(i);
+  return s;
+}
+
+class CaricaTest : public ScreenTest {};
+
+TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
+  WriteFile("FIGURA.BMP", Bmp(10, 3, 24));
+  Image im;
+  im.Carica("figura.bmp");
+  EXPECT_EQ(im.l, 10u);
+  EXPECT_EQ(im.a, 3u);
+  ASSERT_NE(im.n, nullptr);
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(im.n[i], i);
+  im.Free();
+}
+
+TEST_F(CaricaTest, OnlyTheLow16BitsOfTheSizeCount) {
+  WriteFile("FIGURA.BMP", Bmp(0x10008, 0xFFFF0002, 8));
+  Image im;
+  im.Carica("FIGURA.BMP");
+  EXPECT_EQ(im.l, 8u);
+  EXPECT_EQ(im.a, 2u);
+  EXPECT_NE(im.n, nullptr);
+  im.Free();
+}
+
+TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
+  struct Case {
+    const char* why;
+    std::string file;
+    long allocations;
+  };
+  for (const Case& c : {Case{"truncated data", Bmp(10, 3, 23), -1}, Case{"truncated header", Bmp(10, 3, 0).substr(0, 60), -1},
+                        Case{"65536 stored pixels", Bmp(256, 256, 32768), -1},
+                        Case{"no memory", Bmp(10, 3, 24), 1}}) {
+    WriteFile("FIGURA.BMP", c.file);
+    dos::testing::fail_allocations_after(c.allocations);  // the first block is the error area's
+    Image im;
+    im.Carica("FIGURA.BMP");
+    EXPECT_EQ(im.n, nullptr) << c.why;
+    dos::testing::reset();
+  }
+  // Just below the limit: 256 x 255 stored pixels.
+  WriteFile("FIGURA.BMP", Bmp(256, 255, 256 * 255 / 2));
+  Image im;
+  im.Carica("FIGURA.BMP");
+  EXPECT_NE(im.n, nullptr);
+  im.Free();
+}
+
+TEST_F(CaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
+  script.Key(ESC);  // give up at the retry question
+  int code = -1;
+  Run([&] {
+    try {
+      Image im;
+      im.Carica("MANCA.BMP");
+    } catch (const platform::ExitRequest& e) {
+      code = e.code;
+    }
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(script.Spent());
+}
+
+}  // namespace
+}  // namespace runlib_test
