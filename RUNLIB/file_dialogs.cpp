@@ -68,7 +68,7 @@ char* SaveFile(const char* tit, char* filename, const char* ext) {
       !Domanda(tit, Lang("Il file esiste gi\x85", "File already exists"), Lang("Sovrascrivere ?", "Overwrite ?")))
     result = CANCEL;
   if (result == OK)
-    std::snprintf(filename, NAME_SIZE, "%s", name);
+    CopyLabel(filename, name, NAME_SIZE - 1);
   else
     filename[0] = '\0';
   return filename;

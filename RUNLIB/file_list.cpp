@@ -49,7 +49,7 @@ int FillNames(const char* pattern, Name* list, int n) {
   dos::ffblk ff;
   int found = 0;
   for (int r = FindFirst(pattern, &ff, 0); r == 0; r = FindNext(&ff))
-    if (found < n) std::snprintf(list[found++], NAME_SIZE, "%s", ff.ff_name);
+    if (found < n) CopyLabel(list[found++], ff.ff_name, NAME_SIZE - 1);
   return found;
 }
 
@@ -192,7 +192,7 @@ char* ChooseFile(const char* tit, char* filename, const char* ext, NameCompare c
   std::qsort(list, static_cast<std::size_t>(n), sizeof(Name), cmp);
   {
     Chooser chooser(tit, list, n);
-    if (chooser.Run() == OK) std::snprintf(filename, NAME_SIZE, "%s", chooser.Chosen());
+    if (chooser.Run() == OK) CopyLabel(filename, chooser.Chosen(), NAME_SIZE - 1);
   }
   dos::farfree(list);
   return filename;

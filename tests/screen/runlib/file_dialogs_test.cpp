@@ -96,7 +96,7 @@ TEST_F(FileDialogTest, LoadListsInByteOrder) {
   for (const char* f : {"GEN2025.ORS", "DIC2024.ORS", "FEB2024.ORS", "GEN2024.ORS", "ALTRO.TXT"}) WriteFile(f, "");
   const std::vector<std::string> order = {"DIC2024.ORS", "FEB2024.ORS", "GEN2024.ORS", "GEN2025.ORS"};
   for (std::size_t i = 0; i < order.size(); ++i) {
-    for (std::size_t k = 0; k < i; ++k) script.Ext(GIU);
+    for (std::size_t k = 0; k < i; ++k) script.Key(GIU);
     script.Key(INV);
     EXPECT_EQ(Load(), order[i]);
   }
@@ -116,7 +116,7 @@ TEST_P(LoadChoice, KeysAndClicksMoveTheSelection) {
     if (k >= 100)
       script.Click(260, 191 + 13 * (k - 100));
     else
-      script.Ext(k);
+      script.Key(k);
   }
   std::string expected = GetParam().chosen ? "F" + std::to_string(100 + GetParam().chosen) + ".DAT" : "";
   EXPECT_EQ(Load("DAT"), expected);

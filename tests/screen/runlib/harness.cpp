@@ -30,9 +30,9 @@ Script& Script::Post(std::vector<platform::InputEvent> events) {
   return *this;
 }
 
-Script& Script::Key(int ch) { return Post({platform::InputEvent::key(ch & 0xFF)}); }
-
-Script& Script::Ext(int code) { return Post({platform::InputEvent::extended(-code)}); }
+Script& Script::Key(int code) {
+  return Post({code < 0 ? platform::InputEvent::extended(-code) : platform::InputEvent::key(code & 0xFF)});
+}
 
 Script& Script::Type(const char* text) {
   for (const char* p = text; *p; ++p) Key(static_cast<unsigned char>(*p));
@@ -93,11 +93,15 @@ void Script::wait_event(int ms) {
 
 uint64_t Script::now_ms() { return Base().now_ms(); }
 void Script::warp_mouse(int x, int y) { Base().warp_mouse(x, y); }
-void Script::exit(int code) { Base().exit(code); }
+void Script::exit(int code) {
+  Base().exit(code);
+  std::abort();
+}
 
 void ScreenTest::SetUp() {
   platform::set_backend(&script);
   platform::reset_surface();
+  platform::headless::reset();
   platform::input::reset();
   dos::testing::reset();
   Putbkerr();
@@ -136,9 +140,13 @@ Ink InkOf(const Frame& frame, int colour, int x1, int y1, int x2, int y2) {
 }
 
 Ink InkDrawn(const std::function<void()>& draw, int colour, int x1, int y1, int x2, int y2) {
+  Frame keep = Snap();
   cleardevice();
   draw();
-  return InkOf(Snap(), colour, x1, y1, x2, y2);
+  Ink ink = InkOf(Snap(), colour, x1, y1, x2, y2);
+  for (int y = 0; y < SCREEN_H; ++y)
+    for (int x = 0; x < SCREEN_W; ++x) putpixel(x, y, keep[y * SCREEN_W + x]);
+  return ink;
 }
 
 namespace {

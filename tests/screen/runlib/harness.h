@@ -31,8 +31,7 @@ class Script : public platform::Backend {
  public:
   // Events posted together, taken one input step each.
   Script& Post(std::vector<platform::InputEvent> events);
-  Script& Key(int ch);                // one character
-  Script& Ext(int code);              // an extended key by its (negative) key code
+  Script& Key(int code);              // a key by its code: a character, or minus a scan code
   Script& Type(const char* text);     // one key per character
   Script& Press(int x, int y);        // left button down at (x, y)
   Script& Release(int x, int y);
@@ -96,7 +95,8 @@ class ScreenTest : public ::testing::Test {
 Frame Snap();
 // The pixels of colour in the rectangle of frame.
 Ink InkOf(const Frame& frame, int colour, int x1, int y1, int x2, int y2);
-// The same, of whatever draw puts on a cleared screen.
+// The same, of whatever draw puts on a cleared screen; the screen is left
+// as it was.
 Ink InkDrawn(const std::function<void()>& draw, int colour, int x1, int y1, int x2, int y2);
 
 // The yellow text of dialog line 0 or 1 in frame, and that of text drawn

@@ -1,6 +1,9 @@
+#include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "GOBJ/Image.h"
+#include "GOBJ/Menu.h"
 #include "KEYMOUSE/Key.h"
 #include "harness.h"
 #include "platform/dos/testing.h"
@@ -77,19 +80,38 @@ TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
   im.Free();
 }
 
-TEST_F(CaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
-  script.Key(ESC);  // give up at the retry question
-  int code = -1;
-  Run([&] {
-    try {
-      Image im;
-      im.Carica("MANCA.BMP");
-    } catch (const platform::ExitRequest& e) {
-      code = e.code;
-    }
-  });
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(script.Spent());
+class MenuCaricaTest : public ScreenTest {};
+
+TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
+  // CR LF line ends and a closing Ctrl-Z, as a DOS editor leaves them.
+  std::filesystem::copy_file(ORSEL_FIXTURES "/runlib/MENU.MNU", dir / "MENU.MNU");
+  Menu m;
+  m.Carica("menu.mnu");
+  ASSERT_EQ(m.nt, 2);
+  EXPECT_STREQ(m.tit[0], "File");
+  EXPECT_STREQ(m.tit[1], "Aiuto");
+  ASSERT_EQ(m.nm[0], 2);
+  ASSERT_EQ(m.nm[1], 1);
+  EXPECT_STREQ(m.voc[0][0], "Apri");
+  EXPECT_STREQ(m.voc[0][1], "Esci");
+  EXPECT_STREQ(m.voc[1][0], "Informazioni");
+}
+
+// Both loaders end the system when the user gives up at the retry question.
+TEST_F(MenuCaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
+  for (auto load : {+[] { Image().Carica("MANCA.BMP"); }, +[] { Menu().Carica("MANCA.MNU"); }}) {
+    script.Key(INV).Key(ESC);  // one retry, then give up
+    int code = -1;
+    Run([&] {
+      try {
+        load();
+      } catch (const platform::ExitRequest& e) {
+        code = e.code;
+      }
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(script.Spent());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "GOBJ/styles.h"
 #include "KEYMOUSE/Key.h"
 #include "harness.h"
 #include "platform/dos/testing.h"
@@ -64,7 +65,7 @@ class ViewerTest : public ScreenTest {
 
 TEST_F(ViewerTest, TwentyFiveLinesShowAllAndDoNotScroll) {
   Frame first, after;
-  script.Capture(&first).Ext(PGG).Ext(END).Ext(GIU).Click(kButtonX, ButtonY(3)).Capture(&after);
+  script.Capture(&first).Key(PGG).Key(END).Key(GIU).Click(kButtonX, ButtonY(3)).Capture(&after);
   View(Numbered(1, 25));
   EXPECT_EQ(PageInk(first), PageOf(Lines(1, 25)));
   EXPECT_EQ(after, first);
@@ -78,7 +79,7 @@ struct ScrollCase {
 class ViewerScroll : public ViewerTest, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(ViewerScroll, TwentySixLines) {
-  for (int k : GetParam().keys) script.Ext(k);
+  for (int k : GetParam().keys) script.Key(k);
   Frame page;
   script.Capture(&page);
   View(Numbered(1, 26));
@@ -176,7 +177,7 @@ TEST_F(ViewerTest, ALineWithoutMemoryIsDropped) {
 
 TEST_F(ViewerTest, AFileLongerThanTheTableIsCutWithTheMemoryMessage) {
   Frame message, last;
-  script.Capture(&message).Key(INV).Ext(END).Capture(&last);
+  script.Capture(&message).Key(INV).Key(END).Capture(&last);
   View(Numbered(1, 16400));
   EXPECT_EQ(DialogLine(message, 0), DialogLineOf("Memoria insufficiente", 0));
   EXPECT_EQ(PageInk(last), PageOf(Lines(16359, 16383)));
