@@ -1,5 +1,7 @@
 #include "RUNLIB/dialogs.h"
 
+#include "RUNLIB/graph.h"
+
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/lang.h"
 #include "harness.h"
@@ -108,6 +110,26 @@ TEST_F(DialogTest, AMessageShowsItsLinesAndIsDismissedByEnterEscOrAClick) {
     EXPECT_TRUE(script.Spent());
     EXPECT_EQ(Snap(), before);
   }
+}
+
+TEST_F(DialogTest, UscitaEndsOnlyOnYes) {
+  Frame asked;
+  script.Capture(&asked).Key('n');
+  Run([] { Uscita(); });
+  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(DialogLine(asked, 0), DialogLineOf("Vuoi veramente", 0));
+  EXPECT_EQ(DialogLine(asked, 1), DialogLineOf("uscire ?", 1));
+
+  script.Key('s');
+  int code = -1;
+  Run([&] {
+    try {
+      Uscita();
+    } catch (const platform::ExitRequest& e) {
+      code = e.code;
+    }
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/files.h"
@@ -115,6 +117,27 @@ TEST_F(FopenTest, CancelOnADiskErrorFailsTheCallAndTheProgramGoesOn) {
   EXPECT_EQ(f, nullptr);
   EXPECT_TRUE(script.Spent());
   EXPECT_EQ(Snap(), before);
+}
+
+TEST_F(FopenTest, ADeviceErrorFailsTheCallWhateverTheAnswer) {
+  dos::harderr(ErrorHandler);
+  const char* old = std::getenv("PATH");
+  std::string keep = old ? old : "";
+  setenv("PATH", dir.c_str(), 1);  // no spooler for the printer
+  for (int key : {int{'r'}, ESC}) {
+    std::FILE* prn = Fopen("PRN", "wt");
+    ASSERT_NE(prn, nullptr);
+    std::fputs("Turni\n", prn);
+    Frame shown;
+    script.Capture(&shown).Key(key);  // a retry would ask again and run the script out
+    int rc = 0;
+    Run([&] { rc = std::fclose(prn); });
+    EXPECT_EQ(rc, EOF);
+    EXPECT_TRUE(script.Spent());
+    EXPECT_EQ(DialogLine(shown, 0), DialogLineOf("Errore di dispositivo", 0));
+    EXPECT_TRUE(DialogLine(shown, 1).empty());
+  }
+  setenv("PATH", keep.c_str(), 1);
 }
 
 TEST_F(FopenTest, TheErrorAreaComesBackOnlyAfterAnError) {
