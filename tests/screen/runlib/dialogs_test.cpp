@@ -121,15 +121,7 @@ TEST_F(DialogTest, UscitaEndsOnlyOnYes) {
   EXPECT_EQ(DialogLine(asked, 1), DialogLineOf("uscire ?", 1));
 
   script.Key('s');
-  int code = -1;
-  Run([&] {
-    try {
-      Uscita();
-    } catch (const platform::ExitRequest& e) {
-      code = e.code;
-    }
-  });
-  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ExitCode(Uscita), 0);
 }
 
 }  // namespace

@@ -83,6 +83,22 @@ class ScreenTest : public ::testing::Test {
     }
   }
 
+  // Runs a call that should end the program: the code it ended with, or -1
+  // when it returned.
+  template <class F>
+  int ExitCode(F f) {
+    int code = -1;
+    Run([&] {
+      try {
+        f();
+      } catch (const platform::ExitRequest& e) {
+        if (e.code == kInputRanOut) throw;
+        code = e.code;
+      }
+    });
+    return code;
+  }
+
   void WriteFile(const std::string& name, const std::string& bytes);
 
   Script script;

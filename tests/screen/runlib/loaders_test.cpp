@@ -101,15 +101,7 @@ TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
 TEST_F(MenuCaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
   for (auto load : {+[] { Image().Carica("MANCA.BMP"); }, +[] { Menu().Carica("MANCA.MNU"); }}) {
     script.Key(INV).Key(ESC);  // one retry, then give up
-    int code = -1;
-    Run([&] {
-      try {
-        load();
-      } catch (const platform::ExitRequest& e) {
-        code = e.code;
-      }
-    });
-    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ExitCode(load), 0);
     EXPECT_TRUE(script.Spent());
   }
 }
