@@ -36,24 +36,22 @@ std::string Bmp(unsigned width, unsigned height, std::size_t data) {
 class CaricaTest : public ScreenTest {};
 
 TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
-  WriteFile("FIGURA.BMP", Bmp(10, 3, 24));
-  Image im;
-  im.Carica("figura.bmp");
-  EXPECT_EQ(im.l, 10u);
-  EXPECT_EQ(im.a, 3u);
-  ASSERT_NE(im.n, nullptr);
-  for (int i = 0; i < 24; ++i) EXPECT_EQ(im.n[i], i);
-  im.Free();
-}
-
-TEST_F(CaricaTest, OnlyTheLow16BitsOfTheSizeCount) {
-  WriteFile("FIGURA.BMP", Bmp(0x10008, 0xFFFF0002, 8));
-  Image im;
-  im.Carica("FIGURA.BMP");
-  EXPECT_EQ(im.l, 8u);
-  EXPECT_EQ(im.a, 2u);
-  EXPECT_NE(im.n, nullptr);
-  im.Free();
+  struct Case {
+    unsigned width, height, l, a;
+    std::size_t data;
+  };
+  // Only the low 16 bits of the sizes count; the last 4 bytes of a row of
+  // 16 pixels in a 10-wide picture are its padding.
+  for (Case c : {Case{10, 3, 10, 3, 24}, Case{256, 255, 256, 255, 256 * 255 / 2}, Case{0x10008, 0xFFFF0002, 8, 2, 8}}) {
+    WriteFile("FIGURA.BMP", Bmp(c.width, c.height, c.data));
+    Image im;
+    im.Carica("figura.bmp");
+    EXPECT_EQ(im.l, c.l);
+    EXPECT_EQ(im.a, c.a);
+    ASSERT_NE(im.n, nullptr);
+    for (std::size_t i = 0; i < c.data; ++i) ASSERT_EQ(im.n[i], static_cast<unsigned char>(i)) << i;
+    im.Free();
+  }
 }
 
 TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
@@ -72,12 +70,6 @@ TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
     EXPECT_EQ(im.n, nullptr) << c.why;
     dos::testing::reset();
   }
-  // Just below the limit: 256 x 255 stored pixels.
-  WriteFile("FIGURA.BMP", Bmp(256, 255, 256 * 255 / 2));
-  Image im;
-  im.Carica("FIGURA.BMP");
-  EXPECT_NE(im.n, nullptr);
-  im.Free();
 }
 
 class MenuCaricaTest : public ScreenTest {};
