@@ -71,8 +71,11 @@ const char* searchpath(const char* file);
 // and two values it does not read. It ends by calling hardresume or hardretn
 // and then returning: hardresume(1) retries the failed operation;
 // hardresume(2) and hardretn(n) make the call fail (the program goes on).
+// ax is the 16-bit register sign-extended, so a device's ax is also < 0.
+// EACCES on creating a file (a folder that takes none) counts as write
+// protect; a printer whose spooler fails is general failure.
 using harderr_handler = void (*)(int errval, int ax, int bp, int si);
-void harderr(harderr_handler handler);
+void harderr(harderr_handler handler);  // null removes the handler
 void hardresume(int axret);
 void hardretn(int retn);
 

@@ -63,7 +63,8 @@ unsigned mouse_buttons();
 
 // Typed text as UTF-8: each character with a code page 437 byte becomes a
 // key event with that byte; others and invalid sequences are dropped.
-void post_text(const char* utf8);
+// repeat marks text produced by the operating system's key repeat.
+void post_text(const char* utf8, bool repeat = false);
 
 }  // namespace input
 

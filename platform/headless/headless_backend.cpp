@@ -1,9 +1,64 @@
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/graphics.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/script.h"
 
 namespace platform::headless {
 namespace {
 
+struct Script {
+  bool loaded = false;
+  std::vector<ScriptItem> items;
+  size_t next = 0;
+  uint64_t waited = 0;  // of items[next], when it is a wait
+  int failed_snaps = 0;
+};
+
 uint64_t virtual_ms = 0;
+Script script;
+
+// Carries the script on through one wait of the program (see headless.h).
+void run_script(uint64_t ms) {
+  uint64_t left = ms;
+  while (script.next < script.items.size()) {
+    ScriptItem& it = script.items[script.next];
+    switch (it.kind) {
+      case ScriptItem::Kind::Wait: {
+        uint64_t step = std::min(left, it.ms - script.waited);
+        virtual_ms += step;
+        script.waited += step;
+        left -= step;
+        if (script.waited == it.ms) {
+          ++script.next;
+          script.waited = 0;
+        }
+        if (left == 0) return;
+        break;
+      }
+      case ScriptItem::Kind::Snap:
+        if (!write_png(it.arg.c_str())) {
+          ++script.failed_snaps;
+          std::fprintf(stderr, "snap: cannot write %s\n", it.arg.c_str());
+        }
+        ++script.next;
+        break;
+      case ScriptItem::Kind::Text:
+        input::post_text(it.arg.c_str());
+        ++script.next;
+        return;
+      case ScriptItem::Kind::Events:
+        for (const InputEvent& e : it.events) input::post(e);
+        ++script.next;
+        return;
+    }
+  }
+  // A wait that ran the script out still counts as time; the next one ends.
+  if (left == ms) throw ExitRequest{SCRIPT_END};
+}
 
 class HeadlessBackend final : public Backend {
  public:
@@ -11,7 +66,14 @@ class HeadlessBackend final : public Backend {
   void close() override {}
   void pump() override {}
   void present() override {}
-  void wait_event(int ms) override { virtual_ms += static_cast<uint64_t>(ms); }
+  void wait_event(int ms) override {
+    uint64_t m = ms > 0 ? static_cast<uint64_t>(ms) : 0;
+    if (script.loaded) {
+      run_script(m);
+    } else {
+      virtual_ms += m;
+    }
+  }
   uint64_t now_ms() override { return virtual_ms; }
   [[noreturn]] void exit(int code) override { throw ExitRequest{code}; }
 };
@@ -24,5 +86,34 @@ Backend& default_backend() {
 }
 
 void advance_ms(uint64_t ms) { virtual_ms += ms; }
+
+bool load_script_text(const std::string& text, std::string* error) {
+  std::vector<ScriptItem> items;
+  if (!parse_script(text, &items, error)) return false;
+  script = Script{};
+  script.loaded = true;
+  script.items = std::move(items);
+  return true;
+}
+
+bool load_script(const char* path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = std::string("cannot open ") + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return load_script_text(text.str(), error);
+}
+
+int script_lines_left() { return static_cast<int>(script.items.size() - script.next); }
+
+int failed_snaps() { return script.failed_snaps; }
+
+void reset() {
+  script = Script{};
+  virtual_ms = 0;
+}
 
 }  // namespace platform::headless

@@ -1,0 +1,34 @@
+#include "KEYMOUSE/Key.h"
+
+#include "platform/dos.h"
+
+int Key() {
+  if (!dos::kbhit()) return 0;
+  int c = dos::getch();
+  int code = c != 0 ? c : -dos::getch();
+  while (dos::kbhit()) dos::getch();
+  return code;
+}
+
+namespace {
+int flag(int mask) { return (dos::bioskey(0x02) & mask) != 0 ? 1 : 0; }
+int extended(int mask) { return (dos::bioskey(0x12) & mask) != 0 ? 1 : 0; }
+}  // namespace
+
+int RSHIFT() { return flag(0x01); }
+int LSHIFT() { return flag(0x02); }
+int SHIFT() { return flag(0x03); }
+int CTRL() { return flag(0x04); }
+int ALT() { return flag(0x08); }
+int NUMON() { return flag(0x10); }
+int CAPSON() { return flag(0x20); }
+int SCROLLON() { return flag(0x40); }
+int INSON() { return flag(0x80); }
+int LCTRL() { return extended(0x0100); }
+int LALT() { return extended(0x0200); }
+int RCTRL() { return extended(0x0400); }
+int RALT() { return extended(0x0800); }
+int NUM() { return extended(0x1000); }
+int CAPS() { return extended(0x2000); }
+int SCROLL() { return extended(0x4000); }
+int SYSREQ() { return extended(0x8000); }

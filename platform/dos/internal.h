@@ -1,0 +1,74 @@
+// What the DOS service files share: name lookup, the critical-error calls,
+// the system calls behind the streams (where test failures are injected) and
+// the text-mode line ends.
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include <sys/types.h>
+
+#include "platform/dos/testing.h"
+
+namespace dos::detail {
+
+// ---- Names -------------------------------------------------------------------
+// The path on disk for name: the name itself when it exists as given, else
+// the entry of its folder that equals it without regard to case (the first
+// in byte order when several do), else name unchanged.
+std::string resolve(const char* name);
+// "PRN" or "PRN:", in any case.
+bool is_printer(const char* name);
+
+// ---- Critical errors -----------------------------------------------------------
+enum class Access {
+  read,    // EIO is a read fault
+  write,   // EIO is a write fault
+  create,  // as write, and a folder that refuses a new file is write protected
+};
+// The error code for a device-like errno, or -1 for an ordinary failure.
+int critical_code(int err, Access access);
+// After a failed call with errno err: true when the handler asks to try it
+// again. Ordinary failures, and any failure with no handler installed, give
+// false. errno is kept.
+bool retry_disk(int err, Access access);
+// The same for a device that is not a disk (bit 15 of ax set).
+bool retry_device(int code);
+
+// ---- System calls ----------------------------------------------------------------
+// Each consults the injected failures first; read and write may pass fewer
+// bytes than asked when a failure is due within them. -1 with errno on error.
+bool injected(testing::Op op, std::size_t* len = nullptr);
+ssize_t sys_read(int fd, void* buf, std::size_t len);
+ssize_t sys_write(int fd, const void* buf, std::size_t len);
+
+// Runs call until it succeeds, fails in an ordinary way, or the handler
+// gives up; EINTR is retried silently.
+template <class Call>
+auto with_retry(Access access, Call call) {
+  for (;;) {
+    auto r = call();
+    if (r >= 0) return r;
+    if (errno == EINTR) continue;
+    if (!retry_disk(errno, access)) return r;
+  }
+}
+
+// Writes all of len bytes through sys_write with the retries above. false on
+// failure, with errno.
+bool write_all(int fd, const char* data, std::size_t len);
+
+// ---- Text mode ---------------------------------------------------------------------
+// Appends data to out with each '\n' written as CR LF.
+void append_crlf(std::string& out, const char* data, std::size_t len);
+
+// ---- Printer ------------------------------------------------------------------------
+// A stream that collects what is written and hands it to the spooler on close.
+std::FILE* open_printer(bool text);
+
+// ---- Heap ---------------------------------------------------------------------------
+void reset_allocations();
+
+}  // namespace dos::detail

@@ -1,0 +1,35 @@
+// The system calls under the file streams, and the text-mode line ends.
+#include <unistd.h>
+
+#include "platform/dos/internal.h"
+
+namespace dos::detail {
+
+ssize_t sys_read(int fd, void* buf, std::size_t len) {
+  if (injected(testing::Op::read, &len)) return -1;
+  return ::read(fd, buf, len);
+}
+
+ssize_t sys_write(int fd, const void* buf, std::size_t len) {
+  if (injected(testing::Op::write, &len)) return -1;
+  return ::write(fd, buf, len);
+}
+
+bool write_all(int fd, const char* data, std::size_t len) {
+  while (len > 0) {
+    ssize_t n = with_retry(Access::write, [&] { return sys_write(fd, data, len); });
+    if (n < 0) return false;
+    data += n;
+    len -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void append_crlf(std::string& out, const char* data, std::size_t len) {
+  for (std::size_t i = 0; i < len; ++i) {
+    if (data[i] == '\n') out += '\r';
+    out += data[i];
+  }
+}
+
+}  // namespace dos::detail

@@ -1,0 +1,299 @@
+// File streams as the program knew them, on glibc's cookie streams so the
+// callers keep fprintf, fscanf, fgets and the rest.
+//
+// A file opened for writing goes to a temporary in the same folder (a dot
+// name, which no search lists); only a close after a clean write, flush and
+// sync renames it over the old file. Any failure on the way removes the
+// temporary and leaves the old file as it was. Devices and pipes opened for
+// writing (no rename is possible there) are written directly.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/dos/internal.h"
+
+namespace dos {
+namespace {
+
+using detail::Access;
+using detail::with_retry;
+using testing::Op;
+
+constexpr char kCtrlZ = 0x1A;
+
+struct Mode {
+  bool write = false;
+  bool text = true;
+};
+
+// "r" "w" with an optional "t" or "b"; appending and updating are refused.
+bool parse_mode(const char* mode, Mode* m) {
+  if (mode == nullptr || (mode[0] != 'r' && mode[0] != 'w')) return false;
+  m->write = mode[0] == 'w';
+  for (const char* c = mode + 1; *c != '\0'; ++c) {
+    if (*c == 'b')
+      m->text = false;
+    else if (*c != 't')
+      return false;
+  }
+  return true;
+}
+
+struct File {
+  int fd = -1;
+  bool writing = false;
+  bool text = true;
+  bool failed = false;  // a write went wrong: the close must not publish
+  std::string target;   // the name to take on close; empty when written directly
+  std::string temp;
+  std::string copy;     // what the temporary holds, to write it again after a failed sync
+
+  // Reading: raw bytes from disk ahead of what was handed out.
+  char raw[4096];
+  std::size_t raw_pos = 0, raw_len = 0;
+  bool at_end = false;      // end of file, Ctrl-Z or a read error
+  bool read_error = false;
+  off64_t pos = 0;          // bytes handed out or taken since the start
+
+  ~File() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// The next raw byte, or -1 at the end. A read error ends the stream too.
+int peek(File& f) {
+  if (f.raw_pos == f.raw_len) {
+    if (f.at_end) return -1;
+    ssize_t n = with_retry(Access::read, [&] { return detail::sys_read(f.fd, f.raw, sizeof f.raw); });
+    if (n <= 0) {
+      f.at_end = true;
+      f.read_error = n < 0;
+      return -1;
+    }
+    f.raw_pos = 0;
+    f.raw_len = static_cast<std::size_t>(n);
+  }
+  return static_cast<unsigned char>(f.raw[f.raw_pos]);
+}
+
+ssize_t read_text(File& f, char* buf, std::size_t size) {
+  std::size_t out = 0;
+  while (out < size) {
+    int c = peek(f);
+    if (c < 0) break;
+    if (c == kCtrlZ) {
+      f.at_end = true;
+      f.raw_pos = f.raw_len;
+      break;
+    }
+    ++f.raw_pos;
+    if (c == '\r' && peek(f) == '\n') {
+      ++f.raw_pos;
+      c = '\n';
+    }
+    buf[out++] = static_cast<char>(c);
+  }
+  if (out == 0 && f.read_error) return -1;
+  return static_cast<ssize_t>(out);
+}
+
+ssize_t cookie_read(void* cookie, char* buf, std::size_t size) {
+  File& f = *static_cast<File*>(cookie);
+  ssize_t n;
+  if (f.text) {
+    n = read_text(f, buf, size);
+  } else {
+    n = with_retry(Access::read, [&] { return detail::sys_read(f.fd, buf, size); });
+  }
+  if (n > 0) f.pos += n;
+  return n;
+}
+
+ssize_t cookie_write(void* cookie, const char* buf, std::size_t size) {
+  File& f = *static_cast<File*>(cookie);
+  if (f.failed) return -1;
+  const char* data = buf;
+  std::size_t len = size;
+  std::string out;
+  if (f.text) {
+    detail::append_crlf(out, buf, size);
+    data = out.data();
+    len = out.size();
+  }
+  if (!detail::write_all(f.fd, data, len)) {
+    // Once a write is lost the file is: later writes go nowhere, without
+    // asking the user again, and the close reports the failure.
+    f.failed = true;
+    return -1;
+  }
+  if (!f.temp.empty()) f.copy.append(data, len);
+  f.pos += static_cast<off64_t>(size);
+  return static_cast<ssize_t>(size);
+}
+
+// Back to the start, for rewind; staying where the stream is, for ftell and
+// stdio's own bookkeeping. Anything else is refused.
+int cookie_seek(void* cookie, off64_t* offset, int whence) {
+  File& f = *static_cast<File*>(cookie);
+  if (!f.writing && whence == SEEK_SET && *offset == 0) {
+    if (::lseek(f.fd, 0, SEEK_SET) != 0) return -1;
+    f.raw_pos = f.raw_len = 0;
+    f.at_end = f.read_error = false;
+    f.pos = 0;
+    return 0;
+  }
+  if ((whence == SEEK_CUR && *offset == 0) || (whence == SEEK_SET && *offset == f.pos)) {
+    *offset = f.pos;
+    return 0;
+  }
+  errno = EINVAL;
+  return -1;
+}
+
+bool sync(File& f) {
+  for (;;) {
+    if ((detail::injected(Op::sync) ? -1 : ::fsync(f.fd)) == 0) return true;
+    if (errno == EINTR) continue;
+    if (!detail::retry_disk(errno, Access::write)) return false;
+    // A failed fsync may drop the pages it could not write, and the next one
+    // would not notice: the retry writes the whole file again.
+    if (::ftruncate(f.fd, 0) != 0 || ::lseek(f.fd, 0, SEEK_SET) != 0 ||
+        !detail::write_all(f.fd, f.copy.data(), f.copy.size()))
+      return false;
+  }
+}
+
+bool publish(File& f) {
+  if (!sync(f)) return false;
+  int fd = f.fd;
+  f.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) return false;
+  if (with_retry(Access::write, [&] {
+        return detail::injected(Op::rename) ? -1 : ::rename(f.temp.c_str(), f.target.c_str());
+      }) != 0)
+    return false;
+  // The new name must survive a crash too; failing here loses nothing.
+  std::size_t slash = f.target.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : f.target.substr(0, slash + 1);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+  return true;
+}
+
+int cookie_close(void* cookie) {
+  File* f = static_cast<File*>(cookie);
+  bool ok = true;
+  if (!f->temp.empty()) {
+    ok = !f->failed && publish(*f);
+    if (!ok) ::unlink(f->temp.c_str());
+  } else if (f->failed) {
+    ok = false;
+  }
+  delete f;
+  return ok ? 0 : -1;
+}
+
+constexpr cookie_io_functions_t kFileIo = {cookie_read, cookie_write, cookie_seek, cookie_close};
+
+int open_call(const char* path, int flags, Access access) {
+  return with_retry(access, [&] {
+    return detail::injected(Op::open) ? -1 : ::open(path, flags | O_CLOEXEC, 0666);
+  });
+}
+
+std::FILE* wrap(File* f, const char* mode) {
+  std::FILE* s = ::fopencookie(f, mode, kFileIo);
+  if (s == nullptr) {
+    if (!f->temp.empty()) ::unlink(f->temp.c_str());
+    delete f;
+  }
+  return s;
+}
+
+std::FILE* open_read(const std::string& path, bool text) {
+  int fd = open_call(path.c_str(), O_RDONLY, Access::read);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return nullptr;
+  }
+  File* f = new File;
+  f->fd = fd;
+  f->text = text;
+  return wrap(f, "r");
+}
+
+mode_t new_file_mode() {
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+std::FILE* open_write(const std::string& path, bool text) {
+  struct stat st;
+  bool existing = ::stat(path.c_str(), &st) == 0;
+  if (existing && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    return nullptr;
+  }
+  File* f = new File;
+  f->writing = true;
+  f->text = text;
+  if (existing && !S_ISREG(st.st_mode)) {
+    f->fd = open_call(path.c_str(), O_WRONLY | O_TRUNC, Access::write);
+  } else {
+    // A read-only file stays as it is, as DOS refused to open one for writing.
+    if (existing && with_retry(Access::write, [&] {
+          return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+        }) != 0) {
+      delete f;
+      return nullptr;
+    }
+    std::size_t slash = path.rfind('/');
+    std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    std::string base = path.substr(dir.size());
+    f->fd = with_retry(Access::create, [&] {
+      f->temp = dir + "." + base + ".XXXXXX";
+      return detail::injected(Op::open) ? -1 : ::mkostemp(f->temp.data(), O_CLOEXEC);
+    });
+    if (f->fd >= 0) {
+      f->target = path;
+      ::fchmod(f->fd, existing ? (st.st_mode & 07777) : new_file_mode());
+    } else {
+      f->temp.clear();
+    }
+  }
+  if (f->fd < 0) {
+    delete f;
+    return nullptr;
+  }
+  return wrap(f, "w");
+}
+
+}  // namespace
+
+std::FILE* fopen(const char* name, const char* mode) {
+  Mode m;
+  if (name == nullptr || !parse_mode(mode, &m)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  if (detail::is_printer(name)) {
+    if (m.write) return detail::open_printer(m.text);
+    errno = EACCES;
+    return nullptr;
+  }
+  std::string path = detail::resolve(name);
+  return m.write ? open_write(path, m.text) : open_read(path, m.text);
+}
+
+}  // namespace dos

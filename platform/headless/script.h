@@ -1,0 +1,22 @@
+// The headless script, parsed (the language is described in headless.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/input.h"
+
+namespace platform::headless {
+
+struct ScriptItem {
+  enum class Kind { Events, Text, Wait, Snap };
+  Kind kind = Kind::Events;
+  std::vector<InputEvent> events;  // Events: delivered together
+  std::string arg;                 // Text: the UTF-8 text; Snap: the file
+  uint64_t ms = 0;                 // Wait
+};
+
+bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::string* error);
+
+}  // namespace platform::headless

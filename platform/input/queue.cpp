@@ -1,0 +1,220 @@
+// The event queue and the one-input-step rule (see platform/input.h).
+#include <deque>
+
+#include "platform/cp437.h"
+#include "platform/input.h"
+#include "platform/input/internal.h"
+
+namespace platform {
+
+InputEvent InputEvent::key(int ch, int scan, bool repeat) {
+  InputEvent e;
+  e.kind = Kind::Key;
+  e.ch = ch;
+  e.scan = scan;
+  e.repeat = repeat;
+  return e;
+}
+
+InputEvent InputEvent::mouse(int x, int y, unsigned buttons) {
+  InputEvent e;
+  e.kind = Kind::Mouse;
+  e.x = x;
+  e.y = y;
+  e.buttons = buttons;
+  return e;
+}
+
+InputEvent InputEvent::modifiers(uint16_t shift_word) {
+  InputEvent e;
+  e.kind = Kind::Modifiers;
+  e.shift_word = shift_word;
+  return e;
+}
+
+namespace input {
+namespace {
+
+constexpr int kInsertScan = 82;
+// The BIOS buffer holds 15 keys; further type-ahead is lost, as there.
+constexpr size_t kTypeAhead = 15;
+
+struct Key {
+  uint8_t ch, scan;
+};
+
+struct Pending {
+  InputEvent e;
+  bool motion;  // a mouse event that changes no button
+};
+
+struct State {
+  std::deque<Pending> pending;
+  unsigned tail_buttons = 0;  // the buttons once every pending event is taken
+
+  std::deque<Key> keys;
+  bool scan_next = false;  // the 0 of an extended key was read, its scan code is next
+
+  int x = 0, y = 0;
+  unsigned buttons = 0;
+  uint16_t shift = 0;
+  bool insert = false;
+};
+
+State& st() {
+  static State s;
+  return s;
+}
+
+void take_key(const InputEvent& e) {
+  State& s = st();
+  if (e.ch == 0 && e.scan == kInsertScan && !e.repeat) s.insert = !s.insert;
+  if (s.keys.size() < kTypeAhead) {
+    s.keys.push_back({static_cast<uint8_t>(e.ch), static_cast<uint8_t>(e.scan)});
+  }
+}
+
+}  // namespace
+
+void post(const InputEvent& e) {
+  State& s = st();
+  bool motion = false;
+  switch (e.kind) {
+    case InputEvent::Kind::Key:
+      if (e.ch == 0 && e.scan == 0) return;
+      // Held keys must not pile up behind a slow loop.
+      if (e.repeat && (!s.pending.empty() || !s.keys.empty())) return;
+      break;
+    case InputEvent::Kind::Mouse:
+      motion = e.buttons == s.tail_buttons;
+      // Consecutive motion collapses to its last position: a step passes
+      // through all of it anyway.
+      if (motion && !s.pending.empty() && s.pending.back().motion) {
+        s.pending.back().e.x = e.x;
+        s.pending.back().e.y = e.y;
+        return;
+      }
+      s.tail_buttons = e.buttons;
+      break;
+    case InputEvent::Kind::Modifiers:
+      break;
+  }
+  s.pending.push_back({e, motion});
+}
+
+int pending() { return static_cast<int>(st().pending.size()); }
+
+bool step() {
+  State& s = st();
+  bool took = false;
+  while (!s.pending.empty()) {
+    auto [e, motion] = s.pending.front();
+    s.pending.pop_front();
+    took = true;
+    switch (e.kind) {
+      case InputEvent::Kind::Mouse:
+        s.x = e.x;
+        s.y = e.y;
+        s.buttons = e.buttons;
+        if (motion) continue;
+        return true;
+      case InputEvent::Kind::Key:
+        take_key(e);
+        return true;
+      case InputEvent::Kind::Modifiers:
+        s.shift = e.shift_word & static_cast<uint16_t>(~SHW_INSERT_ON);
+        return true;
+    }
+  }
+  return took;
+}
+
+void reset() {
+  st() = State{};
+  detail::reset_driver();
+}
+
+void post_text(const char* utf8, bool repeat) {
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+  while (p && *p) {
+    uint32_t cp = 0;
+    int extra = 0;
+    uint32_t min = 0;
+    if (*p < 0x80) {
+      cp = *p;
+    } else if ((*p & 0xE0) == 0xC0) {
+      cp = *p & 0x1F, extra = 1, min = 0x80;
+    } else if ((*p & 0xF0) == 0xE0) {
+      cp = *p & 0x0F, extra = 2, min = 0x800;
+    } else if ((*p & 0xF8) == 0xF0) {
+      cp = *p & 0x07, extra = 3, min = 0x10000;
+    } else {
+      ++p;  // a stray continuation or an invalid lead byte
+      continue;
+    }
+    ++p;
+    bool ok = true;
+    for (int i = 0; i < extra; ++i, ++p) {
+      if ((*p & 0xC0) != 0x80) {
+        ok = false;  // truncated: resume at this byte
+        break;
+      }
+      cp = (cp << 6) | (*p & 0x3F);
+    }
+    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
+    // Control characters are keys of their own, never typed text.
+    if (cp < 0x20) continue;
+    int b = unicode_to_cp437(cp);
+    if (b > 0) post(InputEvent::key(b, 0, repeat));
+  }
+}
+
+}  // namespace input
+
+namespace input::detail {
+
+bool key_waiting() { return !st().keys.empty(); }
+
+int take_byte() {
+  State& s = st();
+  if (s.keys.empty()) return -1;
+  Key k = s.keys.front();
+  if (k.ch == 0 && !s.scan_next) {
+    s.scan_next = true;
+    return 0;
+  }
+  s.scan_next = false;
+  s.keys.pop_front();
+  return k.ch ? k.ch : k.scan;
+}
+
+int peek_word() {
+  const State& s = st();
+  if (s.keys.empty()) return -1;
+  return s.keys.front().scan << 8 | s.keys.front().ch;
+}
+
+int take_word() {
+  int w = peek_word();
+  if (w >= 0) {
+    st().keys.pop_front();
+    st().scan_next = false;
+  }
+  return w;
+}
+
+uint16_t shift_word() {
+  const State& s = st();
+  return static_cast<uint16_t>(s.shift | (s.insert ? SHW_INSERT_ON : 0));
+}
+
+int pointer_x() { return st().x; }
+int pointer_y() { return st().y; }
+unsigned pointer_buttons() { return st().buttons; }
+void set_pointer(int x, int y) {
+  st().x = x;
+  st().y = y;
+}
+
+}  // namespace input::detail
+}  // namespace platform

@@ -1,0 +1,23 @@
+// The main screen's objects and drawing: header, main window, selection
+// highlight, exit command, About box. The objects live for the whole run.
+#pragma once
+
+#include "GOBJ/Menu.h"
+#include "GOBJ/PulText.h"
+#include "GOBJ/styles.h"
+#include "KEYMOUSE/Mouse.h"
+
+extern class Menu Menu;  // the menu bar: File, Setup, Azioni, ?
+extern Mouse M;          // cursor shape and the hide/show brackets of the screens
+extern PulText Nam[17];  // name buttons of the visible rows; button i shows worker ini + i
+extern PulText Con[2];   // month buttons: 0 previous, 1 next
+extern PulText Mov[6];   // movement buttons, commands 0 to 5 of Muovi
+extern const FStyle fst; // 0, 0, 1: caption panels, day labels, names, cells
+extern const TStyle tsm; // 2, 0, 4, 0, 1, 1: day labels and names
+
+void LoadMenu();
+void DisMenu();
+void DisFin();
+void EvidPul(int npe);  // a negative npe removes the highlight
+void Quit();
+void About();

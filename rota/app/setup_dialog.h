@@ -1,0 +1,6 @@
+// The parameter and shift-definition pages of the Setup menu.
+#pragma once
+
+void ChangeOptions(int code);  // 2 parameters page, 3 shift-definition page
+int Options();                 // 0 Annulla, 1 Ok, 3 to the other page
+int DefOrsel();                // 0 Annulla, 1 Ok, 2 to the other page

@@ -1,0 +1,264 @@
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "tests/unit/dos/scratch.h"
+
+namespace dos_test {
+namespace {
+
+using Files = Scratch;
+
+struct WriteCase {
+  const char* mode;
+  std::string written, on_disk;
+};
+
+TEST_F(Files, WritesLineEndsByMode) {
+  const WriteCase cases[] = {
+      {"wt", "30 7\nA B\n\n", "30 7\r\nA B\r\n\r\n"},
+      {"w", "x\n", "x\r\n"},
+      {"wb", "a\nb\r\n\x1A", "a\nb\r\n\x1A"},
+      {"wt", std::string("\xC9\xCD\xBB", 3), "\xC9\xCD\xBB"},
+  };
+  for (const auto& c : cases) {
+    std::FILE* f = dos::fopen("OUT.TXT", c.mode);
+    ASSERT_NE(f, nullptr) << c.mode;
+    std::fwrite(c.written.data(), 1, c.written.size(), f);
+    ASSERT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(get("OUT.TXT"), c.on_disk) << c.mode;
+  }
+}
+
+struct ReadCase {
+  const char* mode;
+  std::string on_disk, read;
+};
+
+TEST_F(Files, ReadsLineEndsAndCtrlZByMode) {
+  std::string long_line(4095, 'x');  // the CR LF falls across two disk reads
+  const ReadCase cases[] = {
+      {"rt", "a\r\nb\r\n", "a\nb\n"},
+      {"rt", "a\nb", "a\nb"},
+      {"r", "a\rb\r", "a\rb\r"},
+      {"rt", "a\r\r\nb", "a\r\nb"},
+      {"rt", "end\r\n\x1A\r\nafter", "end\n"},
+      {"rt", "\x1A", ""},
+      {"rt", long_line + "\r\ny", long_line + "\ny"},
+      {"rb", "a\r\n\x1A z", "a\r\n\x1A z"},
+  };
+  for (const auto& c : cases) {
+    put("IN.TXT", c.on_disk);
+    std::FILE* f = dos::fopen("IN.TXT", c.mode);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(drain(f), c.read) << c.on_disk.substr(0, 20);
+    EXPECT_TRUE(std::feof(f));
+    std::fclose(f);
+  }
+}
+
+TEST_F(Files, FormattedReadsOverCrLf) {
+  put("Orsel.Cfg", "30 7 5\r\nA B C\r\n  Orario  8:00\r\n\r\nLast\x1A junk");
+  std::FILE* f = dos::fopen("Orsel.Cfg", "rt");
+  ASSERT_NE(f, nullptr);
+  int a = 0, b = 0, c = 0;
+  char x = 0, y = 0, z = 0;
+  ASSERT_EQ(std::fscanf(f, "%d %d %d", &a, &b, &c), 3);
+  ASSERT_EQ(std::fscanf(f, " %c %c %c", &x, &y, &z), 3);
+  char line[64];
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "\n");  // the rest of line 2
+  const char* expected[] = {"  Orario  8:00\n", "\n", "Last"};
+  for (const char* e : expected) {
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    EXPECT_STREQ(line, e);
+  }
+  EXPECT_EQ(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_EQ((std::vector<int>{a, b, c, x, y, z}), (std::vector<int>{30, 7, 5, 'A', 'B', 'C'}));
+  std::fclose(f);
+}
+
+TEST_F(Files, RewindReadsAgainFromTheStart) {
+  // Short: the stream may rewind inside its buffer; long: it must go back to disk.
+  for (std::size_t lines : {3u, 5000u}) {
+    std::string disk, text;
+    for (std::size_t i = 0; i < lines; ++i) {
+      disk += "line " + std::to_string(i) + "\r\n";
+      text += "line " + std::to_string(i) + "\n";
+    }
+    put("Orsel.hlp", disk);
+    std::FILE* f = dos::fopen("Orsel.hlp", "rt");
+    ASSERT_NE(f, nullptr);
+    for (int pass = 0; pass < 3; ++pass) {
+      EXPECT_EQ(drain(f), text) << lines << " lines, pass " << pass;
+      std::rewind(f);
+    }
+    EXPECT_EQ(std::fseek(f, 0, SEEK_SET), 0);
+    EXPECT_EQ(std::fgetc(f), 'l');
+    std::fclose(f);
+  }
+}
+
+TEST_F(Files, RefusesOtherModesAndMissingFiles) {
+  put("A.TXT", "x");
+  for (const char* mode : {"a", "at", "r+", "w+", "wt+", "rx", ""})
+    EXPECT_EQ(dos::fopen("A.TXT", mode), nullptr) << mode;
+  EXPECT_EQ(dos::fopen("MISSING.TXT", "rt"), nullptr);
+  fs::create_directory("SUB");
+  EXPECT_EQ(dos::fopen("sub", "rt"), nullptr);
+  EXPECT_EQ(dos::fopen("SUB", "wt"), nullptr);
+  EXPECT_EQ(get("A.TXT"), "x");
+}
+
+TEST_F(Files, NamesIgnoreCase) {
+  put("GEN2024.ORS", "1 2024\r\n");
+  fs::create_directory("Dic2023.ORS");
+  std::FILE* f = dos::fopen("Gen2024.ORS", "rt");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(drain(f), "1 2024\n");
+  std::fclose(f);
+
+  EXPECT_EQ(dos::exists("gen2024.ors"), 1);
+  EXPECT_EQ(dos::exists("Feb2024.ORS"), 0);
+  EXPECT_EQ(dos::exists("DIC2023.ORS"), 0);  // a folder is no file
+
+  f = dos::fopen("Gen2024.ORS", "wt");
+  ASSERT_NE(f, nullptr);
+  std::fputs("2 2024\n", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  f = dos::fopen("Nuovo.Txt", "wt");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fclose(f), 0);
+  EXPECT_EQ(entries(), (std::set<std::string>{"GEN2024.ORS", "Dic2023.ORS", "Nuovo.Txt"}));
+  EXPECT_EQ(get("GEN2024.ORS"), "2 2024\r\n");
+
+  EXPECT_EQ(dos::remove("nuovo.txt"), 0);
+  EXPECT_EQ(dos::remove("nuovo.txt"), -1);
+  EXPECT_EQ(dos::exists("Nuovo.Txt"), 0);
+}
+
+TEST_F(Files, KeepsTheModeOfAnOverwrittenFile) {
+  put("GEN2024.ORS", "old");
+  fs::permissions("GEN2024.ORS", fs::perms(0640));
+  std::FILE* f = dos::fopen("gen2024.ors", "wt");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fclose(f), 0);
+  EXPECT_EQ(fs::status("GEN2024.ORS").permissions(), fs::perms(0640));
+}
+
+std::vector<std::string> found(const char* pattern) {
+  std::vector<std::string> names;
+  dos::ffblk blk;
+  for (int r = dos::findfirst(pattern, &blk, 0); r == 0; r = dos::findnext(&blk))
+    names.push_back(blk.ff_name);
+  EXPECT_NE(dos::findnext(&blk), 0);  // stays ended
+  return names;
+}
+
+TEST_F(Files, FindsNormalFilesByPattern) {
+  for (const char* n : {"GEN2024.ORS", "feb2024.ors", "Orsel.Cfg", "README", "VERYLONGNAME.ORS",
+                        ".GEN2024.ORS.a1b2c3"})
+    put(n, "x");
+  fs::create_directory("MAR2024.ORS");
+  struct Case {
+    const char* pattern;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"*.ORS", {"GEN2024.ORS", "feb2024.ors"}},
+      {"*.ors", {"GEN2024.ORS", "feb2024.ors"}},
+      {"Gen2024.ORS", {"GEN2024.ORS"}},
+      {"???2024.*", {"GEN2024.ORS", "feb2024.ors"}},
+      {"*.*", {"GEN2024.ORS", "Orsel.Cfg", "README", "feb2024.ors"}},
+      {"*", {"GEN2024.ORS", "Orsel.Cfg", "README", "feb2024.ors"}},
+      {"README.*", {"README"}},
+      {"*.TXT", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(found(c.pattern), c.names) << c.pattern;
+}
+
+TEST_F(Files, FindGivesTheSize) {
+  put("A.ORS", "12345");
+  dos::ffblk blk;
+  ASSERT_EQ(dos::findfirst("a.ors", &blk, 0), 0);
+  EXPECT_EQ(blk.ff_fsize, 5);
+  // A new search on the same block drops the old one.
+  ASSERT_EQ(dos::findfirst("*", &blk, 0), 0);
+  EXPECT_NE(dos::findnext(&blk), 0);
+}
+
+TEST_F(Files, SearchesTheWorkingDirectoryThenPath) {
+  fs::create_directories("bin1");
+  fs::create_directories("bin2");
+  put("bin2/TOOL.EXE", "x");
+  put("bin1/Both.txt", "x");
+  put("both.TXT", "x");
+  std::string cwd = fs::current_path().string();
+  ::setenv("PATH", (cwd + "/missing::" + cwd + "/bin1:" + cwd + "/bin2").c_str(), 1);
+  struct Case {
+    const char* file;
+    std::string path;  // empty: none
+  } cases[] = {
+      {"Both.txt", cwd + "/both.TXT"},
+      {"tool.exe", cwd + "/bin2/TOOL.EXE"},
+      {"bin1", ""},
+      {"none.txt", ""},
+  };
+  for (const auto& c : cases) {
+    const char* p = dos::searchpath(c.file);
+    EXPECT_EQ(p != nullptr ? std::string(p) : "", c.path) << c.file;
+  }
+}
+
+// Write failures that are no device errors: the handler is not asked.
+TEST_F(Files, FailedWriteLeavesTheOldFileWhole) {
+  struct Case {
+    dos::testing::Op op;
+    int err;
+    long after;
+  } cases[] = {
+      {dos::testing::Op::write, EFBIG, 0},
+      {dos::testing::Op::write, EFBIG, 100},
+      {dos::testing::Op::write, EFBIG, 9000},  // in the last, partial buffer
+      {dos::testing::Op::sync, EINVAL, 0},
+      {dos::testing::Op::rename, EXDEV, 0},
+  };
+  dos::harderr(recording_handler);
+  std::string old = "1 2024\r\nold contents\r\n";
+  std::string line(99, 'n');
+  for (const auto& c : cases) {
+    put("GEN2024.ORS", old);
+    dos::testing::fail(c.op, c.err, c.after);
+    std::FILE* f = dos::fopen("Gen2024.ORS", "wt");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 100; ++i) std::fprintf(f, "%s\n", line.c_str());
+    EXPECT_EQ(std::fclose(f), EOF) << c.after;
+    EXPECT_EQ(get("GEN2024.ORS"), old) << c.after;
+    EXPECT_EQ(entries(), std::set<std::string>{"GEN2024.ORS"}) << c.after;
+    dos::testing::reset();
+  }
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(Files, KilledWriterLeavesTheOldFileWhole) {
+  put("GEN2024.ORS", "old");
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::FILE* f = dos::fopen("GEN2024.ORS", "wt");
+    if (f == nullptr) ::_exit(1);
+    for (int i = 0; i < 5000; ++i) std::fprintf(f, "line %d\n", i);
+    std::fflush(f);
+    ::raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(get("GEN2024.ORS"), "old");
+  EXPECT_EQ(entries().size(), 2u);  // the stale temporary,
+  EXPECT_EQ(found("*"), std::vector<std::string>{"GEN2024.ORS"});  // which no search lists
+}
+
+}  // namespace
+}  // namespace dos_test

@@ -1,0 +1,86 @@
+#include <sys/stat.h>
+
+#include "tests/unit/dos/scratch.h"
+
+namespace dos_test {
+namespace {
+
+class Printer : public Scratch {
+ protected:
+  // A spooler in bin/ that keeps what it is given in printed<n>, and exits
+  // with the status of the list, one per run (then 0).
+  void fake_lp(const std::string& statuses) {
+    fs::create_directory("bin");
+    std::string here = fs::current_path().string();
+    put("bin/lp",
+        "#!/bin/sh\n"
+        "n=$(cat '" + here + "/runs' 2>/dev/null || echo 0)\n"
+        "echo $((n+1)) > '" + here + "/runs'\n"
+        "cat > '" + here + "/printed'$n\n"
+        "set -- " + statuses + " 0 0 0 0\n"
+        "shift $n\n"
+        "exit $1\n");
+    fs::permissions("bin/lp", fs::perms(0755));
+    ::setenv("PATH", (here + "/bin:/usr/bin:/bin").c_str(), 1);
+  }
+  int print(const char* device, const std::string& bytes) {
+    std::FILE* f = dos::fopen(device, "wt");
+    if (f == nullptr) return -2;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    return std::fclose(f);
+  }
+};
+
+TEST_F(Printer, SpoolsTheReportAsUtf8WithCrLf) {
+  fake_lp("");
+  for (const char* device : {"PRN", "prn", "Prn:"}) {
+    fs::remove("runs");
+    EXPECT_EQ(print(device, "\xC9\xCD\xBB\n\xBA\xB0\xBA\n\x0C"), 0) << device;
+    EXPECT_EQ(get("printed0"), "\u2554\u2550\u2557\r\n\u2551\u2591\u2551\r\n\f") << device;
+  }
+  EXPECT_FALSE(fs::exists("PRN"));
+  EXPECT_EQ(dos::fopen("PRN", "rt"), nullptr);
+}
+
+TEST_F(Printer, MissingSpoolerIsADeviceError) {
+  fs::create_directory("empty");
+  ::setenv("PATH", (fs::current_path() / "empty").c_str(), 1);
+  dos::harderr(recording_handler);
+  answers = {Answer::retry, Answer::fail};
+  EXPECT_EQ(print("PRN", "page\n"), EOF);
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].code, dos::CE_GENERAL_FAILURE);
+  EXPECT_NE(calls[0].ax & 0x8000, 0);
+  EXPECT_LT(calls[0].ax, 0);
+}
+
+TEST_F(Printer, RetryRunsTheSpoolerAgain) {
+  fake_lp("1 3");
+  dos::harderr(recording_handler);
+  answers = {Answer::retry, Answer::retry};
+  EXPECT_EQ(print("PRN", "ok\n"), 0);
+  EXPECT_EQ(calls.size(), 2u);
+  EXPECT_EQ(get("printed2"), "ok\r\n");
+}
+
+TEST_F(Printer, CancelAfterAFailingSpoolerFailsTheClose) {
+  fake_lp("1");
+  dos::harderr(recording_handler);
+  answers = {Answer::cancel};
+  EXPECT_EQ(print("PRN", "x\n"), EOF);
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(get("runs"), "1\n");
+}
+
+TEST_F(Printer, SpoolerThatReadsNothingDoesNotEndTheProgram) {
+  fs::create_directory("bin");
+  put("bin/lp", "#!/bin/sh\nexit 0\n");
+  fs::permissions("bin/lp", fs::perms(0755));
+  ::setenv("PATH", (fs::current_path() / "bin").c_str(), 1);
+  dos::harderr(recording_handler);
+  EXPECT_EQ(print("PRN", std::string(1 << 20, 'x')), EOF);  // more than a pipe holds
+  EXPECT_EQ(calls.size(), 1u);
+}
+
+}  // namespace
+}  // namespace dos_test

@@ -1,0 +1,89 @@
+// A fresh folder per test as the working directory, and small file helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos/testing.h"
+
+namespace dos_test {
+
+namespace fs = std::filesystem;
+
+inline void put(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary) << bytes;
+}
+
+inline std::string get(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The names in a folder, all of them (dot names too).
+inline std::set<std::string> entries(const fs::path& dir = ".") {
+  std::set<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+  return names;
+}
+
+// Everything a stream gives until its end.
+inline std::string drain(std::FILE* f) {
+  std::string s;
+  for (int c; (c = std::fgetc(f)) != EOF;) s += static_cast<char>(c);
+  return s;
+}
+
+// The critical-error calls a test saw, and the answers it gives in turn
+// (after the list, cancel).
+enum class Answer { retry, cancel, fail };
+struct Call {
+  int code, ax;
+};
+inline std::vector<Call> calls;
+inline std::vector<Answer> answers;
+
+inline void recording_handler(int errval, int ax, int, int) {
+  Answer a = calls.size() < answers.size() ? answers[calls.size()] : Answer::cancel;
+  calls.push_back({errval, ax});
+  if (a == Answer::retry)
+    dos::hardresume(1);
+  else if (a == Answer::cancel)
+    dos::hardresume(2);
+  else
+    dos::hardretn(2);
+}
+
+class Scratch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_cwd_ = fs::current_path();
+    std::string tmpl = (fs::temp_directory_path() / "orsel-dos-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    fs::current_path(dir_);
+    const char* path = std::getenv("PATH");
+    old_path_ = path != nullptr ? path : "";
+    calls.clear();
+    answers.clear();
+  }
+  void TearDown() override {
+    dos::harderr(nullptr);
+    dos::testing::reset();
+    ::setenv("PATH", old_path_.c_str(), 1);
+    fs::current_path(old_cwd_);
+    fs::remove_all(dir_);
+  }
+  fs::path dir_, old_cwd_;
+  std::string old_path_;
+};
+
+}  // namespace dos_test

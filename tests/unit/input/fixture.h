@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/graphics.h"
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+
+// Every test starts on the headless backend with no input, no script and
+// the clock at 0.
+class InputTest : public ::testing::Test {
+ public:
+  void SetUp() override { clear(); }
+  void TearDown() override { clear(); }
+  static void clear() {
+    platform::set_backend(nullptr);
+    platform::headless::reset();
+    platform::input::reset();
+    platform::clear_frame_dirty();
+  }
+
+  // What the console gives for the waiting key ("" when none waits):
+  // its bytes, as "13" or "0 72".
+  static std::string console_key() {
+    if (!dos::kbhit()) return "";
+    int c = dos::getch();
+    return c ? std::to_string(c) : "0 " + std::to_string(dos::getch());
+  }
+};

@@ -1,0 +1,138 @@
+#include "fixture.h"
+
+using platform::InputEvent;
+namespace input = platform::input;
+
+TEST_F(InputTest, ClickArrivingTogetherIsDownForOneStepThenUp) {
+  input::post(InputEvent::mouse(5, 5, 0));
+  input::post(InputEvent::mouse(10, 20, 0));
+  input::post(InputEvent::mouse(10, 20, 1));
+  input::post(InputEvent::mouse(12, 22, 1));
+  input::post(InputEvent::mouse(12, 22, 0));
+
+  EXPECT_EQ(dos::kbhit(), 0);
+  EXPECT_EQ(input::mouse_buttons(), 1u);
+  EXPECT_EQ(input::mouse_x(), 10);  // motion up to the press, not beyond
+  EXPECT_EQ(input::mouse_y(), 20);
+
+  EXPECT_EQ(dos::kbhit(), 0);
+  EXPECT_EQ(input::mouse_buttons(), 0u);
+  EXPECT_EQ(input::mouse_x(), 12);
+  EXPECT_EQ(input::pending(), 0);
+}
+
+TEST_F(InputTest, AltTapIsHeldForOneStepThenReleased) {
+  input::post(InputEvent::modifiers(platform::SHW_ALT | platform::SHW_LALT));
+  input::post(InputEvent::modifiers(0));
+  EXPECT_EQ(dos::bioskey(2) & 0x08, 0);  // nothing moves without a keyboard test
+  dos::kbhit();
+  EXPECT_EQ(dos::bioskey(2) & 0x08, 0x08);
+  EXPECT_EQ(dos::bioskey(0x12) & 0x0200, 0x0200);
+  dos::kbhit();
+  EXPECT_EQ(dos::bioskey(2) & 0x08, 0);
+}
+
+TEST_F(InputTest, KeyWaitsUntilReadAndExtendedKeysGiveZeroThenScan) {
+  input::post(InputEvent::extended(72));
+  input::post(InputEvent::key(13, 28));
+  EXPECT_EQ(dos::kbhit(), 1);
+  EXPECT_EQ(dos::kbhit(), 1);  // still waiting; the next key joins it
+  EXPECT_EQ(dos::getch(), 0);
+  EXPECT_EQ(dos::getch(), 72);
+  EXPECT_EQ(dos::getch(), 13);
+  EXPECT_EQ(dos::kbhit(), 0);
+}
+
+TEST_F(InputTest, HeldKeyRepeatsDoNotPileUp) {
+  input::post(InputEvent::extended(80));
+  input::post(InputEvent::extended(80, true));  // dropped: a key is pending
+  input::post(InputEvent::extended(80, true));
+  EXPECT_EQ(console_key(), "0 80");
+  EXPECT_EQ(console_key(), "");
+  // With nothing pending a repeat is a key like any other.
+  input::post(InputEvent::extended(80, true));
+  EXPECT_EQ(console_key(), "0 80");
+}
+
+TEST_F(InputTest, InsertFlagTogglesOnEachInsertPress) {
+  EXPECT_EQ(dos::bioskey(2) & 0x80, 0);
+  const struct {
+    InputEvent e;
+    int flag_after;
+  } rows[] = {
+      {InputEvent::extended(82), 0x80},
+      {InputEvent::extended(82, true), 0x80},  // a held key's repeat is not a press
+      {InputEvent::extended(83), 0x80},
+      {InputEvent::extended(82), 0},
+  };
+  for (const auto& r : rows) {
+    input::post(r.e);
+    console_key();
+    EXPECT_EQ(dos::bioskey(2) & 0x80, r.flag_after);
+  }
+  // Shift-word events never carry the toggle away.
+  input::post(InputEvent::extended(82));
+  input::post(InputEvent::modifiers(platform::SHW_CTRL));
+  console_key();
+  dos::kbhit();
+  EXPECT_EQ(dos::bioskey(2), 0x80 | 0x04);
+  EXPECT_EQ(dos::bioskey(0x12), 0x80 | 0x04);
+}
+
+TEST_F(InputTest, TextBecomesCodePage437AndDropsWhatItCannotMap) {
+  const struct {
+    const char* utf8;
+    std::vector<int> bytes;
+  } rows[] = {
+      {"a\xC3\xA8", {'a', 138}},             // e-grave
+      {"\xC3\xA0\xC3\xB9", {133, 151}},      // a-grave, u-grave
+      {"\xE2\x82\xAC" "b", {'b'}},           // the euro sign has no byte
+      {"\xFF" "c\xC3", {'c'}},               // invalid and truncated
+      {"\xC0\xAF" "d", {'d'}},               // overlong
+      {"\xE2\x96\x91", {0xB0}},              // light shade
+      {"\t\n", {}},                          // control characters are not text
+  };
+  for (const auto& r : rows) {
+    input::post_text(r.utf8);
+    std::vector<int> got;
+    while (dos::kbhit()) got.push_back(dos::getch());
+    EXPECT_EQ(got, r.bytes) << r.utf8;
+  }
+}
+
+TEST_F(InputTest, IdleKeyboardTestWaitsButNotWhileBusy) {
+  auto& b = platform::backend();
+  dos::kbhit();
+  EXPECT_EQ(b.now_ms(), 10u);  // nothing happened: it slept
+
+  input::post(InputEvent::key('a'));
+  dos::kbhit();
+  EXPECT_EQ(b.now_ms(), 10u);  // took a key
+  dos::getch();
+  dos::kbhit();                // a key was read since the last test: busy
+  EXPECT_EQ(b.now_ms(), 10u);
+  dos::kbhit();
+  EXPECT_EQ(b.now_ms(), 20u);
+}
+
+TEST_F(InputTest, ClockTicksAt18Point2PerSecond) {
+  const struct {
+    uint64_t ms;
+    long ticks;
+  } rows[] = {{0, 0}, {54, 0}, {55, 1}, {1000, 18}, {5000, 91}, {3600000, 65520}};
+  for (const auto& r : rows) {
+    platform::headless::reset();
+    platform::headless::advance_ms(r.ms);
+    EXPECT_EQ(dos::clock(), r.ticks) << r.ms;
+  }
+}
+
+TEST_F(InputTest, ExitUnwindsWithItsCode) {
+  try {
+    dos::exit(3);
+  } catch (const platform::ExitRequest& e) {
+    EXPECT_EQ(e.code, 3);
+    return;
+  }
+  FAIL();
+}

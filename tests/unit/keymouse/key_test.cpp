@@ -1,0 +1,77 @@
+#include <vector>
+
+#include "KEYMOUSE/Key.h"
+#include "fixture.h"
+
+using platform::InputEvent;
+namespace input = platform::input;
+
+using KeyTest = KeyMouseTest;
+
+TEST_F(KeyTest, GivesCharactersAndMinusTheScanCodeOfExtendedKeys) {
+  const struct {
+    InputEvent e;
+    int code;
+  } rows[] = {
+      {InputEvent::extended(72), SU},  {InputEvent::extended(83), DEL}, {InputEvent::extended(59), F1},
+      {InputEvent::extended(133), F11}, {InputEvent::key(13, 28), INV}, {InputEvent::extended(45), -45},
+      {InputEvent::key(1, 30), 1},     {InputEvent::key(133), 133},     {InputEvent::key(27, 1), ESC},
+  };
+  for (const auto& r : rows) {
+    input::post(r.e);
+    EXPECT_EQ(Key(), r.code);
+  }
+  input::post_text("\xC3\xA8");  // e-grave
+  EXPECT_EQ(Key(), 138);
+  EXPECT_EQ(Key(), 0);
+}
+
+TEST_F(KeyTest, DropsEveryKeyTypedAheadOfThePoll) {
+  input::post(InputEvent::key('a'));
+  input::post(InputEvent::extended(80));
+  input::post(InputEvent::key('c'));
+  EXPECT_EQ(Key(), 'a');
+  EXPECT_EQ(Key(), 0);
+
+  input::post(InputEvent::extended(80));  // no stray scan code is left behind
+  input::post(InputEvent::extended(72));
+  EXPECT_EQ(Key(), GIU);
+  EXPECT_EQ(Key(), 0);
+}
+
+TEST_F(KeyTest, ShiftQueriesTestTheirMasks) {
+  const struct {
+    int (*query)();
+    uint16_t mask;
+  } rows[] = {
+      {RSHIFT, 0x01},   {LSHIFT, 0x02}, {CTRL, 0x04},   {ALT, 0x08},    {NUMON, 0x10},   {CAPSON, 0x20},
+      {SCROLLON, 0x40}, {LCTRL, 0x0100}, {LALT, 0x0200}, {RCTRL, 0x0400}, {RALT, 0x0800}, {NUM, 0x1000},
+      {CAPS, 0x2000},   {SCROLL, 0x4000}, {SYSREQ, 0x8000},
+  };
+  for (const auto& r : rows) {
+    input::post(InputEvent::modifiers(r.mask));
+    Key();
+    EXPECT_EQ(r.query(), 1) << std::hex << r.mask;
+    input::post(InputEvent::modifiers(static_cast<uint16_t>(0xFF7F & ~r.mask)));
+    Key();
+    EXPECT_EQ(r.query(), 0) << std::hex << r.mask;
+  }
+  for (uint16_t w : {0x01, 0x02, 0x03}) {
+    input::post(InputEvent::modifiers(w));
+    Key();
+    EXPECT_EQ(SHIFT(), 1);
+  }
+  input::post(InputEvent::modifiers(0xFF7C));
+  Key();
+  EXPECT_EQ(SHIFT(), 0);
+}
+
+TEST_F(KeyTest, InsertModeIsTheBiosToggle) {
+  EXPECT_EQ(INSON(), 0);
+  input::post(InputEvent::extended(82));
+  EXPECT_EQ(Key(), INS);
+  EXPECT_EQ(INSON(), 1);
+  input::post(InputEvent::extended(82));
+  Key();
+  EXPECT_EQ(INSON(), 0);
+}
