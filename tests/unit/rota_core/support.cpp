@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "platform/dos/testing.h"
 #include "rota/core/state.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +23,7 @@ void RotaTest::SetUp() {
 }
 
 void RotaTest::TearDown() {
+  dos::testing::reset();
   fs::current_path(old_);
   fs::remove_all(dir_);
 }
@@ -53,4 +56,29 @@ void Scrivi(const std::string& name, const std::string& bytes) {
 
 void Fixture(const std::string& fixture, const std::string& as) {
   Scrivi(as, Leggi(std::string(ORSEL_FIXTURES) + "/rota/" + fixture));
+}
+
+void ExpectFailedSavesKeepTheOldFile(const std::string& name, int (*save)()) {
+  using dos::testing::Op;
+  const std::string old = Leggi(name);
+  ASSERT_FALSE(old.empty());
+  const struct {
+    const char* what;
+    Op op;
+    int err;
+    long after;
+  } cases[] = {
+      {"open", Op::open, EROFS, 0},
+      {"full disk half-way", Op::write, ENOSPC, 40},
+      {"write fault at once", Op::write, EIO, 0},
+      {"flush", Op::sync, EIO, 0},
+      {"rename", Op::rename, EIO, 0},
+  };
+  for (const auto& c : cases) {
+    dos::testing::fail(c.op, c.err, c.after);
+    EXPECT_EQ(save(), 0) << c.what;
+    dos::testing::reset();
+    EXPECT_EQ(Leggi(name), old) << c.what;
+  }
+  EXPECT_EQ(save(), 1);
 }

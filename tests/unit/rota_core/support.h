@@ -26,3 +26,7 @@ std::string Leggi(const std::string& name);
 void Scrivi(const std::string& name, const std::string& bytes);
 // Copies a fixture file into the working folder under the name given.
 void Fixture(const std::string& fixture, const std::string& as);
+// Each way a save can fail: the open, a write half-way, the flush to disk,
+// the rename into place. Runs save with each failure armed; the old file
+// must stay whole and the save must report failure.
+void ExpectFailedSavesKeepTheOldFile(const std::string& name, int (*save)());
