@@ -45,20 +45,32 @@ struct Precedente {
 // Rebuilds one rotation order from the old month's working days of one
 // kind, newest first, so that it ends with the row ult.
 int Ricostruisci(const Precedente& p, bool sabato, int ult, int* v) {
+  // Rows go in at the front of the list, each once: kept here in the order
+  // they go in, the list is this turned round.
+  int davanti[MAXLAV];
+  bool dentro[MAXLAV] = {};
   int n = 0;
+  auto metti = [&](int r) {
+    if (dentro[r]) return;
+    dentro[r] = true;
+    davanti[n++] = r;
+  };
   int f = ult;
   for (int j = p.lp - 1; j >= 0; --j) {
-    const bool giusto = p.Tipo(j, sabato);
+    if (!p.Tipo(j, sabato)) continue;
     int h = f;
     for (int k = 0; k < p.ntp; ++k, h = p.Prima(h)) {
-      if (!giusto || n >= p.ntp || !Lavorativo(TT[h][j])) continue;
-      n += insvet(h, v, n);
+      if (n >= p.ntp || !Lavorativo(TT[h][j])) continue;
+      metti(h);
       f = p.Prima(h);
     }
   }
-  for (int r = 0; r < p.ntp; ++r) n += insvet(r, v, n);
+  for (int r = 0; r < p.ntp; ++r) metti(r);
+  std::reverse_copy(davanti, davanti + n, v);
   for (int r = p.ntp; r < NT; ++r) n += appvet(r, v, n);
-  for (int giri = 0; giri < n && v[n - 1] != ult; ++giri) rotvet(v, n);
+  // Turned left until it ends with ult, as rotvet would, in one move.
+  int* at = std::find(v, v + n, ult);
+  if (at != v + n) std::rotate(v, at + 1, v + n);
   for (int r = p.ntp - 1; r >= NT; --r) n -= delvet(r, v, n);
   return n;
 }

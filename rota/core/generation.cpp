@@ -32,6 +32,9 @@ class Sviluppo {
     std::copy(lettere, lettere + 4, lettere_);
     numturL_ = Attivi(figL_);
     numturS_ = Attivi(figS_);
+    for (int c = 0; c < TTCOL; ++c) sett_[c] = ((w0_ + c - lp_) % 7 + 7) % 7;
+    std::fill(turno_, turno_ + 256, NESSUNO);
+    for (int t = SD; t >= SA; --t) turno_[lettere_[t]] = t;  // the first letter that matches wins
   }
 
   void Esegui() {
@@ -69,25 +72,23 @@ class Sviluppo {
     return n;
   }
 
-  int GiornoSett(int col) const { return ((w0_ + col - lp_) % 7 + 7) % 7; }
+  int GiornoSett(int col) const { return sett_[col]; }
 
-  int Turno(char c) const {
-    for (int s = SA; s <= SD; ++s)
-      if (static_cast<unsigned char>(c) == lettere_[s]) return s;
-    return NESSUNO;
-  }
+  int Turno(char c) const { return turno_[static_cast<unsigned char>(c)]; }
 
   // The worker's last three distinct shifts, most recent first, taken from
   // the weekdays before column j (sabato: the earlier Saturdays, A to C
   // only); then those the day's figures leave inactive are dropped.
   int Recenti(int w, int j, bool sabato, int* R) const {
     int n = 0;
+    unsigned visti = 0;
     const int passo = sabato ? 7 : 1;
     for (int c = j - passo; c >= 0 && n < 3; c -= passo) {
       if (!sabato && GiornoSett(c) >= 5) continue;
       int s = Turno(TT[w][c]);
-      if (s == NESSUNO || (sabato && s == SD)) continue;
-      n += appvet(s, R, n);
+      if (s == NESSUNO || (sabato && s == SD) || (visti >> s & 1u)) continue;
+      visti |= 1u << s;
+      R[n++] = s;
     }
     const int* fig = sabato ? figS_ : figL_;
     int m = 0;
@@ -106,8 +107,8 @@ class Sviluppo {
         if (fig[s] > 0) return s;
       return SA;
     }
-    for (int passo = 1; passo <= giro; ++passo) {
-      int s = (R[0] + passo) % giro;
+    for (int passo = 1, s = R[0]; passo <= giro; ++passo) {
+      s = s + 1 == giro ? 0 : s + 1;
       if (fig[s] > 0 && !cervet(s, R, tieni)) return s;
     }
     return SA;
@@ -145,7 +146,7 @@ class Sviluppo {
     // pass: every worker holds the free day, the places stay empty.
     for (int visti = 0, liberi = 0; visti < NTL && liberi < NT;) {
       const int w = TL[p];
-      p = (p + 1) % NT;
+      p = p + 1 == NT ? 0 : p + 1;
       if (static_cast<unsigned char>(TT[w][j]) == turL) {
         ++liberi;
         continue;
@@ -177,7 +178,7 @@ class Sviluppo {
     int p = iS_;
     for (int visti = 0; visti < NTS; ++visti) {
       const int w = TS[p];
-      p = (p + 1) % NT;
+      p = p + 1 == NT ? 0 : p + 1;
       int R[4];
       int nR = Recenti(w, j, true, R);
       int pref = cond_ && NDS > 0 && num[SD] < NDS ? SD : Scelta(figS_, numturS_, R, nR);
@@ -213,6 +214,8 @@ class Sviluppo {
   int TabSucc_[MAXSUCC];
   int ngt_ = 0;
   int iL_ = 0, iS_ = 0, iSp_ = 0;
+  int sett_[TTCOL];  // weekday of each column, counted from the month's 1st
+  int turno_[256];   // the shift of each cell byte, or NESSUNO
 };
 
 }  // namespace

@@ -9,6 +9,9 @@
 class TextReader {
  public:
   explicit TextReader(std::FILE* f) : f_(f) {}
+  ~TextReader();
+  TextReader(const TextReader&) = delete;
+  TextReader& operator=(const TextReader&) = delete;
 
   // An optionally signed decimal number after white space. False at the end
   // or on text, which stays unread; values beyond +-999999999999 saturate.
@@ -22,6 +25,8 @@ class TextReader {
 
  private:
   std::FILE* f_;
+  char* riga_ = nullptr;  // getline's buffer
+  std::size_t spazio_ = 0;
 };
 
 // Copies up to max bytes of src from position from into dst and terminates
