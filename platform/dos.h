@@ -29,7 +29,8 @@ namespace dos {
 // motion pending up to the next key, button or modifier event, then that
 // event) and may wait briefly when nothing happens (see platform/input.h).
 int kbhit();   // 1 when a key is waiting
-int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code
+int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code;
+               // with no key waiting it polls (kbhit) until one comes
 // BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
 // extended shift word (low byte: the shift-flag byte).
 int bioskey(int cmd);

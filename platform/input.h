@@ -54,7 +54,8 @@ namespace input {
 void post(const InputEvent& e);  // appends to the pending events
 int pending();                   // events not yet stepped into
 bool step();                     // one input step (what kbhit does after pumping); true if an event was taken
-void reset();                    // drops everything: no events, no key, mouse at (0, 0) up, flags 0
+void reset();                    // drops everything: no events, no key, mouse at (0, 0) up, flags 0,
+                                 // driver and frame pacing as at start
 
 // The mouse as the driver reports it after the last step.
 int mouse_x();

@@ -56,6 +56,16 @@ void wait_for_key() {
 
 }  // namespace
 
+namespace platform::input::detail {
+void reset_console() {
+  read_since_poll = false;
+  dirty_at_poll = false;
+  presented_once = false;
+  last_present_ms = 0;
+  last_cursor = {};
+}
+}  // namespace platform::input::detail
+
 namespace dos {
 
 int kbhit() {

@@ -24,7 +24,8 @@ int pointer_y();
 unsigned pointer_buttons();
 void set_pointer(int x, int y);
 
-// The mouse driver's own state back to power-on.
+// The mouse driver's and the console's own state back to power-on.
 void reset_driver();
+void reset_console();
 
 }  // namespace platform::input::detail

@@ -132,6 +132,7 @@ bool step() {
 void reset() {
   st() = State{};
   detail::reset_driver();
+  detail::reset_console();
 }
 
 void post_text(const char* utf8, bool repeat) {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "platform/graphics.h"
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/dos.h"
+#include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
 
-// Every test starts on the headless backend with no input, no script and
-// the clock at 0.
+// Every test starts on the headless backend with no input, no script, the
+// clock at 0 and a clean black frame.
 class InputTest : public ::testing::Test {
  public:
   void SetUp() override { clear(); }
@@ -20,6 +20,7 @@ class InputTest : public ::testing::Test {
     platform::set_backend(nullptr);
     platform::headless::reset();
     platform::input::reset();
+    platform::reset_surface();
     platform::clear_frame_dirty();
   }
 

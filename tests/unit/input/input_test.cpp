@@ -136,3 +136,54 @@ TEST_F(InputTest, ExitUnwindsWithItsCode) {
   }
   FAIL();
 }
+
+namespace {
+
+// The headless backend, noting presentations and waits.
+class RecordingBackend : public platform::Backend {
+ public:
+  std::string log;
+  bool open(const char**) override { return true; }
+  void close() override {}
+  void pump() override {}
+  void present() override { log += "P"; }
+  void wait_event(int ms) override {
+    log += "W";
+    base().wait_event(ms);
+  }
+  uint64_t now_ms() override { return base().now_ms(); }
+  [[noreturn]] void exit(int code) override { throw platform::ExitRequest{code}; }
+  static platform::Backend& base() { return platform::headless::default_backend(); }
+};
+
+}  // namespace
+
+TEST_F(InputTest, FramesArePresentedWhenChangedAtMostEvery16MsAndBeforeEveryWait) {
+  RecordingBackend rec;
+  platform::set_backend(&rec);
+  const struct {
+    const char* what;
+    void (*action)();
+    const char* log;
+  } rows[] = {
+      {"first poll", [] {}, "PW"},  // the first frame is always shown
+      {"idle", [] {}, "W"},
+      {"drawn: no wait", [] { putpixel(1, 1, 15); }, "P"},
+      {"drawn again too soon", [] { putpixel(2, 1, 15); }, ""},
+      {"idle: the late frame first", [] {}, "PW"},
+      {"hidden cursor moves", [] { input::post(InputEvent::mouse(50, 50, 0)); }, ""},
+      {"cursor shown", [] { dos::MouseRegs r{}; r.ax = 1; dos::int33(r); }, "PW"},
+      {"cursor moves within 16 ms", [] { input::post(InputEvent::mouse(60, 50, 0)); }, ""},
+      {"idle: the moved cursor first", [] {}, "PW"},
+      {"idle", [] {}, "W"},
+      {"cursor moves", [] { input::post(InputEvent::mouse(70, 50, 0)); }, "P"},
+  };
+  dos::MouseRegs reset{};
+  dos::int33(reset);
+  for (const auto& r : rows) {
+    rec.log.clear();
+    r.action();
+    dos::kbhit();
+    EXPECT_EQ(rec.log, r.log) << r.what;
+  }
+}

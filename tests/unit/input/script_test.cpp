@@ -103,3 +103,14 @@ TEST_F(InputTest, ScriptFromAFileAndAnEmptyScriptEndAtTheFirstWait) {
   ASSERT_TRUE(headless::load_script_text(""));
   EXPECT_EQ(run(), (std::vector<std::string>{"exit 255"}));
 }
+
+TEST_F(InputTest, ScriptSnapsWriteTheFrameAtIdlePoints) {
+  ASSERT_TRUE(headless::load_script_text("snap input_test_snap.png\nsnap no-such-dir/x.png\n"));
+  run();
+  std::ifstream f("input_test_snap.png", std::ios::binary);
+  char magic[8] = {};
+  f.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  std::remove("input_test_snap.png");
+  EXPECT_EQ(headless::failed_snaps(), 1);
+}

@@ -1,0 +1,49 @@
+#include "RUNLIB/dialog_box.h"
+
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+
+namespace dialog_box {
+namespace {
+
+constexpr int BY1 = 270, BY2 = 300;
+
+int Upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+void Place(PulText& b, int x1, int x2, const char* label) {
+  b.SetShow(x1, BY1, x2, BY2, fnorm, label, tnorm, pul);
+}
+
+}  // namespace
+
+void Lines(const char* lin0, const char* lin1) {
+  HiddenCursor hide;
+  DText2(320, 210, lin0, 0, 0, 1, 1, 1, 1, 14, 0);
+  DText2(320, 235, lin1, 0, 0, 1, 1, 1, 1, 14, 0);
+}
+
+void Button(PulText& b, const char* label) { Place(b, 240, 400, label); }
+
+void Buttons(PulText b[2], const char* left, const char* right) {
+  Place(b[0], 240, 310, left);
+  Place(b[1], 330, 400, right);
+}
+
+int Answer(PulText b[2]) {
+  int hot0 = Upper(static_cast<unsigned char>(b[0].s[0]));
+  int hot1 = Upper(static_cast<unsigned char>(b[1].s[0]));
+  int answer = -1;
+  while (answer == -1) {
+    int k = Key();
+    int uk = k > 0 ? Upper(k) : 0;  // no key must never match an empty label
+    if (k == INV || (uk && uk == hot0)) answer = 1;
+    if (k == ESC || (uk && uk == hot1)) answer = 0;
+    int r = SceltaT(2, b, 0);
+    if (r == 0) answer = 1;
+    if (r == 1) answer = 0;
+  }
+  return answer;
+}
+
+}  // namespace dialog_box

@@ -1,0 +1,3 @@
+#include "RUNLIB/lang.h"
+
+unsigned char LAN = 1;

@@ -1,0 +1,142 @@
+#include "RUNLIB/viewer.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "GOBJ/PulText.h"
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/Window.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
+#include "RUNLIB/util.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int LIN = 25;  // lines a page
+// The line table was one 64 KB block of far pointers; longer files are cut
+// there.
+constexpr int MAXLINES = 65535 / 4;
+constexpr int LINE_SIZE = 43;  // 42 characters a line
+
+enum Command { NONE, PAGE_BACK, LINE_BACK, LINE_FORWARD, PAGE_FORWARD, FIRST, LAST, CLOSE };
+
+constexpr Command BUTTON_COMMAND[5] = {PAGE_BACK, LINE_BACK, LINE_FORWARD, PAGE_FORWARD, CLOSE};
+const char* const BUTTON_LABEL[5] = {"\x10\x10", "\x10", "\x11", "\x11\x11", "\xDB"};
+
+Command KeyCommand(int k) {
+  switch (k) {
+    case PGS: return PAGE_BACK;
+    case SU: return LINE_BACK;
+    case GIU: return LINE_FORWARD;
+    case PGG: return PAGE_FORWARD;
+    case HOM: return FIRST;
+    case END: return LAST;
+    case INV:
+    case ESC: return CLOSE;
+    default: return NONE;
+  }
+}
+
+int CountLines(std::FILE* f) {
+  int n = 0;
+  for (int c; (c = std::fgetc(f)) != EOF;)
+    if (c == '\n') ++n;
+  return n;
+}
+
+// Reads numr lines into par, each into a block of its own; a line that finds
+// no block is dropped. Gives the lines kept.
+int ReadLines(std::FILE* f, char** par, int numr) {
+  char buf[50];
+  for (int i = 0; i < numr;) {
+    buf[0] = '\0';
+    Fgets(buf, LINE_SIZE, f);
+    char* line = static_cast<char*>(dos::farmalloc(std::strlen(buf) + 1));
+    if (line) {
+      std::strcpy(line, buf);
+      par[i++] = line;
+    } else {
+      --numr;
+    }
+  }
+  return numr;
+}
+
+void DrawPage(char** par, int iniz, int fine) {
+  HiddenCursor hide;
+  setcolor(0);
+  setfillstyle(SOLID_FILL, 15);
+  bar(143, 148, 477, 351);
+  for (int k = iniz; k < fine; ++k) DText2(147, 150 + 8 * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, 0, 0);
+}
+
+// The first line shown after com, kept to 0..numr - 25.
+int Scroll(int iniz, Command com, int numr) {
+  switch (com) {
+    case PAGE_BACK: iniz -= LIN; break;
+    case LINE_BACK: iniz -= 1; break;
+    case LINE_FORWARD: iniz += 1; break;
+    case PAGE_FORWARD: iniz += LIN; break;
+    case FIRST: iniz = 0; break;
+    case LAST: iniz = numr - LIN; break;
+    default: break;
+  }
+  if (iniz < 0) iniz = 0;
+  if (iniz + LIN > numr) iniz = numr - LIN;
+  return iniz;
+}
+
+void Browse(const char* tit, char** par, int numr) {
+  Window w;
+  w.Apri(135, 120, 505, 359, tit, 15);
+  PulText b[5];
+  const TStyle vertical = {0, 1, 1, 1, 1, 1};
+  for (int i = 0; i < 5; ++i) b[i].SetShow(478, 147 + 41 * i, 498, 188 + 41 * i, fnorm, BUTTON_LABEL[i], vertical, pul);
+  int iniz = 0, piniz = 1, fine = min(numr, LIN);
+  Command com = NONE;
+  for (;;) {
+    if (numr > LIN) {
+      iniz = Scroll(iniz, com, numr);
+      fine = min(iniz + LIN, numr);
+    }
+    if (iniz != piniz) DrawPage(par, iniz, fine);
+    com = NONE;
+    piniz = iniz;
+    while (com == NONE) {
+      int i = SceltaT(5, b, 1);
+      com = i >= 0 ? BUTTON_COMMAND[i] : KeyCommand(Key());
+    }
+    if (com == CLOSE) break;
+  }
+  w.Chiudi();
+}
+
+}  // namespace
+
+void ViewFile(const char* tit, const char* filename) {
+  std::FILE* f = Fopen(filename, "rt");
+  if (!f) return;
+  int numr = CountLines(f);
+  const bool cut = numr > MAXLINES;
+  if (cut) numr = MAXLINES;
+  char** par = nullptr;
+  if (numr > 0) {
+    par = static_cast<char**>(dos::farmalloc(static_cast<unsigned long>(numr) * sizeof(char*)));
+    if (!par) {
+      MemError();
+      std::fclose(f);
+      return;
+    }
+  }
+  if (cut) MemError();
+  std::rewind(f);
+  numr = ReadLines(f, par, numr);
+  std::fclose(f);
+  Browse(tit, par, numr);
+  for (int i = 0; i < numr; ++i) dos::farfree(par[i]);
+  if (par) dos::farfree(par);
+}

@@ -1,0 +1,75 @@
+#include "rota/core/config_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/dos.h"
+#include "rota/core/state.h"
+#include "rota/core/text_reader.h"
+
+namespace {
+
+const char kNome[] = "Orsel.Cfg";
+
+int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
+unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
+
+void Predefiniti() {
+  const int numeri[9] = {30, 7, 5, 3, 0, 2, 2, 2, 0};
+  for (int i = 0; i < 9; ++i) *kNumeri[i] = numeri[i];
+  const char lettere[] = "ABCDL";
+  for (int i = 0; i < 5; ++i) *kLettere[i] = static_cast<unsigned char>(lettere[i]);
+  const char* const desc[5] = {"Orario  8:00-12:00", "Orario 12:00-16:00", "Orario 16:00-20:00",
+                               "Turno prolungato", "Giorno Libero"};
+  for (int i = 0; i < 5; ++i) std::strcpy(DESC[i], desc[i]);
+  for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
+}
+
+void Leggi(std::FILE* f) {
+  TextReader in(f);
+  for (int i = 0; i < 9; ++i) {
+    long long v;
+    if (!in.Numero(v)) break;
+    const long long lo = i == 0 ? 1 : 0;
+    const long long hi = i == 0 ? MAXLAV : MAXFIG;
+    *kNumeri[i] = static_cast<int>(std::clamp(v, lo, hi));
+  }
+  for (int i = 0; i < 5; ++i)
+    if (!in.Carattere(*kLettere[i])) break;
+  in.SaltaRiga();
+  std::string riga;
+  for (int i = 0; i < 5; ++i) {
+    if (!in.Riga(riga)) return;
+    Campo(DESC[i], MAXDESC, riga, 0, false);
+  }
+  for (int r = 0; r < NT; ++r) {
+    if (!in.Riga(riga)) return;
+    Campo(L[r].nom, MAXNOM, riga, 0, true);
+  }
+}
+
+}  // namespace
+
+void LoadOptions() {
+  std::FILE* f = dos::fopen(kNome, "rt");
+  Predefiniti();
+  DelTab();
+  if (f) {
+    Leggi(f);
+    std::fclose(f);
+  }
+  SommaTotali();
+}
+
+int SaveOptions() {
+  std::FILE* f = dos::fopen(kNome, "wt");
+  if (!f) return 0;
+  bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS) >= 0 &&
+            std::fprintf(f, "%c %c %c %c %c\n", turA, turB, turC, turD, turL) >= 0;
+  for (int i = 0; ok && i < 5; ++i) ok = std::fprintf(f, "%.21s\n", DESC[i]) >= 0;
+  for (int r = 0; ok && r < NT && r < MAXLAV; ++r) ok = std::fprintf(f, "%-16.16s\n", L[r].nom) >= 0;
+  ok = std::fclose(f) == 0 && ok;
+  return ok ? 1 : 0;
+}

@@ -1,0 +1,12 @@
+// The configuration "Orsel.Cfg": the worker count and the eight figures,
+// the five letters, the five descriptions and the names, one a line.
+#pragma once
+
+// Sets the defaults, clears the table, lays the file over the defaults when
+// there is one, and computes the totals. A worker count is taken into
+// 1..100 and each figure into 0..50; a file that ends early keeps the
+// defaults of what it lacks.
+void LoadOptions();
+// Writes the current values; 1 when the file was written whole, 0 when the
+// open, a write or the close failed (the old file then stays as it was).
+int SaveOptions();

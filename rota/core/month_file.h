@@ -1,0 +1,28 @@
+// The month file: month and year, the worker count and the eight figures,
+// then one line a worker in fixed columns ("%-16s %-31s": name, blank, the
+// 31 day cells). Named from the month's first three letters and the year.
+#pragma once
+
+#include "rota/core/state.h"
+
+// The contents of a month file, read whole before anything takes them.
+struct MeseDati {
+  int mese = 0, anno = 0;
+  int fig[9] = {};  // NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS
+  lav righe[MAXLAV];
+};
+
+// Reads the month file fg into m. With intestazione, line 1 must hold a
+// month 1..12 and a year, and the year and figures must fit the 16-bit
+// fields; without, line 1 is skipped. False when the file cannot be opened,
+// a number is missing or is text, the worker count is outside 1..100, or
+// the file holds fewer worker lines than it declares.
+bool LeggiMese(const char* fg, MeseDati& m, bool intestazione);
+
+char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
+// 1 when the file was read into the state; 0 (nothing changed) when it could
+// not be opened or breaks the layout's limits.
+int LeggiFile(const char* fg);
+// 1 when the state was written whole; 0 when the open, a write or the close
+// failed (the old file then stays as it was).
+int ScriviFile(const char* fg);

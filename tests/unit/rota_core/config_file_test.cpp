@@ -1,0 +1,143 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rota/core/config_file.h"
+#include "rota/core/state.h"
+#include "support.h"
+
+namespace {
+
+using Config = RotaTest;
+
+std::vector<int> Numeri() { return {NT, NAL, NBL, NCL, NDL, NTL, NAS, NBS, NCS, NDS, NTS}; }
+std::string Lettere() { return {char(turA), char(turB), char(turC), char(turD), char(turL)}; }
+std::vector<std::string> Descrizioni() { return {DESC[0], DESC[1], DESC[2], DESC[3], DESC[4]}; }
+
+const std::vector<std::string> kDescDefault = {"Orario  8:00-12:00", "Orario 12:00-16:00",
+                                               "Orario 16:00-20:00", "Turno prolungato", "Giorno Libero"};
+
+void ExpectDefaultNames(int from) {
+  for (int r = from; r < MAXLAV; ++r) ASSERT_EQ(std::string(L[r].nom), "Lavoratore " + std::to_string(r + 1));
+}
+
+TEST_F(Config, DefaultsWithoutAFile) {
+  std::strcpy(L[50].nom, "Altro");
+  L[70].tur[3] = 'A';
+  SVI = SAL = 1;
+  LoadOptions();
+  EXPECT_EQ(Numeri(), (std::vector<int>{30, 7, 5, 3, 0, 15, 2, 2, 2, 0, 6}));
+  EXPECT_EQ(Lettere(), "ABCDL");
+  EXPECT_EQ(Descrizioni(), kDescDefault);
+  ExpectDefaultNames(0);
+  EXPECT_EQ(std::string(L[70].tur), std::string(31, ' '));
+  EXPECT_EQ(SVI, 0);
+  EXPECT_EQ(SAL, 0);
+}
+
+// The file written from the defaults: 37 lines, names padded to 16.
+TEST_F(Config, DefaultFile) {
+  LoadOptions();
+  ASSERT_EQ(SaveOptions(), 1);
+  std::string expect = "30 7 5 3 0 2 2 2 0\r\nA B C D L\r\n";
+  for (const std::string& d : kDescDefault) expect += d + "\r\n";
+  for (int r = 1; r <= 30; ++r) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%-16s\r\n", ("Lavoratore " + std::to_string(r)).c_str());
+    expect += line;
+  }
+  EXPECT_EQ(Leggi("Orsel.Cfg"), expect);
+}
+
+TEST_F(Config, RoundTrip) {
+  LoadOptions();
+  NT = 5;
+  NAL = 2, NBL = 1, NCL = 1, NDL = 1, NAS = 1, NBS = 0, NCS = 0, NDS = 1;
+  turA = 'M', turB = 'P', turC = 'N', turD = 'X', turL = 'F';
+  std::strcpy(DESC[0], "");
+  std::strcpy(DESC[1], "   Con spazi davanti");
+  std::strcpy(DESC[4], "Riposo \x8a");
+  std::strcpy(L[0].nom, "  Davanti");
+  std::strcpy(L[1].nom, "In  mezzo");
+  std::strcpy(L[2].nom, "SEDICICARATTERI!");
+  std::strcpy(L[3].nom, "Coda    ");
+  std::strcpy(L[4].nom, "");
+  ASSERT_EQ(SaveOptions(), 1);
+  for (int r = 0; r < MAXLAV; ++r) std::strcpy(L[r].nom, "x");
+  LoadOptions();
+  EXPECT_EQ(Numeri(), (std::vector<int>{5, 2, 1, 1, 1, 5, 1, 0, 0, 1, 2}));
+  EXPECT_EQ(Lettere(), "MPNXF");
+  EXPECT_EQ(Descrizioni(), (std::vector<std::string>{"", "   Con spazi davanti", "Orario 16:00-20:00",
+                                                     "Turno prolungato", "Riposo \x8a"}));
+  EXPECT_EQ((std::vector<std::string>{L[0].nom, L[1].nom, L[2].nom, L[3].nom, L[4].nom}),
+            (std::vector<std::string>{"  Davanti", "In  mezzo", "SEDICICARATTERI!", "Coda", ""}));
+  ExpectDefaultNames(5);
+}
+
+// Each value before the file's end is taken, each after it keeps its default.
+TEST_F(Config, FilesThatEndEarly) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<int> numeri;
+    std::string lettere;
+    std::vector<std::string> desc;
+    int nomi;  // names read from the file
+  } cases[] = {
+      {"empty", "", {30, 7, 5, 3, 0, 15, 2, 2, 2, 0, 6}, "ABCDL", kDescDefault, 0},
+      {"in line 1", "4 1 1", {4, 1, 1, 3, 0, 5, 2, 2, 2, 0, 6}, "ABCDL", kDescDefault, 0},
+      {"in line 2", "4 1 1 1 0 1 1 1 0\r\nQ R", {4, 1, 1, 1, 0, 3, 1, 1, 1, 0, 3}, "QRCDL", kDescDefault, 0},
+      {"after line 2", "4 1 1 1 0 1 1 1 0\r\nQ R S T U\r\n", {4, 1, 1, 1, 0, 3, 1, 1, 1, 0, 3}, "QRSTU",
+       kDescDefault, 0},
+      {"after two descriptions", "4 1 1 1 0 1 1 1 0\r\nQ R S T U\r\nuno\r\n\r\n\x1a",
+       {4, 1, 1, 1, 0, 3, 1, 1, 1, 0, 3}, "QRSTU",
+       {"uno", "", "Orario 16:00-20:00", "Turno prolungato", "Giorno Libero"}, 0},
+      {"after two names", "4 1 1 1 0 1 1 1 0\r\nQ R S T U\r\na\r\nb\r\nc\r\nd\r\ne\r\nN0\r\nN1",
+       {4, 1, 1, 1, 0, 3, 1, 1, 1, 0, 3}, "QRSTU", {"a", "b", "c", "d", "e"}, 2},
+  };
+  for (const auto& c : cases) {
+    Scrivi("Orsel.Cfg", c.bytes);
+    LoadOptions();
+    EXPECT_EQ(Numeri(), c.numeri) << c.what;
+    EXPECT_EQ(Lettere(), c.lettere) << c.what;
+    EXPECT_EQ(Descrizioni(), c.desc) << c.what;
+    for (int r = 0; r < c.nomi; ++r) EXPECT_EQ(std::string(L[r].nom), "N" + std::to_string(r)) << c.what;
+    ExpectDefaultNames(c.nomi);
+  }
+}
+
+// Values beyond the limits are brought inside them; long lines are cut;
+// a file the DOS program wrote (upper-case name, Ctrl-Z) reads the same.
+TEST_F(Config, DamagedAndDosFiles) {
+  std::string many = "150 -5 70 99999999999999 3 -1 2 51 0\nA B C D L\na\nb\nc\nd\n";
+  many += "Descrizione ben oltre ventun caratteri\n";
+  for (int r = 0; r < 150; ++r) many += "Nome " + std::to_string(r) + (r == 7 ? " con coda lunghissima" : "") + "\n";
+  Scrivi("Orsel.Cfg", many);
+  LoadOptions();
+  EXPECT_EQ(Numeri(), (std::vector<int>{100, 0, 50, 50, 3, 103, 0, 2, 50, 0, 52}));
+  EXPECT_STREQ(DESC[4], "Descrizione ben oltre");
+  EXPECT_STREQ(L[99].nom, "Nome 99");
+  EXPECT_STREQ(L[7].nom, "Nome 7 con coda");
+
+  Scrivi("Orsel.Cfg", "0 1 0 0 0 1 0 0 0\nA B C D L\n");
+  LoadOptions();
+  EXPECT_EQ(NT, 1);
+
+  std::filesystem::remove("Orsel.Cfg");
+  Scrivi("ORSEL.CFG", "3 1 1 1 0 1 0 0 0\r\nA B C D L\r\na\r\nb\r\nc\r\nd\r\ne\r\nPRIMO\r\nNICOL\x95\r\nTERZO           \r\n\x1a");
+  LoadOptions();
+  EXPECT_EQ(NT, 3);
+  EXPECT_STREQ(L[1].nom, "NICOL\x95");
+  EXPECT_STREQ(L[2].nom, "TERZO");
+  EXPECT_STREQ(DESC[4], "e");
+}
+
+TEST_F(Config, FailedWriteIsReportedAndKeepsTheOldFile) {
+  LoadOptions();
+  ASSERT_EQ(SaveOptions(), 1);
+  NT = 12;
+  std::strcpy(DESC[2], "Altro orario");
+  ExpectFailedSavesKeepTheOldFile("Orsel.Cfg", SaveOptions);
+}
+
+}  // namespace

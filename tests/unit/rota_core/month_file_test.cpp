@@ -1,0 +1,154 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rota/core/generation.h"
+#include "rota/core/month_file.h"
+#include "rota/core/state.h"
+#include "support.h"
+
+namespace {
+
+using MonthFile = RotaTest;
+
+// Everything LeggiFile may change.
+struct Stato {
+  std::vector<std::string> nomi, celle;
+  std::vector<int> numeri;
+  bool operator==(const Stato&) const = default;
+};
+Stato Fotografa() {
+  Stato s;
+  for (int r = 0; r < MAXLAV; ++r) {
+    s.nomi.emplace_back(L[r].nom);
+    s.celle.emplace_back(L[r].tur, MAXGIO + 1);
+  }
+  s.numeri = {MesCor, AnnCor, NT, NAL, NBL, NCL, NDL, NTL, NAS, NBS, NCS, NDS, NTS};
+  return s;
+}
+
+TEST(MonthFileName, FromMonthAndYear) {
+  const struct {
+    int m, a;
+    const char* want;
+  } cases[] = {{1, 2024, "Gen2024.ORS"}, {5, 1998, "Mag1998.ORS"}, {12, 1997, "Dic1997.ORS"},
+               {9, 2030, "Set2030.ORS"}, {0, 2024, ""},            {13, 2024, ""}};
+  for (const auto& c : cases) {
+    char s[13];
+    EXPECT_STREQ(MeseFile(s, static_cast<unsigned char>(c.m), c.a), c.want) << c.m;
+  }
+}
+
+// Names with leading, inner and trailing blanks and of full length, a
+// leading-blank name first, a developed month: the file has the fixed
+// columns with blanks after the month's last day, and reads back the same.
+TEST_F(MonthFile, RoundTrip) {
+  const struct {
+    int m, a;
+    const char* name;
+    int days;
+  } months[] = {{4, 2025, "Apr2025.ORS", 30}, {2, 2023, "Feb2023.ORS", 28}, {1, 2024, "Gen2024.ORS", 31}};
+  for (const auto& mo : months) {
+    Prepara(5, {2, 1, 1, 0}, {1, 1, 0, 0}, mo.m, mo.a);
+    std::strcpy(L[0].nom, "   Primo");
+    std::strcpy(L[1].nom, "Nome  Con Spazi");
+    std::strcpy(L[2].nom, "SEDICICARATTERI!");
+    std::strcpy(L[3].nom, "Coda   ");
+    std::strcpy(L[4].nom, "Nicol\x95");
+    Sviluppa(0);
+    std::strcpy(L[3].nom, "Coda");
+    const Stato saved = Fotografa();
+    ASSERT_EQ(ScriviFile(mo.name), 1);
+
+    const std::string bytes = Leggi(mo.name);
+    std::string expect = std::to_string(mo.m) + " " + std::to_string(mo.a) + "\r\n5 2 1 1 0 1 1 0 0\r\n";
+    for (int r = 0; r < 5; ++r) {
+      std::string name = L[r].nom;
+      expect += name + std::string(16 - name.size(), ' ') + " " + L[r].tur + "\r\n";
+      EXPECT_EQ(std::string(L[r].tur + mo.days, 31 - mo.days), std::string(31 - mo.days, ' '));
+    }
+    EXPECT_EQ(bytes, expect) << mo.name;
+
+    DelTab();
+    Prepara(1, {0, 0, 0, 0}, {0, 0, 0, 0}, 7, 1990);
+    ASSERT_EQ(LeggiFile(mo.name), 1);
+    EXPECT_TRUE(Fotografa() == saved) << mo.name;
+  }
+}
+
+TEST_F(MonthFile, ReadsTheFileTheDosProgramWrote) {
+  Fixture("DIC1997.ORS", "DIC1997.ORS");
+  Prepara(3, {1, 0, 0, 0}, {1, 0, 0, 0}, 5, 2020);
+  ASSERT_EQ(LeggiFile("Dic1997.ORS"), 1);
+  EXPECT_EQ(MesCor, 12);
+  EXPECT_EQ(AnnCor, 1997);
+  EXPECT_EQ(NT, 10);
+  EXPECT_EQ((std::vector<int>{NAL, NBL, NCL, NDL, NTL, NAS, NBS, NCS, NDS, NTS}),
+            (std::vector<int>{3, 2, 1, 0, 6, 2, 2, 2, 0, 6}));
+  EXPECT_STREQ(L[0].nom, "ROSSI MARIO");
+  EXPECT_STREQ(L[2].nom, "NICOL\x95 VERDI");
+  EXPECT_STREQ(L[3].nom, "  ESPOSITO");
+  EXPECT_EQ(std::string(L[9].tur + 27, 4), std::string(1, RIPOSO) + "AL ");
+  EXPECT_EQ(std::strlen(L[9].tur), 31u);
+  EXPECT_EQ(L[9].tur[6], RIPOSO);
+}
+
+// The month comes from the content, the cells keep the letters they were
+// written with, and lines off the fixed columns are cut or padded to fit.
+TEST_F(MonthFile, ContentDecides) {
+  Scrivi("Gen2024.ORS",
+         "3 2023\n3 0 0 0 0 0 0 0 0\n"
+         "CORTO\n"
+         "Nome            XMPNF\n"
+         "Lunghissimo nome oltre le colonne MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM\n");
+  Prepara(1, {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 2024);
+  ASSERT_EQ(LeggiFile("Gen2024.ORS"), 1);
+  EXPECT_EQ(MesCor, 3);
+  EXPECT_EQ(AnnCor, 2023);
+  EXPECT_STREQ(L[0].nom, "CORTO");
+  EXPECT_EQ(std::string(L[0].tur), std::string(31, ' '));
+  EXPECT_STREQ(L[1].nom, "Nome");
+  EXPECT_EQ(std::string(L[1].tur), "MPNF" + std::string(27, ' '));
+  EXPECT_STREQ(L[2].nom, "Lunghissimo nome");
+  EXPECT_EQ(std::string(L[2].tur), "oltre le colonne " + std::string(14, 'M'));
+}
+
+TEST_F(MonthFile, BadFilesChangeNothing) {
+  const std::string riga = "NOME             AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"month 0", "0 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"month 13", "13 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"no workers", "1 2024\r\n0 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"101 workers", "1 2024\r\n101 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"fewer lines than declared", "1 2024\r\n3 1 0 0 0 1 0 0 0\r\n" + riga + riga + "\x1a"},
+      {"text for a figure", "1 2024\r\n1 1 zero 0 0 1 0 0 0\r\n" + riga},
+      {"text for the month", "Gen 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"year beyond 16 bits", "1 40000\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
+      {"figure beyond 16 bits", "1 2024\r\n1 99999999999999 0 0 0 1 0 0 0\r\n" + riga},
+      {"figures cut short", "1 2024\r\n1 1 0\r\n"},
+      {"empty", ""},
+  };
+  Prepara(4, {1, 1, 1, 0}, {1, 0, 0, 0}, 6, 2021);
+  Sviluppa(0);
+  const Stato before = Fotografa();
+  for (const auto& c : cases) {
+    Scrivi("Gen2024.ORS", c.bytes);
+    EXPECT_EQ(LeggiFile("Gen2024.ORS"), 0) << c.what;
+    EXPECT_TRUE(Fotografa() == before) << c.what;
+  }
+  EXPECT_EQ(LeggiFile("Missing.ORS"), 0);
+  EXPECT_TRUE(Fotografa() == before);
+}
+
+TEST_F(MonthFile, FailedWriteIsReportedAndKeepsTheOldFile) {
+  Prepara(30, {7, 5, 3, 0}, {2, 2, 2, 0}, 1, 2024);
+  Sviluppa(0);
+  ASSERT_EQ(ScriviFile("Gen2024.ORS"), 1);
+  Sviluppa(1);
+  ExpectFailedSavesKeepTheOldFile("Gen2024.ORS", [] { return ScriviFile("Gen2024.ORS"); });
+}
+
+}  // namespace
