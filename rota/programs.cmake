@@ -11,14 +11,17 @@ install(TARGETS orsel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.hlp ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.inf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orsel)
 
-set(ORSEL_DESKTOP ${CMAKE_CURRENT_BINARY_DIR}/orsel.desktop)
-file(WRITE ${ORSEL_DESKTOP} "[Desktop Entry]
+# Written at install time, so that it names the program where it was put.
+install(CODE [[
+  set(desktop "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/orsel.desktop")
+  message(STATUS "Installing: ${desktop}")
+  file(WRITE "${desktop}" "[Desktop Entry]
 Type=Application
 Name=Orsel
 GenericName=Turni mensili
 Comment=Piano mensile dei turni (Calvendori)
-Exec=${CMAKE_INSTALL_FULL_BINDIR}/orsel
+Exec=${CMAKE_INSTALL_PREFIX}/bin/orsel
 Terminal=false
 Categories=Office;
 ")
-install(FILES ${ORSEL_DESKTOP} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+]])

@@ -59,19 +59,36 @@ TEST_F(Journey, AboutShowsItsLinesAndCloses) {
   EXPECT_EQ(Snapshot(), Snap("before.png"));
 }
 
+// Runs a shell command; its standard output, and its exit code (-1 when it
+// did not exit).
+int Run(const std::string& cmd, std::string& out) {
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return -1;
+  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
+  const int status = ::pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST(Program, RefusesAnyArgumentBeforeGraphics) {
   // Without a display, a program that started graphics first would fail
   // with a graphics error instead.
   const std::string cmd =
       std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + ORSEL_PROGRAM + "' extra 2>/dev/null";
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
   std::string out;
-  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
-  const int status = ::pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(Run(cmd, out), 1);
   EXPECT_EQ(out, "\nErrore: Il programma non prevede argomenti");
+}
+
+// orsel-script runs in the folder it is given, finds the help text in the
+// sources for a build tree, and ends with the program's exit code.
+TEST_F(Journey, TheScriptRunnerPlaysInItsFolderAndGivesTheExitCode) {
+  Write("run.txt", at::Menu(3, 0) + "snap help.png\nEsc\nEsc\ntext s\n");
+  const std::string cmd = std::string("'") + ORSEL_SCRIPT + "' run.txt '" + Path("") + "' 2>&1";
+  std::string out;
+  EXPECT_EQ(Run(cmd, out), 0);
+  EXPECT_EQ(out, "exit 0\n");
+  const std::string first = FirstLine(std::string(ORSEL_TEXTS) + "/Orsel.hlp");
+  EXPECT_EQ(ColourIn(Snap("help.png"), 0, {143, 148, 477, 157}), Glyphs(first.c_str(), {0, 0, 1, 0, 0, 2}, 147, 150));
 }
 
 }  // namespace
