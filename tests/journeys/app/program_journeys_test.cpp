@@ -61,7 +61,7 @@ TEST_F(Journey, AboutShowsItsLinesAndCloses) {
 
 // Runs a shell command; its standard output, and its exit code (-1 when it
 // did not exit).
-int Run(const std::string& cmd, std::string& out) {
+int Shell(const std::string& cmd, std::string& out) {
   std::FILE* p = ::popen(cmd.c_str(), "r");
   if (!p) return -1;
   for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
@@ -75,7 +75,7 @@ TEST(Program, RefusesAnyArgumentBeforeGraphics) {
   const std::string cmd =
       std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '") + ORSEL_PROGRAM + "' extra 2>/dev/null";
   std::string out;
-  EXPECT_EQ(Run(cmd, out), 1);
+  EXPECT_EQ(Shell(cmd, out), 1);
   EXPECT_EQ(out, "\nErrore: Il programma non prevede argomenti");
 }
 
@@ -85,7 +85,7 @@ TEST_F(Journey, TheScriptRunnerPlaysInItsFolderAndGivesTheExitCode) {
   Write("run.txt", at::Menu(3, 0) + "snap help.png\nEsc\nEsc\ntext s\n");
   const std::string cmd = std::string("'") + ORSEL_SCRIPT + "' run.txt '" + Path("") + "' 2>&1";
   std::string out;
-  EXPECT_EQ(Run(cmd, out), 0);
+  EXPECT_EQ(Shell(cmd, out), 0);
   EXPECT_EQ(out, "exit 0\n");
   const std::string first = FirstLine(std::string(ORSEL_TEXTS) + "/Orsel.hlp");
   EXPECT_EQ(ColourIn(Snap("help.png"), 0, {143, 148, 477, 157}), Glyphs(first.c_str(), {0, 0, 1, 0, 0, 2}, 147, 150));
