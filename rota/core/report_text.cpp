@@ -1,0 +1,99 @@
+#include "rota/core/report_text.h"
+
+#include <algorithm>
+
+#include "DATA/date.h"
+#include "rota/core/state.h"
+
+namespace {
+
+// Box characters of code page 437.
+constexpr char H2 = '\xCD';   // double horizontal
+constexpr char V2 = '\xBA';   // double vertical
+constexpr char V1 = '\xB3';   // single vertical
+constexpr char H1 = '\xC4';   // single horizontal
+
+constexpr char FORM_FEED = '\x0C';
+constexpr char WEEKDAYS[] = "LMMGVSD";
+
+// A line of the table's frame: `left`, 16 times `fill` and `joint` under
+// the name column, then the 31 day columns as `cell` joined by `cross`, then
+// `right`.
+void Rule(std::FILE* out, char left, char fill, char joint, char cell, char cross, char right) {
+  std::fputc(left, out);
+  for (int i = 0; i < MAXNOM; ++i) std::fputc(fill, out);
+  std::fputc(joint, out);
+  std::fputc(cell, out);
+  for (int d = 2; d <= MAXGIO; ++d) {
+    std::fputc(cross, out);
+    std::fputc(cell, out);
+  }
+  std::fputc(right, out);
+  std::fputc('\n', out);
+}
+
+// A row of the table: its 18-character start, then day by day the character
+// of the day for the month's l days and a blank for the rest.
+template <class DayChar>
+void Row(std::FILE* out, char left, const char* label, int l, DayChar day) {
+  std::fprintf(out, "%c%-16.16s%c", left, label, V2);
+  for (int d = 1; d <= MAXGIO; ++d) {
+    if (d > 1) std::fputc(V1, out);
+    std::fputc(d <= l ? day(d) : ' ', out);
+  }
+  std::fputc(V2, out);
+  std::fputc('\n', out);
+}
+
+void TitleRule(std::FILE* out, char left, char right) {
+  std::fputc(left, out);
+  for (int i = 0; i < 78; ++i) std::fputc(H2, out);
+  std::fputc(right, out);
+  std::fputc('\n', out);
+}
+
+void Legend(std::FILE* out, unsigned char c1, int d1, unsigned char c2, int d2) {
+  std::fprintf(out, "%c    %c : %-20.21s %6s %c : %-20.21s %16s %c\n", V2, c1, DESC[d1], "", c2, DESC[d2], "", V2);
+}
+
+void Page(std::FILE* out, int nump, int totp) {
+  const date first{static_cast<short>(AnnCor), 1, MesCor};
+  const int l = lunmes(first);
+  const int g0 = gioset(first);
+
+  TitleRule(out, '\xC9', '\xBB');
+  std::fprintf(out, "%c      CALVENDORI      -     Mese di %10s %4d     -    Pagina %1d / %1d     %c\n", V2,
+               stm[MesCor - 1], AnnCor, nump, totp, V2);
+  TitleRule(out, '\xC8', '\xBC');
+  TitleRule(out, '\xC9', '\xBB');
+  Legend(out, turA, 0, turD, 3);
+  Legend(out, turB, 1, turL, 4);
+  std::fprintf(out, "%c    %c : %-20.21s %6s %c   %-20s %16s %c\n", V2, turC, DESC[2], "", ' ', "", "", V2);
+  TitleRule(out, '\xC8', '\xBC');
+
+  Rule(out, ' ', ' ', '\xC9', H2, '\xD1', '\xBB');
+  Row(out, ' ', "", l, [](int d) { return d < 10 ? ' ' : static_cast<char>('0' + d / 10); });
+  Row(out, ' ', "", l, [](int d) { return static_cast<char>('0' + d % 10); });
+  Row(out, ' ', "", 0, [](int) { return ' '; });
+  Row(out, ' ', "", l, [g0](int d) { return WEEKDAYS[(g0 + d - 1) % 7]; });
+  Rule(out, '\xC9', H2, '\xCE', H2, '\xD8', '\xB9');
+
+  const int from = (nump - 1) * REPORT_WORKERS_PER_PAGE;
+  const int to = std::min(nump * REPORT_WORKERS_PER_PAGE, NT);
+  for (int i = from; i < to; ++i) {
+    const lav& w = L[i];
+    Row(out, V2, w.nom, l, [&w](int d) { return w.tur[d - 1]; });
+    if (i + 1 < to) Rule(out, '\xC7', H1, '\xD7', H1, '\xC5', '\xB6');
+  }
+  Rule(out, '\xC8', H2, '\xCA', H2, '\xCF', '\xBC');
+  std::fprintf(out, "%c", FORM_FEED);
+}
+
+}  // namespace
+
+int ReportPages() { return NT > 0 ? (NT - 1) / REPORT_WORKERS_PER_PAGE + 1 : 0; }
+
+void WriteReport(std::FILE* out) {
+  const int totp = ReportPages();
+  for (int nump = 1; nump <= totp; ++nump) Page(out, nump, totp);
+}
