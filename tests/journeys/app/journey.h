@@ -85,6 +85,13 @@ struct MonthRows {
   }
 };
 
+// Text as the program writes it to disk: CR LF line ends.
+inline std::string Crlf(const std::string& text) {
+  std::string s;
+  for (char c : text) s += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return s;
+}
+
 // A configuration with nt workers named "Nome 1"... and the given figures.
 inline std::string Config(int nt, const int weekday[4] = nullptr, const int saturday[4] = nullptr) {
   static const int wd[4] = {7, 5, 3, 0}, sa[4] = {2, 2, 2, 0};

@@ -155,6 +155,40 @@ TEST_F(Journey, OverwritingAsksAndNoKeepsTheFileAndTheMonthUnsaved) {
   EXPECT_EQ(FileRows(Read("Mag2024.ORS"))[0], std::string("ACCDL") + std::string(26, ' '));
 }
 
+TEST_F(Journey, LoadingAPickedFileShowsTheMonthInsideItAndSavesUnderThatMonth) {
+  MonthRows march;
+  march.mese = 3;
+  march.anno = 2023;
+  march.fig[0] = 12;
+  march.cells = {"ABCD"};
+  Write("GEN2025.ORS", march.Text());  // named for another month
+  EXPECT_EQ(Play(at::Menu(0, 0) + "Esc\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(MesCor, 5);  // cancelled: nothing changed
+  EXPECT_EQ(SVI, 0);
+  EXPECT_EQ(NT, 30);
+
+  EXPECT_EQ(Play(at::Menu(0, 0) + "Enter\nsnap loaded.png\n" + SAVE + "Enter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  EXPECT_EQ(MesCor, 3);
+  EXPECT_EQ(AnnCor, 2023);
+  EXPECT_EQ(NT, 12);
+  EXPECT_EQ(SVI, 1);
+  EXPECT_EQ(SAL, 1);
+  const Frame f = Snap("loaded.png");
+  EXPECT_EQ(ColourIn(f, 14, {13, 43, 114, 59}), Glyphs("Marzo", tnorm, 63, 52));
+  ExpectCell(f, 0, 3, 'D', 14);  // 4 March 2023 is a Saturday
+  EXPECT_EQ(Read("Mar2023.ORS"), Crlf(march.Text()));
+}
+
+TEST_F(Journey, ExportsFromTheMenuNameTheirFiles) {
+  EXPECT_EQ(Play(DEVELOP + at::Menu(0, 2) + "snap txt.png\nEnter\n" + at::Menu(0, 3) + "snap htm.png\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("txt.png"), "File esportato:", "Mag2024.TXT");
+  ExpectDialog(Snap("htm.png"), "File esportato:", "Mag2024.HTM");
+  EXPECT_NE(Read("Mag2024.TXT").find("Maggio 2024"), std::string::npos);
+  EXPECT_NE(Read("Mag2024.HTM").find("<H1>Orsel di Maggio 2024</H1>"), std::string::npos);
+}
+
 struct StepCase {
   const char* name;
   date today;
