@@ -30,8 +30,6 @@ namespace setuptest {
 
 namespace fs = std::filesystem;
 
-extern std::vector<std::string> redraws;  // DisFin and DisTab calls, in order
-
 using Rgb = std::vector<uint32_t>;
 
 inline Rgb ReadPng(const fs::path& p) {
@@ -94,9 +92,10 @@ class Setup : public ::testing::Test {
     setfillstyle(SOLID_FILL, 3);  // the main window's face
     bar(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     Defaults();
+    MesCor = 1;
+    AnnCor = 2024;
     ini = 0;
     pe = 0;
-    redraws.clear();
   }
   void TearDown() override {
     platform::headless::reset();
@@ -109,6 +108,13 @@ class Setup : public ::testing::Test {
   static void Defaults() {
     fs::remove("Orsel.Cfg");
     LoadOptions();
+  }
+
+  // The main window as the program shows it under the Setup window.
+  static void MainScreen() {
+    setfillstyle(SOLID_FILL, 3);
+    bar(0, 30, SCREEN_W - 1, SCREEN_H - 1);
+    DisFin();
   }
 
   // Runs ChangeOptions(code) on the script; false when the window was still

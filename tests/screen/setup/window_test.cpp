@@ -23,6 +23,23 @@ void Develop() {
   SAL = 1;
 }
 
+// Marks over the month's name, which only DisFin draws, and over the first
+// cell, which DisTab draws, so a test can tell which of them ran.
+void Mark() {
+  setfillstyle(SOLID_FILL, 13);
+  bar(20, 45, 100, 55);
+  bar(133, 97, 144, 112);
+}
+
+bool Redrawn(int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (platform::pixel(x, y) == 13) return false;
+  return true;
+}
+bool NameRedrawn() { return Redrawn(20, 45, 100, 55); }
+bool CellRedrawn() { return Redrawn(133, 97, 144, 112); }
+
 bool Blank() {
   for (const lav& w : L)
     if (std::strspn(w.tur, " ") != MAXGIO || w.tur[MAXGIO] != 0) return false;
@@ -60,6 +77,8 @@ TEST_F(SetupWindow, EndsAndResults) {
 // was: the window takes its pixels with it and nothing is redrawn.
 TEST_F(SetupWindow, AnnullaUndoesBothPages) {
   Develop();
+  MainScreen();
+  Mark();
   const Rgb before = Frame();
   ASSERT_TRUE(Run(2, {"text -", "F2", "text 8", "Tab", "F1", "Backspace", "text X", "Enter", "F6", "text !",
                       "Enter", "F5", "Backspace", "text 0", "Enter", "Esc"}));
@@ -71,7 +90,6 @@ TEST_F(SetupWindow, AnnullaUndoesBothPages) {
   EXPECT_STREQ(DESC[0], "Orario  8:00-12:00");
   EXPECT_EQ(SVI, 1);
   EXPECT_EQ(L[0].tur[0], 'A');
-  EXPECT_TRUE(redraws.empty());
   EXPECT_TRUE(SameArea(Frame(), before));
 }
 
@@ -116,6 +134,7 @@ TEST_F(SetupWindow, OkAppliesTheChanges) {
       {"a weekday figure", 2, {"F1"}, true, false},
       {"a Saturday figure", 2, {"text 2"}, true, false},
       {"a figure and back", 2, {"F1", "F2"}, false, false},
+      {"a letter", 3, EDIT_A, false, false},
       {"a description", 3, {"F6", "text !", "Enter"}, false, false},
       {"nothing", 2, {}, false, false},
   };
@@ -125,13 +144,15 @@ TEST_F(SetupWindow, OkAppliesTheChanges) {
     Develop();
     ini = 13;
     pe = 4;
-    redraws.clear();
+    MainScreen();
+    Mark();
     ASSERT_TRUE(Run(c.code, c.edit + Script{"Enter"}));
     EXPECT_EQ(Blank(), c.emptied);
     EXPECT_EQ(SVI, c.emptied ? 0 : 1);
     EXPECT_EQ(ini, c.to_top ? 0 : 13);
     EXPECT_EQ(pe, c.to_top ? 0 : 4);
-    EXPECT_EQ(redraws, c.to_top ? Script({"DisFin", "DisTab"}) : Script({"DisTab"}));
+    EXPECT_EQ(NameRedrawn(), c.to_top);
+    EXPECT_TRUE(CellRedrawn());
     EXPECT_EQ(L[99].tur[30], c.emptied ? ' ' : PatternCell(99, 30));
   }
 }
@@ -167,12 +188,13 @@ TEST_F(SetupWindow, NewLettersRewriteTheMonth) {
 
 // More workers: the records after the old end come back into the list as
 // they were, names included, the table is emptied and the list scrolled to
-// the top.
+// the top, and the main window shows the new rows.
 TEST_F(SetupWindow, MoreWorkersComeBackWithTheirNames) {
   NT = 10;
   std::strcpy(L[10].nom, "Bianchi Anna");
   std::strcpy(L[12].nom, "Verdi Luca");
   Develop();
+  MainScreen();
   ASSERT_TRUE(Run(2, {"text +", "text +", NT_UP, "Enter"}));
   EXPECT_EQ(NT, 13);
   EXPECT_TRUE(Blank());
@@ -181,7 +203,17 @@ TEST_F(SetupWindow, MoreWorkersComeBackWithTheirNames) {
   EXPECT_STREQ(L[10].nom, "Bianchi Anna");
   EXPECT_STREQ(L[11].nom, "Lavoratore 12");
   EXPECT_STREQ(L[12].nom, "Verdi Luca");
-  EXPECT_EQ(redraws, Script({"DisFin", "DisTab"}));
+  EXPECT_EQ(NV, 13);
+  EXPECT_STREQ(Nam[10].s, "Bianchi Anna");
+  EXPECT_STREQ(Nam[12].s, "Verdi Luca");
+  // Row 12 (y 359-378) has its name button and an empty row of cells; row 13
+  // is the bare panel.
+  EXPECT_EQ(platform::pixel(13, 359), 11);
+  EXPECT_EQ(platform::pixel(131, 359), 11);
+  int bare = 0;
+  for (int y = 381; y <= 400; ++y)
+    for (int x = 11; x <= 116; ++x) bare += platform::pixel(x, y) == 3;
+  EXPECT_EQ(bare, 106 * 20);
 }
 
 // Switching away and back draws the first page again from the values of
