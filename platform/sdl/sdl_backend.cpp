@@ -64,6 +64,13 @@ void compose_cursor(uint32_t* frame, const CursorImage& c) {
   }
 }
 
+// The drivers that draw nowhere count only when asked for by name.
+bool invisible_driver(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || std::strcmp(asked, driver) != 0;
+}
+
 class SdlBackend final : public Backend {
  public:
   bool open(const char** error) override {
@@ -71,6 +78,13 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
+    // Without a display SDL falls back to a driver that shows nothing; a
+    // program nobody can see must fail to start instead.
+    if (invisible_driver(SDL_GetCurrentVideoDriver())) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_SetError("no display available (set DISPLAY or WAYLAND_DISPLAY)");
+      return fail(error);
+    }
     // X11's own window pixels (shared memory) beat a renderer without a
     // graphics card and are as quick with one; elsewhere SDL chooses.
     const char* driver = SDL_GetCurrentVideoDriver();
