@@ -249,7 +249,16 @@ class SdlBackend final : public Backend {
 
   long repaint_from(const uint32_t* frame) {
     if (!surface_) return 0;
-    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    // Only the bars around the frame need black: the frame covers the rest,
+    // and a second pass over a fresh window's pixels costs a frame's time.
+    const Viewport v = fit(surface_w_, surface_h_);
+    const Uint32 black = SDL_MapRGB(surface_->format, 0, 0, 0);
+    const SDL_Rect bars[4] = {{0, 0, surface_w_, v.y},
+                              {0, v.y + v.h, surface_w_, surface_h_ - v.y - v.h},
+                              {0, v.y, v.x, v.h},
+                              {v.x + v.w, v.y, surface_w_ - v.x - v.w, v.h}};
+    for (const SDL_Rect& b : bars)
+      if (b.w > 0 && b.h > 0) SDL_FillRect(surface_, &b, black);
     return send(frame, {0, 0, SCREEN_W, SCREEN_H});
   }
 
