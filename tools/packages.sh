@@ -19,3 +19,5 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-d
   console-setup-linux hershey-fonts-data)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick)
+# What the fuzz run (tests/fuzz/run) needs on top: clang with libFuzzer.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
