@@ -1,0 +1,142 @@
+#include "rota/app/screen.h"
+
+#include <cstdio>
+
+#include "DATA/date.h"
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/Window.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+#include "RUNLIB/dialogs.h"
+#include "RUNLIB/graph.h"
+#include "platform/graphics.h"
+#include "rota/app/month_commands.h"
+#include "rota/app/month_table.h"
+#include "rota/app/worker_list.h"
+#include "rota/core/state.h"
+
+class Menu Menu;
+Mouse M;
+PulText Nam[17];
+PulText Con[2];
+PulText Mov[6];
+const FStyle fst = {0, 0, 1};
+const TStyle tsm = {2, 0, 4, 0, 1, 1};
+
+namespace {
+
+const char* const CREDIT = "Orsel 2026";
+const char* const WEEKDAY[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
+const char* const MOVE_LABEL[6] = {"\xDE\x11", "\x11\x11", "\x11", "\x10", "\x10\x10", "\x10\xDD"};
+
+// A sunken cyan panel of the main window.
+void Sunken(int x1, int y1, int x2, int y2) { DFin2(x1, y1, x2, y2, 0, 0, 1, 0, 8, 3, 11); }
+
+// The two rectangles 1 and 2 pixels outside a name button: together they
+// fill the 2-pixel gap between rows without touching the button's edge.
+// Drawn one pixel wide: a two-pixel line would spread onto the buttons.
+void Ring(const PulText& b, int col) {
+  setlinestyle(SOLID_LINE, 0, 1);
+  setcolor(col);
+  rectangle(b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2);
+  rectangle(b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1);
+}
+
+}  // namespace
+
+void LoadMenu() {
+  static const char tit[4][MAXCHV + 1] = {"File", "Setup", "Azioni", "?"};
+  static const int nm[4] = {5, 4, 5, 3};
+  static const char voc[4][MENU_ITEMS][MAXCHV + 1] = {
+      {"Carica", "Salva", "Esporta .TXT", "Esporta .HTM", "Esci"},
+      {"Parametri", "Def. Orsel", "Carica config.", "Salva config."},
+      {"Inserisci", "Cancella", "Sviluppa norm.", "Sviluppa cond.", "Stampa"},
+      {"Aiuto", "Informazioni", "About"},
+  };
+  Menu.Set(4, tit, nm, voc);
+}
+
+void DisMenu() {
+  HiddenCursor hide;
+  static const int panel[4][2] = {{0, 226}, {231, 400}, {405, 569}, {574, 639}};
+  for (const auto& p : panel) DFin2(p[0], 0, p[1], 26, 0, 0, 1, 0, 10, 2, 8);
+  DFin2(0, 30, 639, 479, 0, 0, 1, 0, 11, 3, 8);
+
+  DText2(316, 9, "Calvendori", 2, 0, 7, 1, 1, 1, 14, 0);
+  DText2(315, 9, "Calvendori", 2, 0, 7, 1, 1, 1, 14, 0);
+  DText2(316, 9, "Calvendori", 2, 0, 7, 0, 1, 1, 14, 0);
+
+  for (int i = 0; i < 6; ++i) Mov[i].SetShow(410 + 26 * i, 3, 434 + 26 * i, 23, fnorm, MOVE_LABEL[i], tnorm, pul);
+
+  int x, y;
+  Anchor(574, 0, 639, 26, 1, 1, x, y);
+  DText2(x, y, CREDIT, 2, 0, 4, 1, 1, 1, 15, 0);
+
+  Menu.Show();
+}
+
+void DisFin() {
+  HiddenCursor hide;
+  const date first = {static_cast<short>(AnnCor), 1, MesCor};
+  const int n = lunmes(first);
+  const int w = gioset(first);
+
+  Sunken(10, 40, 117, 81);
+  Sunken(128, 40, 629, 81);
+  Sunken(10, 92, 117, 469);
+  Sunken(128, 92, 629, 469);
+
+  char year[8];
+  std::snprintf(year, sizeof year, "%d", AnnCor);
+  DFT(13, 43, 114, 59, fst, 0, 11, 3, 8, stm[MesCor - 1], tnorm, 14, 0);
+  DFT(35, 62, 92, 78, fst, 0, 11, 3, 8, year, tnorm, 14, 0);
+  Con[0].SetShow(13, 62, 32, 78, fnorm, "<", tnorm, pul);
+  Con[1].SetShow(95, 62, 114, 78, fnorm, ">", tnorm, pul);
+
+  PulText label;
+  date d = first;
+  for (int j = 0; j < n; ++j, d = succ(d)) {
+    const unsigned char c = static_cast<unsigned char>(ColorDay(d));
+    const Palette pal = {{0, 11, 3, 8, c, 0, 1, 1, 0, 8, 3, 11, 0, c, 1, 1}};
+    char num[12];
+    std::snprintf(num, sizeof num, "%d", j + 1);
+    label.SetShow(131 + 16 * j, 43, 146 + 16 * j, 60, fst, num, tsm, pal);
+    label.SetShow(131 + 16 * j, 61, 146 + 16 * j, 78, fst, WEEKDAY[(w + j) % 7], tsm, pal);
+  }
+
+  DisLav();
+  EvidPul(pe);
+  if (!SVI) DisTab();
+}
+
+void EvidPul(int npe) {
+  HiddenCursor hide;
+  if (pe >= 0 && pe < 17) Ring(Nam[pe], 3);
+  pe = npe;
+  if (npe >= 0 && npe < 17 && NV > 0) Ring(Nam[npe], 1);
+  setlinestyle(SOLID_LINE, 0, 1);
+}
+
+void Quit() {
+  ChiediSalva();
+  if (Domanda("Esci", "Vuoi veramente", "uscire ?")) Exit();
+}
+
+void About() {
+  Window w;
+  w.Apri(220, 160, 420, 320, "About", 7);
+  PulText ok;
+  ok.SetShow(280, 270, 360, 300, fnorm, "Ok", tnorm, pul);
+  {
+    HiddenCursor hide;
+    DText2(320, 205, "Calvendori", 2, 0, 6, 1, 1, 1, 14, 0);
+    DText2(320, 225, "Versione 1.2", 2, 0, 4, 1, 1, 1, 11, 0);
+    DText2(320, 250, CREDIT, 2, 0, 4, 1, 1, 1, 10, 0);
+  }
+  for (;;) {
+    const int k = Key();
+    if (k == ESC || k == INV || k == SPA) break;
+    if (SceltaT(1, &ok, 0) == 0) break;
+  }
+  w.Chiudi();
+}

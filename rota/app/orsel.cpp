@@ -1,0 +1,198 @@
+#include "rota/app/orsel.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "GOBJ/SceltaT.h"
+#include "KEYMOUSE/Key.h"
+#include "RUNLIB/errors.h"
+#include "RUNLIB/graph.h"
+#include "RUNLIB/viewer.h"
+#include "platform/dos.h"
+#include "platform/graphics.h"
+#include "rota/app/month_commands.h"
+#include "rota/app/month_table.h"
+#include "rota/app/report.h"
+#include "rota/app/screen.h"
+#include "rota/app/setup_dialog.h"
+#include "rota/app/worker_list.h"
+#include "rota/core/config_file.h"
+#include "rota/core/generation.h"
+#include "rota/core/state.h"
+
+namespace {
+
+std::string text_folder;
+std::optional<date> start_date;
+
+date SystemDate() {
+  if (start_date) return *start_date;
+  dos::dosdate d;
+  dos::getdate(&d);
+  return {d.da_year, d.da_day, d.da_mon};
+}
+
+// A help text from the working directory, else from the text folder; when
+// neither has it the viewer's retry question names the plain file.
+void ShowText(const char* tit, const char* name) {
+  std::string path = name;
+  if (!dos::exists(name) && !text_folder.empty()) {
+    std::string there = text_folder + "/" + name;
+    if (dos::exists(there.c_str())) path = there;
+  }
+  ViewFile(tit, path.c_str());
+}
+
+void StepMonth(int dir) {
+  ChiediSalva();
+  if (dir < 0) {
+    if (MesCor == 1) {
+      MesCor = 12;
+      --AnnCor;
+    } else {
+      --MesCor;
+    }
+  } else {
+    if (MesCor == 12) {
+      MesCor = 1;
+      ++AnnCor;
+    } else {
+      ++MesCor;
+    }
+  }
+  CaricaMese();
+}
+
+void OnKey(int k) {
+  switch (k) {
+    case ESC: Quit(); break;
+    case SIN: StepMonth(-1); break;
+    case DES: StepMonth(1); break;
+    case INV: Modifica(); break;
+    case HOM: Muovi(0); break;
+    case PGS: Muovi(1); break;
+    case SU: Muovi(2); break;
+    case GIU: Muovi(3); break;
+    case PGG: Muovi(4); break;
+    case END: Muovi(5); break;
+    case DEL: Cancella(); break;
+    case INS: Inserisci(); break;
+    default: break;
+  }
+}
+
+void OnMenu(int item) {
+  switch (item) {
+    case 1: Carica(); break;
+    case 2: Salva(); break;
+    case 3: EsportaTXT(); break;
+    case 4: EsportaHTM(); break;
+    case 5: Quit(); break;
+    case 6: ChangeOptions(2); break;
+    case 7: ChangeOptions(3); break;
+    case 8:
+      LoadOptions();
+      ini = 0;
+      pe = 0;
+      DisFin();
+      break;
+    case 9: SaveOptions(); break;
+    case 10: Inserisci(); break;
+    case 11: Cancella(); break;
+    case 12:
+    case 13:
+      Sviluppa(item - 12);
+      DisTab();
+      break;
+    case 14: Print("PRN"); break;
+    case 15: ShowText("Aiuto", "Orsel.hlp"); break;
+    case 16: ShowText("Informazioni", "Orsel.inf"); break;
+    case 17: About(); break;
+    default: break;
+  }
+}
+
+[[noreturn]] void EventLoop() {
+  for (;;) {
+    OnKey(Key());
+    OnMenu(Menu.Check());
+    switch (SceltaT(2, Con, 0)) {
+      case 0: StepMonth(-1); break;
+      case 1: StepMonth(1); break;
+      default: break;
+    }
+    const int n = SceltaT(NV, Nam, 0);
+    if (n >= 0) {
+      EvidPul(n);
+      Modifica();
+    }
+    const int m = SceltaT(6, Mov, 1);
+    if (m >= 0) Muovi(m);
+    CheckEdit();
+  }
+}
+
+}  // namespace
+
+void SetTextFolder(const char* folder) { text_folder = folder ? folder : ""; }
+
+void SetTextFolderNearProgram(const char* fallback) {
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n > 0) {
+    std::string prefix(exe, static_cast<size_t>(n));
+    for (int up = 0; up < 2; ++up) {
+      const size_t slash = prefix.rfind('/');
+      prefix.erase(slash == std::string::npos ? 0 : slash);
+    }
+    const std::string share = prefix + "/share/orsel";
+    if (dos::exists((share + "/Orsel.hlp").c_str())) {
+      SetTextFolder(share.c_str());
+      return;
+    }
+  }
+  SetTextFolder(fallback);
+}
+
+void SetStartDate(date today) { start_date = today; }
+
+int OrselMain(int argc, char** argv) {
+  (void)argv;
+  if (argc > 1) {
+    std::printf("\nErrore: Il programma non prevede argomenti");
+    std::fflush(stdout);
+    dos::exit(1);
+  }
+  // The worker array and the work table are static, so start-up takes no
+  // heap block that could fail.
+  dos::harderr(ErrorHandler);
+  StartGraph();
+  M.Attiva();
+  M.CM(6);
+  M.AC();
+
+  Today = SystemDate();
+  MesCor = Today.da_mon;
+  AnnCor = Today.da_year;
+  ini = 0;
+  pe = -1;
+  SAL = 1;
+  LoadOptions();
+  LoadMenu();
+
+  M.CM(1);
+  M.DC();
+  Oscura();
+  cleardevice();
+  DisMenu();
+  CaricaMese();
+  EvidPul(0);
+  Colora();
+  M.AC();
+
+  EventLoop();
+}

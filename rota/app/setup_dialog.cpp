@@ -1,0 +1,146 @@
+// The Setup window: its two pages, what they share, and what the confirmed
+// changes do to the month table.
+#include "rota/app/setup_dialog.h"
+
+#include <cstring>
+
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/Window.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+#include "rota/app/month_table.h"
+#include "rota/app/screen.h"
+#include "rota/app/setup_pages.h"
+#include "rota/core/config_file.h"
+#include "rota/core/state.h"
+
+namespace {
+
+// Everything the pages can change, as it was when the window opened.
+struct Values {
+  int nt;
+  int fig[8];
+  unsigned char let[5];
+  char desc[5][MAXDESC + 1];
+};
+
+int* const FIGURES[8] = {&NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
+unsigned char* const LETTERS[5] = {&turA, &turB, &turC, &turD, &turL};
+
+Values Keep() {
+  Values v;
+  v.nt = NT;
+  for (int i = 0; i < 8; ++i) v.fig[i] = *FIGURES[i];
+  for (int i = 0; i < 5; ++i) v.let[i] = *LETTERS[i];
+  std::memcpy(v.desc, DESC, sizeof v.desc);
+  return v;
+}
+
+void PutBack(const Values& v) {
+  NT = v.nt;
+  for (int i = 0; i < 8; ++i) *FIGURES[i] = v.fig[i];
+  for (int i = 0; i < 5; ++i) *LETTERS[i] = v.let[i];
+  std::memcpy(DESC, v.desc, sizeof v.desc);
+}
+
+bool FiguresChanged(const Values& v) {
+  for (int i = 0; i < 8; ++i)
+    if (*FIGURES[i] != v.fig[i]) return true;
+  return false;
+}
+
+bool LettersChanged(const Values& v) {
+  for (int i = 0; i < 5; ++i)
+    if (*LETTERS[i] != v.let[i]) return true;
+  return false;
+}
+
+// Every cell holding an old letter takes the new letter of the same shift.
+// Each cell is looked at once, so letters that swap places swap in the
+// table too.
+void RewriteLetters(const unsigned char old[5]) {
+  for (lav& w : L)
+    for (int d = 0; d < MAXGIO; ++d) {
+      const auto c = static_cast<unsigned char>(w.tur[d]);
+      for (int k = 0; k < 5; ++k)
+        if (c == old[k]) {
+          w.tur[d] = static_cast<char>(*LETTERS[k]);
+          break;
+        }
+    }
+}
+
+constexpr int SALVA = 3;
+
+}  // namespace
+
+void SetupPanel(int x1, int y1, int x2, int y2) { DFin2(x1, y1, x2, y2, 0, 0, 1, 0, 8, 7, 15); }
+
+void SetupCaption(int x, int y, const char* s) { DText2(x, y, s, 2, 0, 4, 1, 0, 1, 15, 0); }
+
+void ShowCommands(PulText cmd[4], const char* other) {
+  {
+    HiddenCursor hide;
+    SetupPanel(400, 160, 490, 233);
+    SetupPanel(400, 247, 490, 320);
+  }
+  cmd[0].SetShow(410, 254, 480, 280, fnorm, "Ok", tnorm, pul);
+  cmd[1].SetShow(410, 286, 480, 312, fnorm, "Annulla", tnorm, pul);
+  cmd[2].SetShow(410, 167, 480, 193, fnorm, other, tnorm, pul);
+  cmd[SALVA].SetShow(410, 199, 480, 225, fnorm, "Salva", tnorm, pul);
+}
+
+int KeyResult(int k, int page) {
+  switch (k) {
+    case INV: return 1;
+    case ESC: return 0;
+    case TAB: return page;
+    default: return -1;
+  }
+}
+
+int CommandKey(int k) { return k == 'S' || k == 's' ? 2 : -1; }
+
+int DoCommand(PulText cmd[4], int b, int page) {
+  if (b < 0) b = SceltaT(4, cmd, 0);
+  switch (b) {
+    case 0: return 1;
+    case 1: return 0;
+    case 2: return page;
+    case SALVA: SaveOptions(); return -1;
+    default: return -1;
+  }
+}
+
+void ChangeOptions(int code) {
+  if (code != 2 && code != 3) return;  // no page to open
+  const Values kept = Keep();
+  Window w;
+  w.Apri(130, 120, 509, 339, "", 7);
+  int r = code;
+  while (r == 2 || r == 3) {
+    if (r == 2) {
+      w.Clear("Parametri");
+      r = Options();
+    } else {
+      w.Clear("Definizione Orsel");
+      r = DefOrsel();
+    }
+  }
+  w.Chiudi();
+
+  if (r != 1) {
+    PutBack(kept);  // what Salva wrote stays in the file
+    return;
+  }
+  SommaTotali();
+  if (NT != kept.nt) {
+    ini = 0;
+    pe = 0;
+    DelTab();
+    DisFin();
+  }
+  if (LettersChanged(kept)) RewriteLetters(kept.let);
+  if (FiguresChanged(kept)) DelTab();
+  DisTab();
+}

@@ -1,0 +1,102 @@
+// The parameters page: the worker count and the eight staffing figures,
+// each moved one step at a time by its arrow buttons.
+#include "GOBJ/Display.h"
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+#include "rota/app/setup_dialog.h"
+#include "rota/app/setup_pages.h"
+#include "rota/core/state.h"
+
+namespace {
+
+// Value v (display v) is moved by arrow buttons 2v (down) and 2v + 1 (up):
+// 0 the worker count, 1-4 shifts A-D Monday to Friday, 5-8 on Saturday.
+int* const VALUE[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
+constexpr int WEEKDAY = 1, SATURDAY = 5;  // first figure of each kind of day
+constexpr int MAXNT = MAXLAV;
+
+int Sum(int first) { return *VALUE[first] + *VALUE[first + 1] + *VALUE[first + 2] + *VALUE[first + 3]; }
+
+// After the worker count went down: a kind of day that now needs more
+// workers than there are gives up one, from D backwards to A.
+void Fit(int first, Display dp[9]) {
+  if (Sum(first) <= NT) return;
+  int v = first + 3;
+  while (v > first && *VALUE[v] == 0) --v;
+  if (*VALUE[v] > 0) dp[v].Aggiorna(--*VALUE[v]);
+}
+
+void Arrow(int b, Display dp[9]) {
+  const int v = b / 2;
+  const bool up = b % 2 != 0;
+  int& x = *VALUE[v];
+  if (v == 0 && !up) {
+    if (NT > 1) --NT;
+    Fit(WEEKDAY, dp);
+    Fit(SATURDAY, dp);
+  } else if (v == 0) {
+    if (NT < MAXNT) ++NT;
+  } else if (!up) {
+    if (x > 0) --x;
+  } else if (x < MAXFIG && Sum(v < SATURDAY ? WEEKDAY : SATURDAY) < NT) {
+    ++x;
+  }
+  dp[v].Aggiorna(x);
+}
+
+// The arrow button a key stands for, or -1.
+int ArrowKey(int k) {
+  if (k == '-') return 0;
+  if (k == '+') return 1;
+  if (k <= F1 && k >= F8) return 2 + (F1 - k);
+  if (k >= '1' && k <= '8') return 10 + (k - '1');
+  return -1;
+}
+
+void Draw(PulText arrows[18], Display dp[9], PulText cmd[4]) {
+  {
+    HiddenCursor hide;
+    SetupPanel(150, 160, 385, 191);
+    SetupPanel(150, 205, 385, 320);
+    SetupCaption(245, 176, "Totale lavoratori");
+    SetupCaption(160, 215, "Lunedi-Venerdi");
+    SetupCaption(292, 215, "Sabato");
+    static const char* const ROW[4] = {"A", "B", "C", "D"};
+    for (int s = 1; s <= 4; ++s) {
+      SetupCaption(245, 212 + 23 * s, ROW[s - 1]);
+      SetupCaption(355, 212 + 23 * s, ROW[s - 1]);
+    }
+  }
+  // One value's row: down button, display, up button, from x on, at y.
+  auto row = [&](int v, int x, int y) {
+    arrows[2 * v].SetShow(x, y, x + 17, y + 17, fnorm, "\x11", tnorm, pul);
+    dp[v].SetShow(x + 20, y, x + 57, y + 17, fnorm, 0, 15, 8, 0, *VALUE[v], 3, 0, 10);
+    arrows[2 * v + 1].SetShow(x + 60, y, x + 77, y + 17, fnorm, "\x10", tnorm, pul);
+  };
+  row(0, 160, 167);
+  for (int s = 1; s <= 4; ++s) {
+    row(WEEKDAY - 1 + s, 160, 203 + 23 * s);
+    row(SATURDAY - 1 + s, 270, 203 + 23 * s);
+  }
+  ShowCommands(cmd, "Orsel");
+}
+
+constexpr int TO_SHIFTS = 3;
+
+}  // namespace
+
+int Options() {
+  PulText arrows[18], cmd[4];
+  Display dp[9];
+  Draw(arrows, dp, cmd);
+  for (;;) {
+    const int k = Key();
+    if (const int r = KeyResult(k, TO_SHIFTS); r >= 0) return r;
+    int b = ArrowKey(k);
+    if (b < 0) b = SceltaT(18, arrows, 1);
+    if (b >= 0) Arrow(b, dp);
+    const int r = DoCommand(cmd, CommandKey(k), TO_SHIFTS);
+    if (r >= 0) return r;
+  }
+}

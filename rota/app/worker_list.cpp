@@ -1,0 +1,143 @@
+#include "rota/app/worker_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "GOBJ/cursor.h"
+#include "RUNLIB/dialogs.h"
+#include "rota/app/month_table.h"
+#include "rota/app/screen.h"
+#include "rota/core/state.h"
+
+namespace {
+
+constexpr int PAGE = MAXVIS;
+
+// Light blue names in yellow; pressed, sunken with a black name.
+constexpr Palette NAME_PAL = {{0, 11, 9, 8, 14, 0, 1, 1, 0, 8, 9, 11, 0, 14, 1, 1}};
+
+int LastTop() { return std::max(0, NT - PAGE); }
+
+// Lowers by one the first of the later figures above 0, or else the first:
+// the rule that keeps a day's figures within a shorter list.
+void Lower(int* const fig[4]) {
+  for (int i = 3; i >= 1; --i)
+    if (*fig[i] > 0) {
+      --*fig[i];
+      return;
+    }
+  --*fig[0];
+}
+
+void KeepFigures() {
+  int* const weekday[4] = {&NAL, &NBL, &NCL, &NDL};
+  int* const saturday[4] = {&NAS, &NBS, &NCS, &NDS};
+  if (NAL + NBL + NCL + NDL > NT) Lower(weekday);
+  if (NAS + NBS + NCS + NDS > NT) Lower(saturday);
+  SommaTotali();
+}
+
+}  // namespace
+
+void DisLav() {
+  HiddenCursor hide;
+  NV = std::min(NT, PAGE);
+  for (int i = 0; i < NV; ++i) Nam[i].SetShow(13, 95 + 22 * i, 114, 114 + 22 * i, fst, L[ini + i].nom, tsm, NAME_PAL);
+  if (SVI) DisTab();
+}
+
+void Muovi(int cm) {
+  const int old = ini;
+  switch (cm) {
+    case 0:
+      if (pe != 0) EvidPul(0);
+      ini = 0;
+      break;
+    case 1:
+      ini = std::max(0, ini - PAGE);
+      if (ini == old && pe != 0) EvidPul(0);
+      break;
+    case 2:
+      if (pe != 0)
+        EvidPul(pe - 1);
+      else if (ini > 0)
+        --ini;
+      break;
+    case 3:
+      if (pe != NV - 1)
+        EvidPul(pe + 1);
+      else if (ini + PAGE < NT)
+        ++ini;
+      break;
+    case 4:
+      ini = std::min(ini + PAGE, NT - NV);
+      if (ini == old && pe != NV - 1) EvidPul(NV - 1);
+      break;
+    case 5:
+      if (pe != NV - 1) EvidPul(NV - 1);
+      ini = LastTop();
+      break;
+    default:
+      return;
+  }
+  if (ini != old) DisLav();
+}
+
+void Modifica() {
+  PulText& b = Nam[pe];
+  lav& w = L[ini + pe];
+  char kept[MAXCH + 1];
+  std::strcpy(kept, b.s);
+  b.Get(0, MAXNOM);
+  CopyLabel(w.nom, b.s, MAXNOM);
+  if (!w.nom[0]) {
+    CopyLabel(w.nom, kept, MAXNOM);
+    b.AggStr(w.nom);
+  }
+  if (!w.nom[0]) {
+    char def[24];
+    std::snprintf(def, sizeof def, "Lavoratore %d", ini + pe + 1);
+    CopyLabel(w.nom, def, MAXNOM);
+    b.AggStr(w.nom);
+  }
+  SAL = 0;
+}
+
+void Inserisci() {
+  if (NT >= MAXLAV) {
+    Messaggio("Errore", "Impossibile inserire", "altri lavoratori!");
+    return;
+  }
+  SAL = 0;
+  const int j = std::max(0, ini + pe);
+  for (int r = NT - 1; r >= j; --r) L[r + 1] = L[r];
+  ++NT;
+  L[j].nom[0] = '\0';
+  DelTab();
+  DisLav();
+  DisTab();
+  Modifica();
+}
+
+void Cancella() {
+  if (NT <= 1) return;
+  if (!Domanda("Conferma", "Cancellare il", "lavoratore selezionato?")) return;
+  SAL = 0;
+  const int j = ini + pe;
+  for (int r = j; r < NT - 1; ++r) L[r] = L[r + 1];
+  --NT;
+  KeepFigures();
+
+  HiddenCursor hide;
+  NV = std::min(NT, PAGE);
+  if (NV < PAGE) {
+    Nam[NV].Del(3);
+    DFin2(131, 95 + 22 * NV, 626, 114 + 22 * NV, 0, 0, 0, 0, 0, 3, 0);
+  }
+  if (ini + NV == NT + 1 && ini > 0) --ini;
+  if (NT < PAGE && pe == NT) EvidPul(pe - 1);
+  DelTab();
+  DisLav();
+  DisTab();
+}

@@ -1,0 +1,199 @@
+// Whole-program journeys: the program runs on the headless backend in an
+// empty folder of its own, driven by a script; the test looks at the files,
+// the snapshots the script took, the last screen and the state it ended in.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DATA/date.h"
+#include "platform/backend.h"
+#include "platform/dos/testing.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "rota/app/month_table.h"
+#include "rota/app/orsel.h"
+#include "rota/app/screen.h"
+#include "rota/core/state.h"
+#include "tests/screen/app/pixels.h"
+
+namespace apptest {
+
+inline date Day(int y, int m, int d) {
+  return {static_cast<short>(y), static_cast<unsigned char>(d), static_cast<unsigned char>(m)};
+}
+
+// Where the script's clicks go.
+namespace at {
+// A menu item: the title's button, then the item in its drop-down.
+inline std::string Menu(int title, int item) {
+  static const int title_x[4] = {2, 58, 122, 194};  // "File", "Setup", "Azioni", "?"
+  const int x = title_x[title];
+  return "click " + std::to_string(x + 10) + " 13\nclick " + std::to_string(x + 12) + " " +
+         std::to_string(37 + 18 * item) + "\n";
+}
+inline std::string Cell(int i, int j) {
+  return std::to_string(139 + 16 * j) + " " + std::to_string(105 + 22 * i);
+}
+inline std::string ClickCell(int i, int j) { return "click " + Cell(i, j) + "\n"; }
+inline std::string ClickName(int i) { return "click 63 " + std::to_string(105 + 22 * i) + "\n"; }
+}  // namespace at
+
+inline const std::string DEVELOP = at::Menu(2, 2);  // "Azioni" "Sviluppa norm."
+inline const std::string SAVE = at::Menu(0, 1);     // "File" "Salva"
+
+inline std::string Repeat(const std::string& line, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += line + "\n";
+  return s;
+}
+
+// Typed text, one character a line: the console drops keys typed ahead of
+// a poll, as a user typing keeps pace with the program.
+inline std::string Type(const std::string& text) {
+  std::string s;
+  for (char c : text) s += c == ' ' ? std::string("Space\n") : "text " + std::string(1, c) + "\n";
+  return s;
+}
+
+// A month file as the program writes it.
+struct MonthRows {
+  int mese = 5, anno = 2024;
+  int fig[9] = {30, 7, 5, 3, 0, 2, 2, 2, 0};
+  std::vector<std::string> names;  // fig[0] of them, "Nome r" when empty
+  std::vector<std::string> cells;  // per row, 31 cells; blank when missing
+  std::string Text() const {
+    std::ostringstream o;
+    o << mese << " " << anno << "\n";
+    for (int i = 0; i < 9; ++i) o << fig[i] << (i < 8 ? " " : "\n");
+    for (int r = 0; r < fig[0]; ++r) {
+      std::string nm = r < static_cast<int>(names.size()) ? names[r] : "Nome " + std::to_string(r + 1);
+      std::string c = r < static_cast<int>(cells.size()) ? cells[r] : "";
+      c.resize(31, ' ');
+      nm.resize(16, ' ');
+      o << nm << " " << c << "\n";
+    }
+    return o.str();
+  }
+};
+
+// Text as the program writes it to disk: CR LF line ends.
+inline std::string Crlf(const std::string& text) {
+  std::string s;
+  for (char c : text) s += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return s;
+}
+
+// A configuration with nt workers named "Nome 1"... and the given figures.
+inline std::string Config(int nt, const int weekday[4] = nullptr, const int saturday[4] = nullptr) {
+  static const int wd[4] = {7, 5, 3, 0}, sa[4] = {2, 2, 2, 0};
+  const int* w = weekday ? weekday : wd;
+  const int* s = saturday ? saturday : sa;
+  std::ostringstream o;
+  o << nt << " " << w[0] << " " << w[1] << " " << w[2] << " " << w[3] << " " << s[0] << " " << s[1] << " " << s[2]
+    << " " << s[3] << "\nA B C D L\n";
+  o << "Orario  8:00-12:00\nOrario 12:00-16:00\nOrario 16:00-20:00\nTurno prolungato\nGiorno Libero\n";
+  for (int r = 1; r <= nt; ++r) o << "Nome " << r << "\n";
+  return o.str();
+}
+
+class Journey : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("orsel-journey-" + std::to_string(::getpid()) + "-" + info->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::current_path(dir_);
+    SetTextFolder("");
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Runs the program with today as its date until it exits or the script
+  // runs out; gives the exit code (platform::headless::SCRIPT_END when the
+  // script ran out). The last screen stays in the framebuffer.
+  int Play(const std::string& script, date today = Day(2024, 5, 15)) {
+    platform::set_backend(nullptr);
+    platform::reset_surface();
+    platform::input::reset();
+    platform::headless::reset();
+    dos::testing::reset();
+    std::string error;
+    EXPECT_TRUE(platform::headless::load_script_text(script, &error)) << error;
+    SetStartDate(today);
+    char name[] = "orsel";
+    char* argv[] = {name, nullptr};
+    int code = -1;
+    try {
+      OrselMain(1, argv);
+    } catch (const platform::ExitRequest& e) {
+      code = e.code;
+    }
+    EXPECT_EQ(platform::headless::failed_snaps(), 0);
+    return code;
+  }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream o;
+    o << in.rdbuf();
+    return o.str();
+  }
+  Frame Snap(const std::string& name) const {
+    Frame f = ReadSnap((dir_ / name).string());
+    EXPECT_FALSE(f.empty()) << "no snapshot " << name;
+    if (f.empty()) f.assign(SCREEN_W * SCREEN_H, 255);
+    return f;
+  }
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+ private:
+  std::filesystem::path old_, dir_;
+};
+
+constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
+
+// Cell (i, j) shows ch in colour col: its face holds exactly the glyph's
+// pixels, in that colour.
+inline void ExpectCell(const Frame& f, int i, int j, char ch, int col) {
+  const int x1 = 131 + 16 * j, y1 = 95 + 22 * i, x2 = x1 + 15, y2 = y1 + 19;
+  const char s[2] = {ch, 0};
+  const Pixels g = Glyphs(s, CELL_TEXT, (x1 + x2) / 2, (y1 + y2) / 2 + 1);
+  const Rect face = {x1 + 1, y1 + 1, x2 - 1, y2 - 1};
+  EXPECT_EQ(ColourIn(f, col, face), g) << "cell " << i << ", " << j << " should show " << int(ch & 0xFF);
+  EXPECT_EQ(ColourIn(f, 3, face).size(), size_t(14 * 18) - g.size()) << "cell " << i << ", " << j;
+}
+
+// No cell of the table shows anything.
+inline bool TableEmpty(const Frame& f) {
+  for (int c : {4, 14, 15})
+    if (!ColourIn(f, c, {131, 95, 626, 466}).empty()) return false;
+  return true;
+}
+
+inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
+  EXPECT_EQ(DialogLine(f, 210), ExpectedDialogLine(line0, 210)) << "first line should read " << line0;
+  EXPECT_EQ(DialogLine(f, 235), ExpectedDialogLine(line1, 235)) << "second line should read " << line1;
+}
+
+// The rows of a month as Sviluppa develops them from the current state.
+std::vector<std::string> Developed(int mode);
+
+}  // namespace apptest
