@@ -148,6 +148,7 @@ TEST_P(Cancelled, SaveOfTheMonthConfirmsNothingAndKeepsItUnsaved) {
     EXPECT_EQ(fault, Snap("changed.png")) << "an ordinary failure shows nothing";
   }
   EXPECT_FALSE(Shows(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
+  EXPECT_EQ(after, Snap("changed.png")) << "the screen under the error window should come back";
   EXPECT_TRUE(Shows(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
   EXPECT_TRUE(Shows(Snap("quit.png"), "Vuoi veramente", "uscire ?"));
   EXPECT_EQ(Read("Mag2024.ORS"), old_month);
@@ -172,15 +173,16 @@ TEST_F(DeviceFault, RetryAfterTheFaultIsClearedSaves) {
     SCOPED_TRACE(r.f.name);
     StartWithASavedMonth();
     const int code = PlayParts({
-        {CHANGE_CELL + SAVE + "text s\n", Arm(r.f.op, r.f.err, r.f.after)},
+        {CHANGE_CELL + "snap changed.png\n" + SAVE + "text s\n", Arm(r.f.op, r.f.err, r.f.after)},
         {"snap fault.png\nEnter\n", nullptr},
         {"snap again.png\n", Clear()},
-        {"Enter\nsnap saved.png\nEnter\nwait 20\n", nullptr},
+        {"Enter\nsnap saved.png\nEnter\nwait 20\nsnap end.png\n", nullptr},
     });
     EXPECT_EQ(code, platform::headless::SCRIPT_END);
     EXPECT_TRUE(Shows(Snap("fault.png"), r.f.line0, "sul drive C"));
     EXPECT_TRUE(Shows(Snap("again.png"), r.f.line0, "sul drive C")) << "a retry into the fault should ask again";
     EXPECT_TRUE(Shows(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
+    EXPECT_EQ(Snap("end.png"), Snap("changed.png")) << "the error window should be gone";
     EXPECT_EQ(SAL, 1);
     const std::string now = Read("Mag2024.ORS");
     EXPECT_NE(now, old_month);
@@ -198,23 +200,33 @@ TEST_F(DeviceFault, RetryAfterTheFaultIsClearedSaves) {
   }
 }
 
-// "Salva config." with the device full: the window, then after "Annulla"
-// nothing more is shown and the configuration on disk is as it was; with an
-// ordinary failure nothing at all is shown.
+// The configuration saved with the device full, from the menu and from
+// the setup window's "Salva": the window, then after "Annulla" the screen
+// as it was and nothing more; with an ordinary failure nothing at all. The
+// configuration on disk stays as it was.
 TEST_F(DeviceFault, SaveConfigReportsNothingBeyondTheWindowAndKeepsTheFile) {
-  const Fault rows[] = {kFaults[1], kFaults[5]};
-  for (const Fault& f : rows) {
-    SCOPED_TRACE(f.name);
-    StartWithASavedMonth();
-    const int code = PlayParts({
-        {"wait 20\nsnap before.png\n" + SAVE_CONFIG, Arm(f.op, f.err, f.op == Op::write ? 100 : 0)},
-        {std::string(f.line0 ? "snap fault.png\nEsc\n" : "") + "wait 20\nsnap after.png\nwait 20\n", Clear()},
-    });
-    EXPECT_EQ(code, platform::headless::SCRIPT_END);
-    if (f.line0) EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
-    if (!f.line0) EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "an ordinary failure shows nothing";
-    EXPECT_EQ(Read("Orsel.Cfg"), old_config);
-    EXPECT_EQ(Read("Mag2024.ORS"), old_month);
+  const struct {
+    const char* how;
+    std::string open, save, close;
+  } ways[] = {
+      {"menu", "", at::Menu(1, 3), ""},
+      {"setup window", at::Menu(1, 0), "click 445 212\n", "Esc\n"},
+  };
+  for (const auto& w : ways) {
+    for (const Fault& f : {kFaults[1], kFaults[5]}) {
+      SCOPED_TRACE(std::string(w.how) + ", " + f.name);
+      StartWithASavedMonth();
+      const int code = PlayParts({
+          {w.open + "wait 20\nsnap before.png\n" + w.save, Arm(f.op, f.err, f.op == Op::write ? 100 : 0)},
+          {std::string(f.line0 ? "snap fault.png\nEsc\n" : "") + "wait 20\nsnap after.png\n", Clear()},
+          {w.close + "wait 20\n", nullptr},
+      });
+      EXPECT_EQ(code, platform::headless::SCRIPT_END);
+      if (f.line0) EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
+      EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "something shown after the save";
+      EXPECT_EQ(Read("Orsel.Cfg"), old_config);
+      EXPECT_EQ(Read("Mag2024.ORS"), old_month);
+    }
   }
 }
 
