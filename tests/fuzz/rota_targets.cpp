@@ -1,16 +1,22 @@
 // The rota's own files: the configuration, the month file, and the previous
 // month's file as the continuation reads it. Whatever a file holds, what is
 // read must fit the data model, a file refused must change nothing, what is
-// read must save and read back the same, and the month must develop.
+// read must save and read back the same, show, print, and the month must
+// develop.
 #include <unistd.h>
 
 #include <algorithm>
 #include <numeric>
 
+#include "platform/dos.h"
+#include "rota/app/month_table.h"
+#include "rota/app/screen.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/report_html.h"
+#include "rota/core/report_text.h"
 #include "rota/core/state.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
@@ -18,11 +24,22 @@
 namespace fuzz {
 namespace {
 
-void Develop() {
-  for (int cond : {0, 1}) {
-    Sviluppa(cond);
-    CheckDeveloped();
-  }
+// The development costs most of a run: one mode each, picked by the input.
+void Develop(const uint8_t* data, std::size_t size) {
+  Sviluppa(size > 0 && data[size / 2] & 1);
+  CheckDeveloped();
+}
+
+// The printed report and the HTML page of what was read; the page stays
+// pure ASCII whatever the names, letters and descriptions hold.
+void Reports() {
+  std::FILE* txt = dos::fopen("REPORT.TXT", "wt");
+  std::FILE* htm = dos::fopen("REPORT.HTM", "wt");
+  FUZZ_CHECK(txt && htm);
+  WriteReport(txt);
+  WriteHtml(htm);
+  FUZZ_CHECK(std::fclose(txt) == 0 && std::fclose(htm) == 0);
+  for (unsigned char c : ReadFile("REPORT.HTM")) FUZZ_CHECK(c < 0x80);
 }
 
 bool Permutation(const int* v, int n) {
@@ -53,7 +70,8 @@ void Config(const uint8_t* data, std::size_t size) {
 
   MesCor = 3;
   AnnCor = 2024;
-  Develop();
+  Develop(data, size);
+  Reports();
 }
 
 void MonthFile(const uint8_t* data, std::size_t size) {
@@ -77,7 +95,15 @@ void MonthFile(const uint8_t* data, std::size_t size) {
   FUZZ_CHECK(LeggiFile("Copia.ORS") == 1);
   FUZZ_CHECK(Snapshot() == read);
 
-  Develop();
+  // Shown as the main screen shows a month it has loaded.
+  StartScreen();
+  ini = 0;
+  pe = 0;
+  DisFin();
+  DisTab();
+
+  Reports();
+  Develop(data, size);
 }
 
 void Continuation(const uint8_t* data, std::size_t size) {
@@ -108,7 +134,7 @@ void Continuation(const uint8_t* data, std::size_t size) {
     NT = 10;
     MesCor = 2;
     AnnCor = 2024;
-    Develop();
+    Develop(data, size);
   }
 }
 
