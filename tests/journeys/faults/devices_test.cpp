@@ -4,6 +4,7 @@
 // fault and the drive; "Riprova" once the fault is gone saves; "Annulla"
 // leaves the program running with its month unsaved and the old files whole.
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -31,7 +32,10 @@ class Cues final : public platform::Backend {
   void present() override { Base().present(); }
   uint64_t now_ms() override { return Base().now_ms(); }
   void warp_mouse(int x, int y) override { Base().warp_mouse(x, y); }
-  [[noreturn]] void exit(int code) override { Base().exit(code); }
+  [[noreturn]] void exit(int code) override {
+    Base().exit(code);
+    std::abort();
+  }
   void wait_event(int ms) override {
     Base().wait_event(ms);
     while (!cues.empty() && platform::headless::script_lines_left() <= cues.front().first) {
@@ -222,7 +226,9 @@ TEST_F(DeviceFault, SaveConfigReportsNothingBeyondTheWindowAndKeepsTheFile) {
           {w.close + "wait 20\n", nullptr},
       });
       EXPECT_EQ(code, platform::headless::SCRIPT_END);
-      if (f.line0) EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
+      if (f.line0) {
+        EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
+      }
       EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "something shown after the save";
       EXPECT_EQ(Read("Orsel.Cfg"), old_config);
       EXPECT_EQ(Read("Mag2024.ORS"), old_month);
