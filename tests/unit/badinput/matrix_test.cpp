@@ -296,6 +296,7 @@ TEST(BadInput, Matrix) {
       {"previous: fewer worker lines is absent", Reader::Previous, Head(month, 20), true},
       {"previous: text for the worker count is absent", Reader::Previous, Set(month, 1, "trenta 7 5 3 0 2 2 2 0"),
        true},
+      {"previous: text for a figure is absent", Reader::Previous, Set(month, 1, "30 7 5 tre 0 2 2 2 0"), true},
       {"previous: binary garbage is absent", Reader::Previous, Garbage(), true},
       {"previous: empty is absent", Reader::Previous, "", true},
       {"previous: its month line is not read", Reader::Previous, Set(month, 0, "13 anno"), false,
