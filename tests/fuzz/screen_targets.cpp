@@ -24,6 +24,15 @@ void Background() {
   bar(0, 0, SCREEN_W - 1, SCREEN_H - 1);
 }
 
+// Keys for the viewer, after the memory message when the text is longer
+// than the line table.
+std::vector<InputEvent> ViewerKeys(const uint8_t* data, std::size_t size, std::vector<InputEvent> keys) {
+  std::size_t lines = 0;
+  for (std::size_t i = 0; i < size && data[i] != 0x1A; ++i) lines += data[i] == '\n';
+  if (lines > 65535 / 4) keys.insert(keys.begin(), Key(INV));
+  return keys;
+}
+
 }  // namespace
 
 void Viewer(const uint8_t* data, std::size_t size) {
@@ -33,15 +42,16 @@ void Viewer(const uint8_t* data, std::size_t size) {
   StartScreen();
   Background();
   const std::vector<uint8_t> before = Frame();
-  Post({Key(END), Key(PGS), Key(SU), Key(GIU), Key(PGG), Key(HOM), Key(SU), Key(ESC)});
+  Post(ViewerKeys(data, size, {Key(END), Key(PGS), Key(SU), Key(GIU), Key(PGG), Key(HOM), Key(SU), Key(ESC)}));
   ViewFile("Aiuto", "testo.txt");
   FUZZ_CHECK(platform::input::pending() == 0);
   FUZZ_CHECK(Frame() == before);
 
-  // The table of lines granted, no line: an empty page.
+  // The open's error area and the table of lines granted, no line: an
+  // empty page.
   StartScreen();
-  dos::testing::fail_allocations_after(1);
-  Post({Key(GIU), Key(ESC)});
+  dos::testing::fail_allocations_after(2);
+  Post(ViewerKeys(data, size, {Key(GIU), Key(ESC)}));
   ViewFile("Aiuto", "TESTO.TXT");
   FUZZ_CHECK(platform::input::pending() == 0);
 
