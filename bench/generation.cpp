@@ -51,6 +51,6 @@ void BM_Sviluppa(benchmark::State& state) {
     benchmark::DoNotOptimize(L[0].tur[0]);
   }
 }
-BENCHMARK(BM_Sviluppa)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Sviluppa)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace

@@ -3,12 +3,19 @@
 //
 // Invariants:
 // - each kbhit takes exactly one input step (two pumps when it waited);
-// - it waits (up to kIdleWaitMs) only when that step took nothing, no key is
-//   waiting, and nothing was drawn or read since the previous kbhit, so busy
-//   loops never sleep and idle ones use almost no CPU;
+// - it waits only when that step took nothing, no key is waiting, and
+//   nothing was drawn or read since the previous kbhit, so busy loops never
+//   sleep and idle ones use almost no CPU; any event ends the wait at once;
+// - the wait is short (kIdleWaitMs) while something may be timed: a mouse
+//   button is held (a held button repeats) or the program read the clock
+//   since the previous kbhit (an animation); otherwise only input can change
+//   anything and it is long (kInputWaitMs);
+// - ORSEL_BUSY_POLL=1 in the environment at start-up turns every wait off,
+//   the way the DOS program polled; for benchmarks only.
 // - a frame is presented when pixels or the cursor changed, at most once per
 //   kFrameMs, and always before a wait, so what the user sees is never stale
 //   while the program sleeps.
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -20,6 +27,7 @@
 namespace {
 
 constexpr int kIdleWaitMs = 10;
+constexpr int kInputWaitMs = 1000;
 constexpr uint64_t kFrameMs = 16;
 
 bool read_since_poll = false;  // getch or bioskey took a key since the last kbhit
@@ -50,6 +58,17 @@ void present(bool due_only) {
   last_cursor = c;
 }
 
+// Benchmark-only: measures what polling without pause would cost.
+const bool busy_poll = [] {
+  const char* v = std::getenv("ORSEL_BUSY_POLL");
+  return v && std::strcmp(v, "1") == 0;
+}();
+
+int idle_wait_ms() {
+  bool timed = platform::input::mouse_buttons() != 0 || platform::input::detail::take_clock_read();
+  return timed ? kIdleWaitMs : kInputWaitMs;
+}
+
 void wait_for_key() {
   while (!platform::input::detail::key_waiting()) dos::kbhit();
 }
@@ -60,6 +79,7 @@ namespace platform::input::detail {
 void reset_console() {
   read_since_poll = false;
   dirty_at_poll = false;
+  take_clock_read();
   presented_once = false;
   last_present_ms = 0;
   last_cursor = {};
@@ -74,9 +94,10 @@ int kbhit() {
   b.pump();
   bool took = input::step();
   bool drawn = frame_dirty() && !dirty_at_poll;
-  if (!took && !input::detail::key_waiting() && !drawn && !read_since_poll) {
+  int wait_ms = idle_wait_ms();
+  if (!took && !input::detail::key_waiting() && !drawn && !read_since_poll && !busy_poll) {
     present(false);
-    b.wait_event(kIdleWaitMs);
+    b.wait_event(wait_ms);
     b.pump();
     input::step();
   }

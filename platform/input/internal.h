@@ -24,6 +24,10 @@ int pointer_y();
 unsigned pointer_buttons();
 void set_pointer(int x, int y);
 
+// Whether dos::clock was read since the last call.
+void note_clock_read();
+bool take_clock_read();
+
 // The mouse driver's and the console's own state back to power-on.
 void reset_driver();
 void reset_console();

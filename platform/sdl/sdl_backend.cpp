@@ -3,18 +3,26 @@
 // Invariants:
 // - the cursor is composed over a copy of the frame at presentation, never
 //   written into the framebuffer, and only while the driver shows it;
+// - the window's pixels are ours (its surface, no renderer): a frame is
+//   scaled by us and only the part that differs from the one shown is
+//   drawn and sent; on X11 it goes by shared memory, as no renderer is
+//   faster there without a graphics card;
 // - mouse positions are screen pixels: window points go through the same
 //   viewport the frame is drawn into;
 // - closing the window types Esc and nothing more; the program decides.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/sdl/bench_log.h"
 #include "platform/sdl/keymap.h"
+#include "platform/sdl/scaler.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/viewport.h"
 
@@ -56,14 +64,31 @@ void compose_cursor(uint32_t* frame, const CursorImage& c) {
   }
 }
 
+// The drivers that draw nowhere count only when asked for by name.
+bool invisible_driver(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || std::strcmp(asked, driver) != 0;
+}
+
 class SdlBackend final : public Backend {
  public:
   bool open(const char** error) override {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
+    // Without a display SDL falls back to a driver that shows nothing; a
+    // program nobody can see must fail to start instead.
+    if (invisible_driver(SDL_GetCurrentVideoDriver())) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      SDL_SetError("no display available (set DISPLAY or WAYLAND_DISPLAY)");
+      return fail(error);
+    }
+    // X11's own window pixels (shared memory) beat a renderer without a
+    // graphics card and are as quick with one; elsewhere SDL chooses.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_EnableScreenSaver();
 
     SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
@@ -71,33 +96,27 @@ class SdlBackend final : public Backend {
     int s = whole_scale(usable.w, usable.h - kDecorations);
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * s,
                                SCREEN_H * s, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) return fail(error);
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) return fail(error);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    if (!texture_) return fail(error);
+    if (!window_ || !SDL_GetWindowSurface(window_)) return fail(error);
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
     frame_.assign(SCREEN_W * SCREEN_H, 0);
     shown_.assign(SCREEN_W * SCREEN_H, 0);
+    next_.assign(SCREEN_W * SCREEN_H, 0);
+    surface_ = nullptr;
     held_ = 0;
     shift_ = shift_word(SDL_GetModState(), 0);
     post(InputEvent::modifiers(shift_));
     have_frame_ = false;
-    present();
+    show("blank");
     return true;
   }
 
   void close() override {
     if (!window_ && !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    surface_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 
@@ -149,21 +168,10 @@ class SdlBackend final : public Backend {
           break;
       }
     }
-    if (redraw) render();
+    if (redraw) repaint();
   }
 
-  void present() override {
-    if (!window_) return;
-    if (frame_dirty() || !have_frame_) {
-      framebuffer_rgb(frame_.data());
-      have_frame_ = true;
-    }
-    shown_ = frame_;
-    CursorImage c = cursor();
-    if (c.visible) compose_cursor(shown_.data(), c);
-    SDL_UpdateTexture(texture_, nullptr, shown_.data(), SCREEN_W * sizeof(uint32_t));
-    render();
-  }
+  void present() override { show("frame"); }
 
   void wait_event(int ms) override {
     if (window_) {
@@ -199,15 +207,78 @@ class SdlBackend final : public Backend {
     return false;
   }
 
-  void render() {
-    int ow, oh;
-    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    Viewport v = fit(ow, oh);
-    SDL_Rect dst{v.x, v.y, v.w, v.h};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
-    SDL_RenderPresent(renderer_);
+  // `what` names the frame in the benchmark log.
+  void show(const char* what) {
+    if (!window_) return;
+    uint64_t start = bench_log::on() ? bench_log::now_us() : 0;
+    bool changed = frame_dirty() || !have_frame_;
+    if (changed) {
+      framebuffer_rgb(frame_.data());
+      have_frame_ = true;
+    }
+    std::copy(frame_.begin(), frame_.end(), next_.begin());
+    CursorImage c = cursor();
+    if (c.visible) compose_cursor(next_.data(), c);
+    long sent = 0;
+    if (!current_surface()) {
+      sent = repaint_from(next_.data());
+    } else {
+      Rect r = changed_rect(shown_.data(), next_.data());
+      if (r.w > 0) sent = send(next_.data(), r);
+    }
+    shown_.swap(next_);
+    if (start) bench_log::frame(what, start, changed, surface_w_, surface_h_, sent);
+  }
+
+  // The whole window again from the frame last shown.
+  void repaint() {
+    current_surface();
+    repaint_from(shown_.data());
+  }
+
+  // True when the window's surface is the one last drawn into, so only
+  // changes need sending; a new one (the window was resized) needs all.
+  bool current_surface() {
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    bool same = s && s == surface_ && s->w == surface_w_ && s->h == surface_h_;
+    surface_ = s;
+    surface_w_ = s ? s->w : 0;
+    surface_h_ = s ? s->h : 0;
+    return same;
+  }
+
+  long repaint_from(const uint32_t* frame) {
+    if (!surface_) return 0;
+    SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
+    return send(frame, {0, 0, SCREEN_W, SCREEN_H});
+  }
+
+  // Draws rectangle r of the frame into the surface at the viewport and
+  // sends that part to the screen; gives the window pixels sent.
+  long send(const uint32_t* frame, Rect r) {
+    if (!surface_) return 0;
+    Viewport v = fit(surface_w_, surface_h_);
+    const uint32_t format = surface_->format->format;
+    Rect out;
+    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+      uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+      out = scale_into(frame, r, v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha);
+    } else {
+      // Any other layout: drawn in ours, then converted.
+      scratch_.resize(static_cast<size_t>(surface_w_) * surface_h_);
+      out = scale_into(frame, r, v, scratch_.data(), surface_w_, 0);
+      const uint32_t* from = scratch_.data() + out.y * surface_w_ + out.x;
+      char* to = static_cast<char*>(surface_->pixels) + out.y * surface_->pitch + out.x * surface_->format->BytesPerPixel;
+      SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_RGB888, from, surface_w_ * 4, format, to, surface_->pitch);
+    }
+    if (out.w <= 0) return 0;
+    if (r.w == SCREEN_W && r.h == SCREEN_H) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_Rect rect{out.x, out.y, out.w, out.h};
+      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
+    return static_cast<long>(out.w) * out.h;
   }
 
   void post_mouse(int wx, int wy) {
@@ -229,6 +300,7 @@ class SdlBackend final : public Backend {
     held_ = key_held(held_, k.keysym.scancode, down);
     update_shift(static_cast<SDL_Keymod>(k.keysym.mod));
     if (!down) return;
+    if (!k.repeat) bench_log::key(SDL_GetTicks() - k.timestamp);
     swallow_text_ = false;
     text_repeat_ = k.repeat != 0;
     InputEvent e;
@@ -253,10 +325,12 @@ class SdlBackend final : public Backend {
   static void post(const InputEvent& e) { input::post(e); }
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<uint32_t> frame_;  // the framebuffer through the palette
-  std::vector<uint32_t> shown_;  // with the cursor over it
+  SDL_Surface* surface_ = nullptr;  // the window's, as last drawn into
+  int surface_w_ = 0, surface_h_ = 0;
+  std::vector<uint32_t> frame_;    // the framebuffer through the palette
+  std::vector<uint32_t> shown_;    // with the cursor over it, as on screen
+  std::vector<uint32_t> next_;     // the frame being shown
+  std::vector<uint32_t> scratch_;  // window pixels of an unusual layout
   bool have_frame_ = false;
   std::string error_;
   unsigned buttons_ = 0;

@@ -154,6 +154,9 @@ class WindowTest : public ::testing::Test {
     ASSERT_EQ(line, "ready");
     window_ = xdotool_output({"search", "--name", "Calvendori"});
     ASSERT_FALSE(window_.empty());
+    // SDL drops a click that comes within 10 ms of the window gaining the
+    // focus, taking it for the click that focused it.
+    usleep(50000);
   }
 
   void TearDown() override {

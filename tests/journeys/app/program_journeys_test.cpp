@@ -79,6 +79,16 @@ TEST(Program, RefusesAnyArgumentBeforeGraphics) {
   EXPECT_EQ(out, "\nErrore: Il programma non prevede argomenti");
 }
 
+// With no display at all SDL would fall back to a driver that draws
+// nowhere; the program must say it cannot start instead of running unseen.
+TEST(Program, WithoutAnyDisplayReportsTheGraphicsError) {
+  const std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent timeout 10 '") +
+                          ORSEL_PROGRAM + "' 2>/dev/null";
+  std::string out;
+  EXPECT_EQ(Shell(cmd, out), 1);
+  EXPECT_EQ(out.rfind("\nGraphics error: ", 0), 0u) << out;
+}
+
 // orsel-script runs in the folder it is given, finds the help text in the
 // sources for a build tree, and ends with the program's exit code.
 TEST_F(Journey, TheScriptRunnerPlaysInItsFolderAndGivesTheExitCode) {

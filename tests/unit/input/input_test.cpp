@@ -100,19 +100,35 @@ TEST_F(InputTest, TextBecomesCodePage437AndDropsWhatItCannotMap) {
   }
 }
 
-TEST_F(InputTest, IdleKeyboardTestWaitsButNotWhileBusy) {
+// How long each keyboard test slept, after what the program did before it:
+// never while busy, briefly while something may be timed (a held button
+// repeats, a clock read paces an animation), long when only input can
+// change anything.
+TEST_F(InputTest, IdleKeyboardTestWaitsLongUnlessBusyOrTimed) {
   auto& b = platform::backend();
-  dos::kbhit();
-  EXPECT_EQ(b.now_ms(), 10u);  // nothing happened: it slept
-
-  input::post(InputEvent::key('a'));
-  dos::kbhit();
-  EXPECT_EQ(b.now_ms(), 10u);  // took a key
-  dos::getch();
-  dos::kbhit();                // a key was read since the last test: busy
-  EXPECT_EQ(b.now_ms(), 10u);
-  dos::kbhit();
-  EXPECT_EQ(b.now_ms(), 20u);
+  const struct {
+    const char* what;
+    void (*before)();
+    uint64_t slept;
+  } rows[] = {
+      {"nothing", [] {}, 1000},
+      {"a key arrives", [] { input::post(InputEvent::key('a')); }, 0},
+      {"the key is read", [] { dos::getch(); }, 0},
+      {"nothing again", [] {}, 1000},
+      {"left button pressed", [] { input::post(InputEvent::mouse(5, 5, 1)); }, 0},
+      {"button held", [] {}, 10},
+      {"still held", [] {}, 10},
+      {"released", [] { input::post(InputEvent::mouse(5, 5, 0)); }, 0},
+      {"up", [] {}, 1000},
+      {"clock read", [] { (void)dos::clock(); }, 10},
+      {"clock not read", [] {}, 1000},
+  };
+  for (const auto& r : rows) {
+    r.before();
+    uint64_t start = b.now_ms();
+    dos::kbhit();
+    EXPECT_EQ(b.now_ms() - start, r.slept) << r.what;
+  }
 }
 
 TEST_F(InputTest, ClockTicksAt18Point2PerSecond) {
@@ -147,9 +163,10 @@ class RecordingBackend : public platform::Backend {
   void close() override {}
   void pump() override {}
   void present() override { log += "P"; }
-  void wait_event(int ms) override {
+  // Each wait moves the clock 10 ms on, so frames can come too soon.
+  void wait_event(int) override {
     log += "W";
-    base().wait_event(ms);
+    base().wait_event(10);
   }
   uint64_t now_ms() override { return base().now_ms(); }
   [[noreturn]] void exit(int code) override { throw platform::ExitRequest{code}; }
