@@ -19,7 +19,14 @@ bool Image::ReadData(std::FILE* f) {
   if (size == 0 || size * 2 >= MAX_PIXELS) return false;
   n = static_cast<unsigned char*>(dos::farmalloc(size));
   if (!n) {
-    std::fseek(f, static_cast<long>(size), SEEK_CUR);
+    // Passed over by reading: the program's own streams seek only back to
+    // their start.
+    unsigned char skip[256];
+    for (unsigned long left = size; left > 0;) {
+      const std::size_t got = std::fread(skip, 1, left < sizeof skip ? left : sizeof skip, f);
+      if (got == 0) break;
+      left -= got;
+    }
     return false;
   }
   if (std::fread(n, 1, size, f) != size) {

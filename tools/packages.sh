@@ -21,3 +21,5 @@ BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-d
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick)
 # What bench/run needs on top of the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool)
+# What the fuzz run (tests/fuzz/run) needs on top: clang with libFuzzer.
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

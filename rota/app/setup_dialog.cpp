@@ -8,6 +8,7 @@
 #include "GOBJ/Window.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
+#include "RUNLIB/errors.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
@@ -107,7 +108,11 @@ int DoCommand(PulText cmd[4], int b, int page) {
     case 0: return 1;
     case 1: return 0;
     case 2: return page;
-    case SALVA: SaveOptions(); return -1;
+    case SALVA:
+      Getbkerr();
+      SaveOptions();
+      Putbkerr();
+      return -1;
     default: return -1;
   }
 }

@@ -124,9 +124,10 @@ class Journey : public ::testing::Test {
 
   // Runs the program with today as its date until it exits or the script
   // runs out; gives the exit code (platform::headless::SCRIPT_END when the
-  // script ran out). The last screen stays in the framebuffer.
-  int Play(const std::string& script, date today = Day(2024, 5, 15)) {
-    platform::set_backend(nullptr);
+  // script ran out). The last screen stays in the framebuffer. A backend
+  // given stands between the program and the headless one.
+  int Play(const std::string& script, date today = Day(2024, 5, 15), platform::Backend* backend = nullptr) {
+    platform::set_backend(backend);
     platform::reset_surface();
     platform::input::reset();
     platform::headless::reset();

@@ -1,0 +1,141 @@
+// The rota's own files: the configuration, the month file, and the previous
+// month's file as the continuation reads it. Whatever a file holds, what is
+// read must fit the data model, a file refused must change nothing, what is
+// read must save and read back the same, show, print, and the month must
+// develop.
+#include <unistd.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "platform/dos.h"
+#include "rota/app/month_table.h"
+#include "rota/app/screen.h"
+#include "rota/core/config_file.h"
+#include "rota/core/continuation.h"
+#include "rota/core/generation.h"
+#include "rota/core/month_file.h"
+#include "rota/core/report_html.h"
+#include "rota/core/report_text.h"
+#include "rota/core/state.h"
+#include "tests/fuzz/support.h"
+#include "tests/fuzz/targets.h"
+
+namespace fuzz {
+namespace {
+
+// The development costs most of a run: one mode each, picked by the input.
+void Develop(const uint8_t* data, std::size_t size) {
+  Sviluppa(size > 0 && data[size / 2] & 1);
+  CheckDeveloped();
+}
+
+// The printed report and the HTML page of what was read; the page stays
+// pure ASCII whatever the names, letters and descriptions hold.
+void Reports() {
+  std::FILE* txt = dos::fopen("REPORT.TXT", "wt");
+  std::FILE* htm = dos::fopen("REPORT.HTM", "wt");
+  FUZZ_CHECK(txt && htm);
+  WriteReport(txt);
+  WriteHtml(htm);
+  FUZZ_CHECK(std::fclose(txt) == 0 && std::fclose(htm) == 0);
+  for (unsigned char c : ReadFile("REPORT.HTM")) FUZZ_CHECK(c < 0x80);
+}
+
+bool Permutation(const int* v, int n) {
+  std::vector<int> s(v, v + n);
+  std::sort(s.begin(), s.end());
+  std::vector<int> want(static_cast<std::size_t>(n));
+  std::iota(want.begin(), want.end(), 0);
+  return s == want;
+}
+
+}  // namespace
+
+void Config(const uint8_t* data, std::size_t size) {
+  ClearFolder();
+  WriteFile("Orsel.Cfg", data, size);
+  SetKnownState();
+  LoadOptions();
+  CheckStateSound();
+  for (int f : {NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS}) FUZZ_CHECK(f >= 0 && f <= MAXFIG);
+  FUZZ_CHECK(SVI == 0 && SAL == 0);
+  for (int r = 0; r < MAXLAV; ++r) FUZZ_CHECK(std::count(L[r].tur, L[r].tur + MAXGIO, ' ') == MAXGIO);
+
+  const RotaState read = Snapshot();
+  FUZZ_CHECK(SaveOptions() == 1);
+  SetKnownState();
+  LoadOptions();
+  FUZZ_CHECK(Snapshot() == read);
+
+  MesCor = 3;
+  AnnCor = 2024;
+  Develop(data, size);
+  Reports();
+}
+
+void MonthFile(const uint8_t* data, std::size_t size) {
+  ClearFolder();
+  WriteFile("Gen2024.ORS", data, size);
+  SetKnownState();
+  const RotaState before = Snapshot();
+  const int sv = SVI, sa = SAL;
+  const int r = LeggiFile("gen2024.ors");
+  if (r == 0) {
+    FUZZ_CHECK(Snapshot() == before);
+    return;
+  }
+  FUZZ_CHECK(r == 1);
+  CheckStateSound();
+  FUZZ_CHECK(MesCor >= 1 && MesCor <= 12);
+  FUZZ_CHECK(SVI == sv && SAL == sa);
+
+  const RotaState read = Snapshot();
+  FUZZ_CHECK(ScriviFile("Copia.ORS") == 1);
+  FUZZ_CHECK(LeggiFile("Copia.ORS") == 1);
+  FUZZ_CHECK(Snapshot() == read);
+
+  // Shown as the main screen shows a month it has loaded.
+  StartScreen();
+  ini = 0;
+  pe = 0;
+  DisFin();
+  DisTab();
+
+  Reports();
+  Develop(data, size);
+}
+
+void Continuation(const uint8_t* data, std::size_t size) {
+  // As the file of the month before, then as that of the month before that.
+  for (const char* as : {"Gen2024.ORS", "Dic2023.ORS"}) {
+    ClearFolder();
+    WriteFile(as, data, size);
+    for (int nt : {1, 10, 100}) {
+      SetKnownState();
+      NT = nt;
+      MesCor = 2;
+      AnnCor = 2024;
+      turL = 'L';
+      DelTab();
+      for (int i = 0; i < MAXLAV; ++i) TL[i] = TS[i] = i;
+      const RotaState before = Snapshot();
+      if (Continua() == 0) {
+        FUZZ_CHECK(Snapshot() == before);
+        continue;
+      }
+      FUZZ_CHECK(Permutation(TL, NT));
+      FUZZ_CHECK(Permutation(TS, NT));
+      // Only the previous month's columns take cells.
+      for (int row = 0; row < MAXLAV; ++row)
+        for (int c = 31; c < TTCOL - 1; ++c) FUZZ_CHECK(TT[row][c] == ' ');
+    }
+    SetKnownState();
+    NT = 10;
+    MesCor = 2;
+    AnnCor = 2024;
+    Develop(data, size);
+  }
+}
+
+}  // namespace fuzz
