@@ -15,8 +15,11 @@ int first_at(int s, int n, int size) { return static_cast<int>((static_cast<long
 
 }  // namespace
 
-Rect changed_rect(const uint32_t* prev, const uint32_t* next) {
-  int x0 = SCREEN_W, x1 = 0, y0 = SCREEN_H, y1 = 0;
+int changed_bands(const uint32_t* prev, const uint32_t* next, Rect* out, int max) {
+  int n = 0, x0 = 0, x1 = 0, y0 = 0, last = -1;
+  auto close_band = [&] {
+    if (last >= 0) out[n++] = {x0, y0, x1 - x0, last + 1 - y0};
+  };
   for (int y = 0; y < SCREEN_H; ++y) {
     const uint32_t* a = prev + y * SCREEN_W;
     const uint32_t* b = next + y * SCREEN_W;
@@ -24,13 +27,27 @@ Rect changed_rect(const uint32_t* prev, const uint32_t* next) {
     int l = 0, r = SCREEN_W;
     while (a[l] == b[l]) ++l;
     while (a[r - 1] == b[r - 1]) --r;
-    x0 = std::min(x0, l);
-    x1 = std::max(x1, r);
-    y0 = std::min(y0, y);
-    y1 = y + 1;
+    if (last >= 0 && (y - last > kBandGap && n < max - 1)) {
+      close_band();
+      last = -1;
+    }
+    if (last < 0) {
+      x0 = l;
+      x1 = r;
+      y0 = y;
+    } else {
+      x0 = std::min(x0, l);
+      x1 = std::max(x1, r);
+    }
+    last = y;
   }
-  if (y1 == 0) return {0, 0, 0, 0};
-  return {x0, y0, x1 - x0, y1 - y0};
+  close_band();
+  return n;
+}
+
+Rect changed_rect(const uint32_t* prev, const uint32_t* next) {
+  Rect r;
+  return changed_bands(prev, next, &r, 1) ? r : Rect{0, 0, 0, 0};
 }
 
 Rect scale_into(const uint32_t* frame, Rect r, const Viewport& v, uint32_t* window, int pitch, uint32_t alpha) {

@@ -16,6 +16,13 @@ struct Rect {
 // Where `next` differs from `prev`, both SCREEN_W x SCREEN_H.
 Rect changed_rect(const uint32_t* prev, const uint32_t* next);
 
+// The same as bands of rows, each bounding its own changes: rows that did
+// not change for kBandGap rows or more split two bands, so a change at the
+// top and one lower down are not sent as one rectangle with everything
+// between. At most max bands (the last takes the rest); gives their number.
+constexpr int kBandGap = 8;
+int changed_bands(const uint32_t* prev, const uint32_t* next, Rect* out, int max);
+
 // Draws rectangle r of the frame (screen pixels) into a window buffer of
 // `pitch` pixels a row, at viewport v, each pixel or-ed with `alpha`; gives
 // the window rectangle written (every window pixel whose centre maps into r).

@@ -71,6 +71,9 @@ bool invisible_driver(const char* driver) {
   return !asked || std::strcmp(asked, driver) != 0;
 }
 
+// Parts of a frame sent at once; more changes than this go as one band.
+constexpr int kMaxBands = 8;
+
 class SdlBackend final : public Backend {
  public:
   bool open(const char** error) override {
@@ -223,8 +226,9 @@ class SdlBackend final : public Backend {
     if (!current_surface()) {
       sent = repaint_from(next_.data());
     } else {
-      Rect r = changed_rect(shown_.data(), next_.data());
-      if (r.w > 0) sent = send(next_.data(), r);
+      Rect bands[kMaxBands];
+      int n = changed_bands(shown_.data(), next_.data(), bands, kMaxBands);
+      if (n > 0) sent = send(next_.data(), bands, n);
     }
     shown_.swap(next_);
     if (start) bench_log::frame(what, start, changed, surface_w_, surface_h_, sent);
@@ -259,35 +263,43 @@ class SdlBackend final : public Backend {
                               {v.x + v.w, v.y, surface_w_ - v.x - v.w, v.h}};
     for (const SDL_Rect& b : bars)
       if (b.w > 0 && b.h > 0) SDL_FillRect(surface_, &b, black);
-    return send(frame, {0, 0, SCREEN_W, SCREEN_H});
+    const Rect whole{0, 0, SCREEN_W, SCREEN_H};
+    return send(frame, &whole, 1);
   }
 
-  // Draws rectangle r of the frame into the surface at the viewport and
-  // sends that part to the screen; gives the window pixels sent.
-  long send(const uint32_t* frame, Rect r) {
+  // Draws rectangles rs of the frame into the surface at the viewport and
+  // sends those parts to the screen; gives the window pixels sent.
+  long send(const uint32_t* frame, const Rect* rs, int n) {
     if (!surface_) return 0;
     Viewport v = fit(surface_w_, surface_h_);
     const uint32_t format = surface_->format->format;
-    Rect out;
-    if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
-      uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
-      out = scale_into(frame, r, v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha);
-    } else {
-      // Any other layout: drawn in ours, then converted.
-      scratch_.resize(static_cast<size_t>(surface_w_) * surface_h_);
-      out = scale_into(frame, r, v, scratch_.data(), surface_w_, 0);
-      const uint32_t* from = scratch_.data() + out.y * surface_w_ + out.x;
-      char* to = static_cast<char*>(surface_->pixels) + out.y * surface_->pitch + out.x * surface_->format->BytesPerPixel;
-      SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_RGB888, from, surface_w_ * 4, format, to, surface_->pitch);
+    SDL_Rect rects[kMaxBands];
+    int m = 0;
+    long sent = 0;
+    for (int i = 0; i < n && m < kMaxBands; ++i) {
+      Rect out;
+      if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
+        uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
+        out = scale_into(frame, rs[i], v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha);
+      } else {
+        // Any other layout: drawn in ours, then converted.
+        scratch_.resize(static_cast<size_t>(surface_w_) * surface_h_);
+        out = scale_into(frame, rs[i], v, scratch_.data(), surface_w_, 0);
+        const uint32_t* from = scratch_.data() + out.y * surface_w_ + out.x;
+        char* to =
+            static_cast<char*>(surface_->pixels) + out.y * surface_->pitch + out.x * surface_->format->BytesPerPixel;
+        SDL_ConvertPixels(out.w, out.h, SDL_PIXELFORMAT_RGB888, from, surface_w_ * 4, format, to, surface_->pitch);
+      }
+      if (out.w <= 0) continue;
+      rects[m++] = {out.x, out.y, out.w, out.h};
+      sent += static_cast<long>(out.w) * out.h;
     }
-    if (out.w <= 0) return 0;
-    if (r.w == SCREEN_W && r.h == SCREEN_H) {
+    if (m == 0) return 0;
+    if (n == 1 && rs[0].w == SCREEN_W && rs[0].h == SCREEN_H)
       SDL_UpdateWindowSurface(window_);
-    } else {
-      SDL_Rect rect{out.x, out.y, out.w, out.h};
-      SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-    }
-    return static_cast<long>(out.w) * out.h;
+    else
+      SDL_UpdateWindowSurfaceRects(window_, rects, m);
+    return sent;
   }
 
   void post_mouse(int wx, int wy) {

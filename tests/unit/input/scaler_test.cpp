@@ -46,6 +46,34 @@ TEST(Scaler, ChangedRectBoundsEveryDifference) {
   }
 }
 
+// A change at the top and one far below go as two bands, each bounding
+// its own rows; near ones, or more than the caller takes, merge.
+TEST(Scaler, ChangedBandsSplitAtUnchangedRows) {
+  const int gap = platform::sdl::kBandGap;
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, int>> changed;
+    int max;
+    std::vector<Rect> want;
+  } rows[] = {
+      {"same", {}, 8, {}},
+      {"header and table", {{20, 45}, {600, 50}, {140, 100}, {620, 106}}, 8,
+       {{20, 45, 581, 6}, {140, 100, 481, 7}}},
+      {"rows just close enough", {{5, 10}, {9, 10 + gap}}, 8, {{5, 10, 5, gap + 1}}},
+      {"rows one further", {{5, 10}, {9, 11 + gap}}, 8, {{5, 10, 1, 1}, {9, 11 + gap, 1, 1}}},
+      {"more bands than taken", {{1, 0}, {2, 100}, {3, 200}}, 2, {{1, 0, 1, 1}, {2, 100, 2, 101}}},
+  };
+  std::vector<uint32_t> prev = numbered_frame();
+  for (const auto& r : rows) {
+    std::vector<uint32_t> next = prev;
+    for (auto [x, y] : r.changed) next[y * SCREEN_W + x] ^= 0xFFFFFF;
+    Rect got[8];
+    const int n = platform::sdl::changed_bands(prev.data(), next.data(), got, r.max);
+    ASSERT_EQ(n, static_cast<int>(r.want.size())) << r.what;
+    for (int i = 0; i < n; ++i) expect_rect(got[i], r.want[i], r.what);
+  }
+}
+
 // Every window pixel written shows the screen pixel a click there lands on,
 // and nothing outside the rectangle's image is touched.
 TEST(Scaler, DrawsWhatClicksLandOnAndNothingElse) {
