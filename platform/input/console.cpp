@@ -13,8 +13,8 @@
 // - ORSEL_BUSY_POLL=1 in the environment at start-up turns every wait off,
 //   the way the DOS program polled; for benchmarks only.
 // - a frame is presented when pixels or the cursor changed, at most once per
-//   kFrameMs, and always before a wait, so what the user sees is never stale
-//   while the program sleeps.
+//   kFrameMs, before the backend is pumped and always before a wait, so what
+//   the user sees is never stale while the program sleeps.
 #include <cstdlib>
 #include <cstring>
 
@@ -91,9 +91,13 @@ namespace dos {
 int kbhit() {
   using namespace platform;
   Backend& b = backend();
+  bool drawn = frame_dirty() && !dirty_at_poll;
+  // What the program drew since the last test goes out before the backend
+  // is asked for input, which may take a while (the first pump after the
+  // window opens handles its mapping and keyboard set-up).
+  present(true);
   b.pump();
   bool took = input::step();
-  bool drawn = frame_dirty() && !dirty_at_poll;
   int wait_ms = idle_wait_ms();
   if (!took && !input::detail::key_waiting() && !drawn && !read_since_poll && !busy_poll) {
     present(false);

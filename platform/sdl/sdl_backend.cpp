@@ -111,7 +111,6 @@ class SdlBackend final : public Backend {
     shift_ = shift_word(SDL_GetModState(), 0);
     post(InputEvent::modifiers(shift_));
     have_frame_ = false;
-    show("blank");
     return true;
   }
 
