@@ -11,7 +11,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/graphics.h"
 
 namespace rota_test {

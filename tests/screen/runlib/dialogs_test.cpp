@@ -4,7 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/lang.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/graphics.h"
 
 namespace runlib_test {

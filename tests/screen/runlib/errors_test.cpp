@@ -8,7 +8,7 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "KEYMOUSE/Key.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/dos/testing.h"
 
 namespace runlib_test {

@@ -7,7 +7,7 @@
 #include "GOBJ/PulGraf.h"
 #include "GOBJ/SceltaG.h"
 #include "KEYMOUSE/Key.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"

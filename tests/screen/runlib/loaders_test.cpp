@@ -5,7 +5,7 @@
 #include "GOBJ/Image.h"
 #include "GOBJ/Menu.h"
 #include "KEYMOUSE/Key.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/dos/testing.h"
 
 namespace runlib_test {

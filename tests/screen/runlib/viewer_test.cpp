@@ -5,7 +5,7 @@
 
 #include "GOBJ/styles.h"
 #include "KEYMOUSE/Key.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
 

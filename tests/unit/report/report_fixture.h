@@ -14,7 +14,7 @@
 #include "DATA/date.h"
 #include "rota/core/config_file.h"
 #include "rota/core/state.h"
-#include "harness.h"
+#include "tests/support/screen_script.h"
 
 namespace rota_test {
 

@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "tests/support/screen_script.h"
 
 #include <cstdlib>
 #include <fstream>
