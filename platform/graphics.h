@@ -28,6 +28,26 @@ enum graphics_errors {
   grError = -11,
 };
 
+// The sixteen colour numbers of the surface, as the palette names them.
+enum COLORS {
+  BLACK = 0,
+  BLUE = 1,
+  GREEN = 2,
+  CYAN = 3,
+  RED = 4,
+  MAGENTA = 5,
+  BROWN = 6,
+  LIGHTGRAY = 7,
+  DARKGRAY = 8,
+  LIGHTBLUE = 9,
+  LIGHTGREEN = 10,
+  LIGHTCYAN = 11,
+  LIGHTRED = 12,
+  LIGHTMAGENTA = 13,
+  YELLOW = 14,
+  WHITE = 15,
+};
+
 enum font_names { DEFAULT_FONT = 0, SMALL_FONT = 2 };
 enum text_directions { HORIZ_DIR = 0, VERT_DIR = 1 };
 enum text_just { LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2, BOTTOM_TEXT = 0, TOP_TEXT = 2 };
