@@ -16,9 +16,11 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
-  console-setup-linux hershey-fonts-data)
+  console-setup-linux hershey-fonts-data libcairo2-dev fonts-dejavu-core libxlsxwriter-dev
+  libical-dev libcli11-dev)
 # What the tests need on top.
-TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils openbox
+  poppler-utils python3 python3-openpyxl python3-icalendar appstream desktop-file-utils man-db)
 # What bench/run needs on top of the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool)
 # What the fuzz run (tests/fuzz/run) needs on top: clang with libFuzzer.
