@@ -126,3 +126,8 @@ date succn(date d, int g) {
   for (int i = 0; i < g; ++i) d = succ(d);
   return d;
 }
+
+DayKind KindOfDay(date d) {
+  if (festivo(d)) return DayKind::Holiday;
+  return gioset(d) == 5 ? DayKind::Saturday : DayKind::Weekday;
+}

@@ -28,3 +28,8 @@ date precn(date d, int g);
 date succn(date d, int g);
 date meseprec(date d);
 date mesesucc(date d);
+
+// How the rota treats a day: a Sunday or fixed holiday (rest for everyone),
+// a Saturday that is not a holiday (Saturday figures), or a weekday.
+enum class DayKind { Weekday, Saturday, Holiday };
+DayKind KindOfDay(date d);

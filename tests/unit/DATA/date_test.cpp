@@ -75,6 +75,11 @@ TEST(Calendar, EdgeCases) {
       {"ultgio Jan 1998 Sunday", ultgio(D(1, 1, 1998), 6), 25},
       {"ultgio Jan 1998 Saturday (last day)", ultgio(D(1, 1, 1998), 5), 31},
       {"ultgio Feb 1999 Sunday", ultgio(D(1, 2, 1999), 6), 28},
+      {"KindOfDay a Saturday", long(KindOfDay(D(13, 1, 2024))), long(DayKind::Saturday)},
+      {"KindOfDay a Saturday holiday (1 Nov 2025)", long(KindOfDay(D(1, 11, 2025))), long(DayKind::Holiday)},
+      {"KindOfDay a Sunday", long(KindOfDay(D(7, 1, 2024))), long(DayKind::Holiday)},
+      {"KindOfDay a weekday", long(KindOfDay(D(2, 1, 2024))), long(DayKind::Weekday)},
+      {"KindOfDay day 32 of Dec 1998 (a Friday)", long(KindOfDay(D(32, 12, 1998))), long(DayKind::Weekday)},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
