@@ -23,6 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/input/internal.h"
+#include "platform/termination.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ namespace dos {
 
 int kbhit() {
   using namespace platform;
+  act_on_end_request();
   Backend& b = backend();
   bool drawn = frame_dirty() && !dirty_at_poll;
   // What the program drew since the last test goes out before the backend
