@@ -104,6 +104,21 @@ TEST_F(Text, StrokedFontAtSizeFourFitsTheDayCellsAndNameButtons) {
   EXPECT_NEAR(textwidth("Calvendori"), 2 * at4, 10);
 }
 
+TEST_F(Text, TextClipCutsTextOnlyAndLiftsAgain) {
+  platform::set_text_clip(12, 2, 20, 5);
+  outtextxy(10, 0, "\xDB\xDB");
+  setfillstyle(SOLID_FILL, 4);
+  bar(0, 20, 3, 23);
+  Pixels cut;
+  for (int y = 2; y <= 5; ++y)
+    for (int x = 12; x <= 20; ++x) cut.insert({x, y});
+  EXPECT_EQ(lit(15), cut);
+  EXPECT_EQ(lit(4).size(), 16u);  // other drawing is not cut
+  platform::text_clip_off();
+  outtextxy(100, 100, "\xDB");
+  EXPECT_EQ(lit(15).size(), cut.size() + 64);
+}
+
 TEST_F(Text, OnlyGlyphPixelsAreDrawnInTheCurrentColour) {
   for (int font : {DEFAULT_FONT, SMALL_FONT}) {
     platform::reset_surface();
