@@ -106,6 +106,8 @@ struct Development {
   std::vector<std::pair<std::string, std::string>> before;  // month files already in the folder
 };
 
+void PrintTo(const Development& d, std::ostream* os) { *os << d.name; }
+
 class DevelopLikeTheProgram : public Journey, public ::testing::WithParamInterface<Development> {};
 
 // The program started on the month, "Sviluppa norm." or "Sviluppa cond.",
