@@ -10,6 +10,7 @@
 #include "GOBJ/SceltaT.h"
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "RUNLIB/graph.h"
 #include "RUNLIB/viewer.h"
 #include "platform/dos.h"
@@ -102,7 +103,8 @@ void OnMenu(int item) {
       break;
     case 9:
       Getbkerr();
-      SaveOptions();
+      while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
+      }
       Putbkerr();
       break;
     case 10: Inserisci(); break;
