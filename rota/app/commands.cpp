@@ -4,6 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -37,7 +38,8 @@ constexpr Command COMMANDS[] = {
     {"Setup", "Salva config.", 0,
      [] {
        Getbkerr();
-       SaveOptions();
+       while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
+       }
        Putbkerr();
      }},
     {"Azioni", "Inserisci", INS, Inserisci},
