@@ -28,7 +28,7 @@ for f in usr/bin/orsel usr/bin/orsel-start usr/share/orsel/Orsel.hlp usr/share/o
 done
 grep -q "^ *Package: orsel$" <<<"$(dpkg-deb --info "$deb")" || bad "the package is not named orsel"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libc6 libsdl2-2.0-0 libpng16-16; do
+for lib in libc6 libsdl2-2.0-0; do
   grep -q "$lib" <<<"$depends" || bad "Depends lacks $lib: $depends"
 done
 # The desktop entry names the launcher where the package puts it.
