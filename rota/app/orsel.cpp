@@ -14,6 +14,7 @@
 #include "RUNLIB/viewer.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/report.h"
@@ -81,6 +82,7 @@ void OnKey(int k) {
     case END: Muovi(5); break;
     case DEL: Cancella(); break;
     case INS: Inserisci(); break;
+    case F3: EsportaFormati(); break;
     default: break;
   }
 }
