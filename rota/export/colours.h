@@ -11,7 +11,7 @@
 namespace rota_export {
 
 // Shifts A-D, then the free day.
-constexpr uint32_t SHIFT_FILL[NSHIFTS + 1] = {0xC9DDF2, 0xCFE8C6, 0xFADDBE, 0xE3D2EE, 0xE4E4E4};
+constexpr uint32_t SHIFT_FILL[NSHIFT + 1] = {0xC9DDF2, 0xCFE8C6, 0xFADDBE, 0xE3D2EE, 0xE4E4E4};
 constexpr uint32_t SATURDAY_FILL = 0xFFF2B3;   // a Saturday's column
 constexpr uint32_t HOLIDAY_FILL = 0xF7CFCF;    // a Sunday's or holiday's column
 constexpr uint32_t SATURDAY_HEAD = 0xFFD83D;   // a Saturday's day number and weekday

@@ -22,18 +22,13 @@ std::string Words(const std::string& s) {
   return TrimRight(out);
 }
 
-CellView Classify(char c, const unsigned char letters[5]) {
+CellView Classify(char c, const unsigned char letters[NSHIFT + 1]) {
   CellView v;
   v.letter = c;
-  const auto u = static_cast<unsigned char>(c);
-  // The same order as the cell editor's: with equal letters the first wins.
-  for (int s = 0; s < NSHIFTS; ++s)
-    if (u == letters[s]) {
-      v.kind = Cell::Shift;
-      v.shift = s;
-      return v;
-    }
-  if (u == letters[FREE])
+  v.shift = ShiftOf(c);
+  if (v.shift >= 0)
+    v.kind = Cell::Shift;
+  else if (static_cast<unsigned char>(c) == letters[FREE])
     v.kind = Cell::Free;
   else if (c == RIPOSO)
     v.kind = Cell::Rest;
@@ -63,6 +58,7 @@ int MonthView::Figure(int s, int j) const {
 }
 
 bool MonthView::Active(int s) const {
+  // The check's active shifts, and any a hand-corrected cell holds.
   if (weekday_figure[s] > 0 || saturday_figure[s] > 0) return true;
   for (const WorkerView& w : worker)
     for (int j = 0; j < days; ++j)
@@ -84,13 +80,13 @@ MonthView ViewOfMonth() {
     v.weekday[j] = gioset(d);
   }
   const unsigned char letters[5] = {turA, turB, turC, turD, turL};
-  for (int s = 0; s <= NSHIFTS; ++s) {
+  for (int s = 0; s <= NSHIFT; ++s) {
     v.shift[s].letter = static_cast<char>(letters[s]);
     v.shift[s].text = Utf8(static_cast<char>(letters[s]));
     v.shift[s].desc = Words(platform::cp437_to_utf8(std::string(DESC[s], strnlen(DESC[s], MAXDESC + 1))));
   }
-  const int wf[NSHIFTS] = {NAL, NBL, NCL, NDL}, sf[NSHIFTS] = {NAS, NBS, NCS, NDS};
-  for (int s = 0; s < NSHIFTS; ++s) {
+  const int wf[NSHIFT] = {NAL, NBL, NCL, NDL}, sf[NSHIFT] = {NAS, NBS, NCS, NDS};
+  for (int s = 0; s < NSHIFT; ++s) {
     v.weekday_figure[s] = wf[s];
     v.saturday_figure[s] = sf[s];
   }

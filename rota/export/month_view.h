@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "DATA/date.h"
+#include "rota/core/check.h"
 #include "rota/core/state.h"
 
 namespace rota_export {
 
-constexpr int NSHIFTS = 4;  // the working shifts A-D, in this order
-constexpr int FREE = 4;     // the free day, after them
+constexpr int FREE = NSHIFT;  // the free day, after the working shifts
 
 // What a cell holds.
 enum class Cell { Shift, Free, Rest, Blank, Other };
@@ -43,15 +43,15 @@ struct MonthView {
   date day[MAXGIO] = {};
   DayKind kind[MAXGIO] = {};
   int weekday[MAXGIO] = {};  // 0 Monday .. 6 Sunday
-  ShiftView shift[NSHIFTS + 1];  // A-D, then the free day
-  int weekday_figure[NSHIFTS] = {}, saturday_figure[NSHIFTS] = {};
+  ShiftView shift[NSHIFT + 1];  // A-D, then the free day
+  int weekday_figure[NSHIFT] = {}, saturday_figure[NSHIFT] = {};
   std::vector<WorkerView> worker;  // NT of them, in list order
 
   // The figure of shift s on day index j: its weekday or Saturday figure, 0
   // on Sundays and holidays.
   int Figure(int s, int j) const;
-  // A shift is shown (legend, totals, coverage) when some day asks for it
-  // or some cell holds it.
+  // A shift is shown (legend, totals, coverage) when the check counts it
+  // active (some day asks for it) or some cell holds it.
   bool Active(int s) const;
 };
 

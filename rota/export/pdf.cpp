@@ -43,9 +43,9 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
 class Chart {
  public:
   Chart(const MonthView& v, const RotaCheck& check, cairo_t* cr) : v_(v), check_(check), cr_(cr) {
-    for (int s = 0; s <= NSHIFTS; ++s)
+    for (int s = 0; s <= NSHIFT; ++s)
       if (s == FREE || v_.Active(s)) shown_[nshown_++] = s;
-    for (int s = 0; s < NSHIFTS; ++s)
+    for (int s = 0; s < NSHIFT; ++s)
       if (v_.Active(s)) covered_[ncovered_++] = s;
     totals_w_ = TOTAL_W * (nshown_ + 1);
     grid_x_ = MARGIN + NAME_W;
@@ -137,7 +137,7 @@ class Chart {
              bool draw) {
     constexpr double SW = 14, SH = 10;
     Font(7.5, false);
-    const double w = SW + 4 + Width(text) + 12;
+    const double w = SW + 4 + Width(text) + 10;
     if (!draw) return w;
     Box(cr_, x, y - SH / 2, SW, SH, fill);
     if (rest) RestMark(x, y - SH / 2, SW, SH);
@@ -348,8 +348,8 @@ class Chart {
   const MonthView& v_;
   const RotaCheck& check_;
   cairo_t* cr_;
-  int shown_[NSHIFTS + 1] = {}, nshown_ = 0;  // the totals' columns: active shifts and the free day
-  int covered_[NSHIFTS] = {}, ncovered_ = 0;  // the coverage rows
+  int shown_[NSHIFT + 1] = {}, nshown_ = 0;  // the totals' columns: active shifts and the free day
+  int covered_[NSHIFT] = {}, ncovered_ = 0;  // the coverage rows
   double totals_w_ = 0, grid_x_ = 0, day_w_ = 0, totals_x_ = 0;
   double legend_h_ = 0, row_h_ = MAX_ROW_H;
   int per_page_ = 1, pages_ = 1;

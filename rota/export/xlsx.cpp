@@ -127,8 +127,8 @@ class Book {
 
     // The totals of each worker, right of the days.
     const lxw_col_t totals = last_day + 1;
-    int shown[NSHIFTS + 1], nshown = 0;
-    for (int s = 0; s <= NSHIFTS; ++s)
+    int shown[NSHIFT + 1], nshown = 0;  // the active shifts, then the free day last
+    for (int s = 0; s <= NSHIFT; ++s)
       if (s == FREE || v_.Active(s)) shown[nshown++] = s;
     worksheet_set_column(ws, totals, static_cast<lxw_col_t>(totals + nshown), 4.2, nullptr);
     for (int t = 0; t < nshown; ++t) {
@@ -154,20 +154,20 @@ class Book {
           worksheet_write_blank(ws, row, col, f);
       }
       const std::string days = Range(row, 1, row, last_day);
-      std::string sum;
       for (int t = 0; t < nshown; ++t) {
         const int s = shown[t];
         const int count = s == FREE ? check_.worker[r].free_days : check_.worker[r].shifts[s];
         const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.shift[s].text) + ")";
         worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(totals + t), f.c_str(), total, count);
-        if (s != FREE) sum += (sum.empty() ? "=" : "+") + Cell(row, static_cast<lxw_col_t>(totals + t));
       }
-      worksheet_write_formula_num(ws, row, worked, sum.empty() ? "=0" : sum.c_str(), total,
-                                  check_.worker[r].working_days);
+      // Working days as the check counts them: every filled cell but the
+      // free days (rest days and blanks are empty cells here).
+      const std::string f = "=COUNTA(" + days + ")-" + Cell(row, static_cast<lxw_col_t>(worked - 1));
+      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, check_.worker[r].working_days);
     }
 
     // Each shown shift's letter fills its cells, also after an edit.
-    for (int s = 0; s <= NSHIFTS; ++s) {
+    for (int s = 0; s <= NSHIFT; ++s) {
       if (n == 0) break;
       lxw_format* fill = workbook_add_format(wb_);
       format_set_bg_color(fill, SHIFT_FILL[s]);
@@ -259,7 +259,7 @@ class Book {
     worksheet_write_string(ws, 2, 0, "Lettera", head);
     worksheet_write_string(ws, 2, 1, "Descrizione", head);
     lxw_row_t row = 3;
-    for (int s = 0; s <= NSHIFTS; ++s) {
+    for (int s = 0; s <= NSHIFT; ++s) {
       if (s != FREE && !v_.Active(s)) continue;
       worksheet_write_string(ws, row, 0, v_.shift[s].text.c_str(), Format(SHIFT_FILL[s], true));
       worksheet_write_string(ws, row, 1, v_.shift[s].desc.c_str(), nullptr);

@@ -55,6 +55,16 @@ for i, w in enumerate(workers):
         f = ws.cell(row, totals).value
         check(isinstance(f, str) and f.startswith("=COUNTIF(B%d:%s%d," % (row, get_column_letter(days + 1), row)),
               "the total of A is a COUNTIF over the row: %r" % f)
+# The check's counts stand as the formulas' values until a spreadsheet
+# computes them again.
+values = openpyxl.load_workbook(sys.argv[1], data_only=True)[month["title"]]
+if totals:
+    heads = [ws.cell(1, c).value for c in range(totals, totals + 6)]
+    for i, w in enumerate(workers):
+        cells = w["cells"][:days]
+        for k, head in enumerate(heads):
+            want = sum(c not in " .L" for c in cells) if head == "Tot" else cells.count(head)
+            check(values.cell(3 + i, totals + k).value == want, "%s: %s counts %s" % (w["name"], head, want))
 # The counts per day, under the workers.
 found = [r for r in range(3, ws.max_row + 1) if ws.cell(r, 1).value == "Turno A"]
 check(found, "a coverage row for A")
