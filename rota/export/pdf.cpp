@@ -379,3 +379,9 @@ bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, 
 }
 
 }  // namespace rota_export
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps what it parsed and what cairo's fonts looked up for the
+// life of the process, out of the leak checker's sight.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
