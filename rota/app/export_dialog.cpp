@@ -8,6 +8,8 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
+#include "platform/dos.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 
@@ -91,11 +93,18 @@ void Write(Format f) {
   const std::string name = rota_export::ExportName(f);
   if (rota_export::ExportExists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // The critical-error window may open inside the export; the area under
-  // it comes back whatever the user answers.
+  // it comes back whatever the user answers. A folder, pipe or device with
+  // a file's name gets the question the saves ask.
   Getbkerr();
-  const bool written = rota_export::Export(f, name);
+  bool written;
+  while (!(written = rota_export::Export(f, name)) && f != Format::Ics && RetrySave(name.c_str())) {
+  }
+  const bool told = errocc != 0 || (f != Format::Ics && dos::not_a_file(name.c_str()));
   Putbkerr();
-  Messaggio("Esporta", written ? "File esportato:" : "Impossibile esportare:", name.c_str());
+  if (written)
+    Messaggio("Esporta", "File esportato:", name.c_str());
+  else if (!told)
+    Messaggio("Esporta", "Impossibile esportare:", name.c_str());
 }
 
 }  // namespace

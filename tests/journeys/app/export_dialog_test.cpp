@@ -73,13 +73,22 @@ TEST_F(Journey, F3AnnullaClosesWithoutWriting) {
   EXPECT_FALSE(Exists("Mag2024.PDF"));
 }
 
-// A folder where the chart should go: the export fails and says so, with
-// the name, in place of "File esportato:".
-TEST_F(Journey, F3ThatCannotWriteSaysSoWithTheName) {
+// A folder where the chart should go: the question the saves ask, and no
+// word of success after Annulla.
+TEST_F(Journey, F3OntoAFolderAsksAsTheSavesDoAndWritesNothing) {
   std::filesystem::create_directory(Path("Mag2024.PDF"));
-  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\nEnter\nwait 20\nsnap failed.png\nEnter\nwait 20\n"), END);
-  ExpectDialog(Snap("failed.png"), "Impossibile esportare:", "Mag2024.PDF");
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\nEnter\nwait 20\nsnap asked.png\nEsc\nwait 20\nsnap after.png\n"), END);
+  ExpectDialog(Snap("asked.png"), "Errore sul file", "Mag2024.PDF");
+  EXPECT_TRUE(DialogLine(Snap("after.png"), 210).empty());  // no message after it
   EXPECT_TRUE(std::filesystem::is_directory(Path("Mag2024.PDF")));
+}
+
+// A calendar folder's name taken by a file: refused with the name.
+TEST_F(Journey, F3CalendarsOntoAFileSaySoWithTheName) {
+  Write("Mag2024-ICS", "a file");
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\nsnap failed.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("failed.png"), "Impossibile esportare:", "Mag2024-ICS");
+  EXPECT_EQ(Read("Mag2024-ICS"), "a file");
 }
 
 }  // namespace
