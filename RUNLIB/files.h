@@ -15,6 +15,11 @@ char* Fgets(char* s, int n, std::FILE* stream);
 // wants. Null when the user gives up.
 std::FILE* Fopen(const char* filename, const char* mode);
 
+// After a save of filename failed: when a folder, pipe or device has the
+// name (never written over), asks the question Fopen asks; 1 for a retry.
+// Else 0, asking nothing.
+int RetrySave(const char* filename);
+
 // 0 when a file matches, else non-zero.
 int FindFirst(const char* pathname, dos::ffblk* ffblk, int attrib);
 int FindNext(dos::ffblk* ffblk);

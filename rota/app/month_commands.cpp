@@ -2,6 +2,7 @@
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
 #include "rota/app/chooser.h"
@@ -58,7 +59,9 @@ void Salva() {
   // program carries on past a cancelled device error, so the screen under
   // the error window must come back.
   Getbkerr();
-  const int written = ScriviFile(fn);
+  int written;
+  while (!(written = ScriviFile(fn)) && RetrySave(fn)) {
+  }
   Putbkerr();
   if (!written) return;
   Messaggio("Salva", "File salvato:", fn);

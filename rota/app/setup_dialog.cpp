@@ -9,6 +9,7 @@
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
@@ -110,7 +111,8 @@ int DoCommand(PulText cmd[4], int b, int page) {
     case 2: return page;
     case SALVA:
       Getbkerr();
-      SaveOptions();
+      while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
+      }
       Putbkerr();
       return -1;
     default: return -1;
