@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/dos.h"
 
@@ -14,6 +15,13 @@ char* Fgets(char* s, int n, std::FILE* stream);
 // Opens filename; on failure asks whether to retry, as often as the user
 // wants. Null when the user gives up.
 std::FILE* Fopen(const char* filename, const char* mode);
+
+// Writes a whole file through write(filename), which opens, writes and
+// closes it and gives 1 when all of it was written and closed. A failure the
+// critical-error window reported is final: the user has answered it. Any
+// other failure asks the retry question of Fopen, as often as the user
+// wants. 1 when the file was written.
+int Fsave(const char* filename, const std::function<int(const char*)>& write);
 
 // 0 when a file matches, else non-zero.
 int FindFirst(const char* pathname, dos::ffblk* ffblk, int attrib);

@@ -1,7 +1,7 @@
 #include "rota/app/month_commands.h"
 
 #include "RUNLIB/dialogs.h"
-#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
 #include "rota/app/chooser.h"
@@ -54,13 +54,8 @@ void Salva() {
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
-  // A failed write leaves the old file whole and the month unsaved. The
-  // program carries on past a cancelled device error, so the screen under
-  // the error window must come back.
-  Getbkerr();
-  const int written = ScriviFile(fn);
-  Putbkerr();
-  if (!written) return;
+  // A failed write leaves the old file whole and the month unsaved.
+  if (!Fsave(fn, ScriviFile)) return;
   Messaggio("Salva", "File salvato:", fn);
   SAL = 1;
 }

@@ -100,11 +100,7 @@ void OnMenu(int item) {
       pe = 0;
       DisFin();
       break;
-    case 9:
-      Getbkerr();
-      SaveOptions();
-      Putbkerr();
-      break;
+    case 9: SalvaConfig(); break;
     case 10: Inserisci(); break;
     case 11: Cancella(); break;
     case 12:

@@ -8,7 +8,7 @@
 #include "GOBJ/Window.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
@@ -109,12 +109,14 @@ int DoCommand(PulText cmd[4], int b, int page) {
     case 1: return 0;
     case 2: return page;
     case SALVA:
-      Getbkerr();
-      SaveOptions();
-      Putbkerr();
+      SalvaConfig();
       return -1;
     default: return -1;
   }
+}
+
+void SalvaConfig() {
+  Fsave("Orsel.Cfg", [](const char*) { return SaveOptions(); });
 }
 
 void ChangeOptions(int code) {
