@@ -65,6 +65,7 @@ void StepMonth(int dir) {
     }
   }
   CaricaMese();
+  MonthNotices();
 }
 
 void OnKey(int k) {
@@ -193,6 +194,7 @@ int OrselMain(int argc, char** argv) {
   EvidPul(0);
   Colora();
   M.AC();
+  MonthNotices();
 
   EventLoop();
 }
