@@ -49,6 +49,9 @@ void int33(MouseRegs& regs, const uint16_t* es_dx = nullptr);
 std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (and "r" "w" as text)
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
 int remove(const char* name);                          // 0 on success
+// 1 when file a was last written no earlier than file b; 0 when it was
+// earlier or either is missing.
+int not_older(const char* a, const char* b);
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters

@@ -10,6 +10,7 @@
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
 #include "rota/app/chooser.h"
+#include "rota/app/recovery.h"
 #include "rota/app/screen.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
@@ -111,6 +112,15 @@ void CaricaMese() {
 void MonthNotices() {
   if (damaged[0]) SayDamaged(damaged);
   damaged[0] = '\0';
+  if (!RecoveryWaiting()) return;
+  if (!Domanda("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
+    DropRecovery();
+    return;
+  }
+  char rec[13];
+  if (!Load(RecoveryFile(rec))) return;
+  SAL = 0;  // taken back, not saved
+  DisFin();
 }
 
 int Carica() {
@@ -133,6 +143,7 @@ void Salva() {
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // A failed write leaves the old file whole and the month unsaved.
   if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;
+  DropRecovery();
   Messaggio("Salva", "File salvato:", fn);
   SAL = 1;
 }

@@ -8,7 +8,7 @@ void ChiediSalva(); // offers to save unsaved changes
 
 // What the month CaricaMese just showed calls for, once the screen can be
 // seen: "File danneggiato:" for a month file that exists but cannot be
-// read.
+// read, then the question whether to take back its unsaved changes (.REC).
 void MonthNotices();
 
 // fn: a month file's name (13 bytes) given the extension ext, of at most

@@ -16,6 +16,7 @@
 #include "platform/graphics.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
+#include "rota/app/recovery.h"
 #include "rota/app/report.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_dialog.h"
@@ -171,6 +172,7 @@ int OrselMain(int argc, char** argv) {
   // The worker array and the work table are static, so start-up takes no
   // heap block that could fail.
   dos::harderr(ErrorHandler);
+  KeepUnsavedWorkAtEnd();
   StartGraph();
   M.Attiva();
   M.CM(6);
