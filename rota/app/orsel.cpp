@@ -14,6 +14,7 @@
 #include "RUNLIB/viewer.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/recovery.h"
@@ -196,6 +197,7 @@ int OrselMain(int argc, char** argv) {
   EvidPul(0);
   Colora();
   M.AC();
+  const FolderHold folder;
   MonthNotices();
 
   EventLoop();
