@@ -11,6 +11,14 @@ namespace {
 constexpr unsigned long MAX_PIXELS = 65536;
 constexpr unsigned int COMPACT_MAX = 255;
 
+// An uncompressed 4-bit BMP: 14 bytes of file header, 40 of information
+// header and a 16-entry colour table, then the pixels.
+constexpr int BMP_HEADER = 118;
+constexpr int BMP_WIDTH = 18;
+constexpr int BMP_HEIGHT = 22;
+
+unsigned Word(const unsigned char* p) { return p[0] | p[1] << 8; }
+
 }  // namespace
 
 bool Image::ReadData(std::FILE* f) {
@@ -45,6 +53,17 @@ void Image::Read(std::FILE* f) {
   l = static_cast<unsigned>(w);
   a = static_cast<unsigned>(h);
   ReadData(f);
+}
+
+void Image::ReadBmp(std::FILE* f) {
+  unsigned char h[BMP_HEADER];
+  n = nullptr;
+  l = a = 0;
+  if (std::fread(h, 1, BMP_HEADER, f) == BMP_HEADER) {
+    l = Word(h + BMP_WIDTH);
+    a = Word(h + BMP_HEIGHT);
+    ReadData(f);
+  }
 }
 
 int Image::Write(std::FILE* f) {

@@ -17,11 +17,11 @@ class Image {
   unsigned int l = 0;          // width
   unsigned char* n = nullptr;  // pixel data, or null
 
-  // Reads an uncompressed 4-bit BMP file with a 118-byte header. A file that
-  // cannot be opened ends the system; no memory, a picture of 65536 stored
-  // pixels or more, or a short file leave the image without pixels.
-  // Defined in RUNLIB, with the retrying open and the exit it needs.
-  void Carica(const char* fn);
+  // An uncompressed 4-bit BMP file with a 118-byte header, from the start
+  // of the stream (opening the file is Carica's, in RUNLIB). No memory, a
+  // picture of 65536 stored pixels or more, or a short file leave the image
+  // without pixels.
+  void ReadBmp(std::FILE* f);
   // The compact format at the stream's position: width byte, height byte,
   // the pixel data. Without memory the data is skipped and the image has no
   // pixels; the stream is left open, past the record, either way.

@@ -26,11 +26,9 @@ class Menu {
   void Set(int nt, const char tit[][MAXCHV + 1], const int nm[], const char voc[][MENU_ITEMS][MAXCHV + 1]);
   // Reads a menu file from an open text stream: the title count, the titles,
   // then for each menu its item count and its items, one a line. Gives 1, or
-  // 0 on a short or malformed file, which leaves the menu as it was.
+  // 0 on a short or malformed file, which leaves the menu as it was. Carica,
+  // in RUNLIB, opens the file.
   int Leggi(std::FILE* f);
-  // Opens the file through the retrying Fopen of the run-time library and
-  // reads it with Leggi; defined in RUNLIB, which sits above this module.
-  void Carica(const char* name);
   void Show();
   void SetShow(int nt, const char tit[][MAXCHV + 1], const int nm[], const char voc[][MENU_ITEMS][MAXCHV + 1]);
   int Check();

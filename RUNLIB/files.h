@@ -19,7 +19,8 @@ std::FILE* Fopen(const char* filename, const char* mode);
 // Writes a whole file through write(filename), which opens, writes and
 // closes it and gives 1 when all of it was written and closed. A failure the
 // critical-error window reported is final: the user has answered it. Any
-// other failure asks the retry question of Fopen, as often as the user
+// other failure (a folder, pipe or device has the name, a read-only file, a
+// refused rename) asks the retry question of Fopen, as often as the user
 // wants. 1 when the file was written.
 int Fsave(const char* filename, const std::function<int(const char*)>& write);
 

@@ -6,6 +6,7 @@
 
 #include "GOBJ/styles.h"
 #include "platform/graphics.h"
+#include "platform/headless/headless.h"
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
 
@@ -27,6 +28,7 @@ void DevelopedMay() {
 }
 
 void BM_DisFin(benchmark::State& state) {
+  platform::headless::install();
   platform::reset_surface();
   DevelopedMay();
   for (auto _ : state) DisFin();

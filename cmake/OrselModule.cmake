@@ -1,19 +1,49 @@
-# orsel_module(NAME SOURCES... [DEPS libs...]): a static library of the given
-# sources, or an interface library while a module has no sources yet, so the
-# tree configures at every step of its growth.
-function(orsel_module name)
-  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
-  if(M_SOURCES)
-    add_library(${name} STATIC ${M_SOURCES})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-    if(M_DEPS)
-      target_link_libraries(${name} PUBLIC ${M_DEPS})
-    endif()
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
-    if(M_DEPS)
-      target_link_libraries(${name} INTERFACE ${M_DEPS})
-    endif()
-  endif()
+# Every include names its module from the top of the tree ("GOBJ/Text.h",
+# "rota/core/state.h"). A target sees only the modules it links: each module
+# has an include root of its own in the build tree that holds its folder and
+# nothing else (a link to it), so an include that runs up a layer does not
+# compile. The check in tests/layers holds every file to the table of layers
+# there.
+#
+# Sources are never listed: a library or test program takes every .cpp of its
+# folder, so a new file needs no change here; a program of one file is named
+# by it.
+
+# orsel_include_root(TARGET DIR PUBLIC|PRIVATE): TARGET sees DIR (a folder of
+# the sources, e.g. rota/core) under its own name.
+function(orsel_include_root target dir scope)
+  string(MAKE_C_IDENTIFIER "${dir}" id)
+  set(root ${CMAKE_BINARY_DIR}/include/${id})
+  get_filename_component(parent ${root}/${dir} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(REMOVE ${root}/${dir})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  target_include_directories(${target} ${scope} ${root})
+endfunction()
+
+# orsel_sources(VAR DIR...): every .cpp of the folders DIR (relative to the
+# current source folder).
+function(orsel_sources var)
+  set(globs)
+  foreach(d ${ARGN})
+    cmake_path(ABSOLUTE_PATH d BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    string(REGEX REPLACE "/$" "" d "${d}")
+    list(APPEND globs ${d}/*.cpp)
+  endforeach()
+  file(GLOB found CONFIGURE_DEPENDS ${globs})
+  set(${var} ${found} PARENT_SCOPE)
+endfunction()
+
+# orsel_module(DIR [SUBDIRS dirs...] [DEPS libs...] [PRIVATE_DEPS libs...]):
+# the module in folder DIR of the tree (its CMakeLists.txt's folder) as a
+# static library named after it (rota/core: rota_core), built from its .cpp
+# files and those of SUBDIRS. DEPS are the modules its headers include (its
+# users see them too); PRIVATE_DEPS those only its sources include.
+function(orsel_module dir)
+  cmake_parse_arguments(M "" "" "SUBDIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${dir}" name)
+  orsel_sources(sources . ${M_SUBDIRS})
+  add_library(${name} STATIC ${sources})
+  orsel_include_root(${name} ${dir} PUBLIC)
+  target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()

@@ -1,14 +1,23 @@
 #include "platform/backend.h"
 
-#include "platform/headless/headless.h"
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform {
 namespace {
+Backend* fallback = nullptr;
 Backend* current = nullptr;
-}
+}  // namespace
+
+void set_default_backend(Backend* b) { fallback = b; }
 
 void set_backend(Backend* b) { current = b; }
 
-Backend& backend() { return current ? *current : headless::default_backend(); }
+Backend& backend() {
+  if (current) return *current;
+  if (fallback) return *fallback;
+  std::fputs("platform: no backend installed\n", stderr);
+  std::abort();
+}
 
 }  // namespace platform

@@ -3,8 +3,8 @@
 //
 // - sdl: a real window (platform/sdl), the only place that includes SDL;
 // - headless: no window, scripted input on a virtual clock (platform/headless).
-// Without any backend installed the headless one is used, so unit and screen
-// tests need no set-up.
+// The seam knows no backend: each program installs the one it runs on
+// (sdl::install, headless::install) before it starts graphics.
 #pragma once
 
 #include <cstdint>
@@ -34,8 +34,11 @@ class Backend {
   [[noreturn]] virtual void exit(int code) = 0;
 };
 
-void set_backend(Backend* b);  // null puts the headless default back
-Backend& backend();
+// The backend a program runs on; set_backend puts another in its place for a
+// while (tests), and null puts the default back.
+void set_default_backend(Backend* b);
+void set_backend(Backend* b);
+Backend& backend();  // ends the process when none is installed
 
 // Thrown by the headless backend's exit so the runner (or a test) can look at
 // the state after the program ended.

@@ -1,5 +1,8 @@
 #include "platform/cp437.h"
 
+#include <iconv.h>
+#include <locale.h>
+
 #include <array>
 
 namespace platform {
@@ -53,6 +56,45 @@ int unicode_to_cp437(uint32_t code_point) {
   for (int b = 1; b < 0x20; ++b)
     if (kToUnicode[b] == code_point) return b;
   return -1;
+}
+
+namespace {
+
+// One UTF-32 to code page 437 converter for the run, and the locale whose
+// transliteration table it consults: glibc reads the table of the calling
+// thread's locale, and the plain C locale has almost none.
+struct Transliterator {
+  iconv_t cd = iconv_open("CP437//TRANSLIT", "UTF-32LE");
+  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+
+  std::string spell(uint32_t code_point) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+    const unsigned char in_bytes[4] = {static_cast<unsigned char>(code_point), static_cast<unsigned char>(code_point >> 8),
+                                       static_cast<unsigned char>(code_point >> 16),
+                                       static_cast<unsigned char>(code_point >> 24)};
+    char out_bytes[16];
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(in_bytes));
+    char* out = out_bytes;
+    size_t in_left = sizeof in_bytes, out_left = sizeof out_bytes;
+    const locale_t previous = utf8 ? uselocale(utf8) : static_cast<locale_t>(0);
+    const size_t r = iconv(cd, &in, &in_left, &out, &out_left);
+    if (previous) uselocale(previous);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (r == static_cast<size_t>(-1)) return {};
+    return std::string(out_bytes, out);
+  }
+};
+
+}  // namespace
+
+std::string cp437_spelling(uint32_t code_point) {
+  const int b = unicode_to_cp437(code_point);
+  if (b > 0) return std::string(1, static_cast<char>(b));
+  static Transliterator t;
+  std::string s = t.spell(code_point);
+  for (char c : s)
+    if (static_cast<unsigned char>(c) < 0x20) return "?";
+  return s.empty() ? "?" : s;
 }
 
 std::string cp437_to_utf8(const std::string& bytes) {

@@ -12,6 +12,13 @@
 //   folder and renamed over the old one only by a successful fclose: a
 //   failure or crash mid-write leaves the previous file whole, and fclose
 //   reports any failed write as EOF;
+// - a save keeps the old file's mode, and its owner and group where the
+//   process may set them; through a symbolic link it writes the file the
+//   link ends at and leaves the link; a file with other hard links is
+//   rewritten in place once the new contents are whole on disk (read back
+//   before the temporary goes), so all its names keep them;
+// - only normal files are opened: a folder, pipe, device or socket, or a
+//   link to one, is neither read (a pipe would block) nor written;
 // - "PRN" opened for writing collects the report and hands it to the system
 //   spooler on fclose;
 // - a device-like failure (read-only, full disk, I/O error, no medium) calls
@@ -48,6 +55,8 @@ void int33(MouseRegs& regs, const uint16_t* es_dx = nullptr);
 // ---- Files -------------------------------------------------------------------
 std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (and "r" "w" as text)
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
+int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
+                                                       // has the name: fopen opens none of them
 int remove(const char* name);                          // 0 on success
 // 1 when file a was last written no earlier than file b; 0 when it was
 // earlier or either is missing.

@@ -137,6 +137,11 @@ bool is_printer(const char* name) { return same_name(name, "PRN") || same_name(n
 
 int exists(const char* name) { return is_regular(detail::resolve(name)) ? 1 : 0; }
 
+int not_a_file(const char* name) {
+  struct stat st;
+  return ::stat(detail::resolve(name).c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? 1 : 0;
+}
+
 int remove(const char* name) {
   std::string path = detail::resolve(name);
   return detail::with_retry(detail::Access::write, [&] { return ::unlink(path.c_str()); }) == 0 ? 0

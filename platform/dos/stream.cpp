@@ -4,12 +4,15 @@
 // A file opened for writing goes to a temporary in the same folder (a dot
 // name, which no search lists); only a close after a clean write, flush and
 // sync renames it over the old file. Any failure on the way removes the
-// temporary and leaves the old file as it was. Devices and pipes opened for
-// writing (no rename is possible there) are written directly.
+// temporary and leaves the old file as it was. A symbolic link is followed:
+// the file it ends at is the one written, in its own folder, and the link
+// stays. Only normal files are opened: a folder, pipe, device or socket is
+// neither read (a pipe would block) nor written.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <string>
 
@@ -48,9 +51,12 @@ struct File {
   bool writing = false;
   bool text = true;
   bool failed = false;  // a write went wrong: the close must not publish
-  std::string target;   // the name to take on close; empty when written directly
-  std::string temp;
+  std::string target;   // writing: the name to take on close (a link's end)
+  std::string temp;     // writing: the temporary written
   std::string copy;     // what the temporary holds, to write it again after a failed sync
+  bool in_place = false;  // the old file has other hard links: copy into it on close
+  dev_t dev = 0;          // the old file, to check that the copy goes into it
+  ino_t ino = 0;
 
   // Reading: raw bytes from disk ahead of what was handed out.
   char raw[4096];
@@ -130,7 +136,7 @@ ssize_t cookie_write(void* cookie, const char* buf, std::size_t size) {
     f.failed = true;
     return -1;
   }
-  if (!f.temp.empty()) f.copy.append(data, len);
+  f.copy.append(data, len);
   f.pos += static_cast<off64_t>(size);
   return static_cast<ssize_t>(size);
 }
@@ -167,11 +173,53 @@ bool sync(File& f) {
   }
 }
 
+bool write_at(int fd, const std::string& data) {
+  for (std::size_t done = 0; done < data.size();) {
+    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool reads_back(int fd, const std::string& data) {
+  std::string back(data.size() + 1, '\0');
+  std::size_t got = 0;
+  for (;;) {
+    ssize_t n = ::pread(fd, back.data() + got, back.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0 || (got += static_cast<std::size_t>(n)) == back.size()) break;
+  }
+  return got == data.size() && back.compare(0, got, data) == 0;
+}
+
+// A file with other hard links is rewritten in place once the temporary is
+// whole and on disk, so that every name sees the new contents; the copy is
+// read back before the temporary goes. False leaves the rename to do.
+bool copy_in_place(const File& f) {
+  int fd = ::open(f.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino &&
+            write_at(fd, f.copy) && ::ftruncate(fd, static_cast<off_t>(f.copy.size())) == 0 &&
+            ::fsync(fd) == 0 && reads_back(fd, f.copy);
+  ::close(fd);
+  return ok;
+}
+
 bool publish(File& f) {
   if (!sync(f)) return false;
   int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) return false;
+  // Should the copy fail, the old file may be half rewritten; the rename
+  // below then still puts the whole new file under its name.
+  if (f.in_place && copy_in_place(f)) {
+    ::unlink(f.temp.c_str());
+    return true;
+  }
   if (with_retry(Access::write, [&] {
         return detail::injected(Op::rename) ? -1 : ::rename(f.temp.c_str(), f.target.c_str());
       }) != 0)
@@ -190,11 +238,9 @@ bool publish(File& f) {
 int cookie_close(void* cookie) {
   File* f = static_cast<File*>(cookie);
   bool ok = true;
-  if (!f->temp.empty()) {
+  if (f->writing) {
     ok = !f->failed && publish(*f);
     if (!ok) ::unlink(f->temp.c_str());
-  } else if (f->failed) {
-    ok = false;
   }
   delete f;
   return ok ? 0 : -1;
@@ -211,25 +257,54 @@ int open_call(const char* path, int flags, Access access) {
 std::FILE* wrap(File* f, const char* mode) {
   std::FILE* s = ::fopencookie(f, mode, kFileIo);
   if (s == nullptr) {
-    if (!f->temp.empty()) ::unlink(f->temp.c_str());
+    if (f->writing) ::unlink(f->temp.c_str());
     delete f;
   }
   return s;
 }
 
+// Opening anything but a normal file is refused without touching it.
+std::FILE* not_a_file(const struct stat& st) {
+  errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  return nullptr;
+}
+
 std::FILE* open_read(const std::string& path, bool text) {
-  int fd = open_call(path.c_str(), O_RDONLY, Access::read);
-  if (fd < 0) return nullptr;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st);
+  // Without blocking, should a pipe take the name meanwhile.
+  int fd = open_call(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, Access::read);
+  if (fd < 0) return nullptr;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    errno = EISDIR;
-    return nullptr;
+    return not_a_file(st);
   }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   File* f = new File;
   f->fd = fd;
   f->text = text;
   return wrap(f, "r");
+}
+
+// The name a path stands for: symbolic links followed to where they end,
+// which may not exist yet (a save then creates it there). Empty, with errno,
+// for a loop or a link too long to follow.
+std::string follow_links(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    char to[PATH_MAX];
+    ssize_t n = ::readlink(path.c_str(), to, sizeof to);
+    if (n <= 0) return path;  // no link (or nothing there yet)
+    if (n == sizeof to) {
+      errno = ENAMETOOLONG;
+      return {};
+    }
+    std::string next(to, static_cast<std::size_t>(n));
+    std::size_t slash = path.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+    path = next;
+  }
+  errno = ELOOP;
+  return {};
 }
 
 mode_t new_file_mode() {
@@ -238,43 +313,49 @@ mode_t new_file_mode() {
   return 0666 & ~mask;
 }
 
-std::FILE* open_write(const std::string& path, bool text) {
-  struct stat st;
-  bool existing = ::stat(path.c_str(), &st) == 0;
-  if (existing && S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    return nullptr;
+// The old file's owner and group where the process may give them (root
+// may; a member of the file's group may give it the group), then its mode,
+// as a change of owner clears the set-id bits.
+void keep_owner_and_mode(int fd, const struct stat& st) {
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0) {
+    // The new file stays the process's own, as any file it creates.
   }
+  ::fchmod(fd, st.st_mode & 07777);
+}
+
+std::FILE* open_write(const std::string& name, bool text) {
+  const std::string path = follow_links(name);
+  if (path.empty()) return nullptr;
+  struct stat st;
+  const bool existing = ::stat(path.c_str(), &st) == 0;
+  if (existing && !S_ISREG(st.st_mode)) return not_a_file(st);
+  // A read-only file stays as it is, as DOS refused to open one for writing.
+  if (existing && with_retry(Access::write, [&] {
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+      }) != 0)
+    return nullptr;
   File* f = new File;
   f->writing = true;
   f->text = text;
-  if (existing && !S_ISREG(st.st_mode)) {
-    f->fd = open_call(path.c_str(), O_WRONLY | O_TRUNC, Access::write);
-  } else {
-    // A read-only file stays as it is, as DOS refused to open one for writing.
-    if (existing && with_retry(Access::write, [&] {
-          return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
-        }) != 0) {
-      delete f;
-      return nullptr;
-    }
-    std::size_t slash = path.rfind('/');
-    std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-    std::string base = path.substr(dir.size());
-    f->fd = with_retry(Access::create, [&] {
-      f->temp = detail::temporary_template(dir, base);
-      return detail::injected(Op::open) ? -1 : ::mkostemp(f->temp.data(), O_CLOEXEC);
-    });
-    if (f->fd >= 0) {
-      f->target = path;
-      ::fchmod(f->fd, existing ? (st.st_mode & 07777) : new_file_mode());
-    } else {
-      f->temp.clear();
-    }
-  }
+  std::size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  std::string base = path.substr(dir.size());
+  f->fd = with_retry(Access::create, [&] {
+    f->temp = detail::temporary_template(dir, base);
+    return detail::injected(Op::open) ? -1 : ::mkostemp(f->temp.data(), O_CLOEXEC);
+  });
   if (f->fd < 0) {
     delete f;
     return nullptr;
+  }
+  f->target = path;
+  if (existing) {
+    keep_owner_and_mode(f->fd, st);
+    f->in_place = st.st_nlink > 1;
+    f->dev = st.st_dev;
+    f->ino = st.st_ino;
+  } else {
+    ::fchmod(f->fd, new_file_mode());
   }
   return wrap(f, "w");
 }

@@ -47,6 +47,8 @@ namespace platform::headless {
 inline constexpr int SCRIPT_END = 255;
 
 Backend& default_backend();
+// Makes it the program's backend (set_default_backend).
+void install();
 
 // Moves the virtual clock on by ms, as if the program had waited.
 void advance_ms(uint64_t ms);

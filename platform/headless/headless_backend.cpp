@@ -85,6 +85,8 @@ Backend& default_backend() {
   return b;
 }
 
+void install() { set_default_backend(&default_backend()); }
+
 void advance_ms(uint64_t ms) { virtual_ms += ms; }
 
 bool load_script_text(const std::string& text, std::string* error) {

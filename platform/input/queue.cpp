@@ -165,8 +165,12 @@ void post_text(const char* utf8, bool repeat) {
     if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
     // Control characters are keys of their own, never typed text.
     if (cp < 0x20) continue;
-    int b = unicode_to_cp437(cp);
-    if (b > 0) post(InputEvent::key(b, 0, repeat));
+    const std::string spelling = cp437_spelling(cp);
+    for (size_t i = 0; i < spelling.size(); ++i) {
+      const int before = pending();
+      post(InputEvent::key(static_cast<unsigned char>(spelling[i]), 0, repeat && i == 0));
+      if (pending() == before) break;  // a dropped repeat takes its whole spelling with it
+    }
   }
 }
 

@@ -8,6 +8,6 @@
 namespace platform::sdl {
 
 Backend& backend();
-void install();  // set_backend(&backend())
+void install();  // set_default_backend(&backend())
 
 }  // namespace platform::sdl

@@ -367,6 +367,6 @@ Backend& backend() {
   return b;
 }
 
-void install() { set_backend(&backend()); }
+void install() { set_default_backend(&backend()); }
 
 }  // namespace platform::sdl

@@ -116,7 +116,7 @@ int DoCommand(PulText cmd[4], int b, int page) {
 }
 
 void SalvaConfig() {
-  Fsave("Orsel.Cfg", [](const char*) { return SaveOptions(); });
+  Fsave(CONFIG_FILE, [](const char*) { return SaveOptions(); });
 }
 
 void ChangeOptions(int code) {

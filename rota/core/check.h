@@ -29,6 +29,7 @@ struct RotaCheck {
   bool developed = false;  // false: the month holds no development to check
   int month = 0, year = 0, days = 0;
   int workers = 0;  // NT
+  bool active[NSHIFT] = {};  // a weekday or Saturday figure of the shift is above zero
   WorkerCheck worker[MAXLAV];
   int ndays = 0;  // entries of day, in calendar order
   DayCheck day[MAXGIO];
@@ -41,3 +42,6 @@ struct RotaCheck {
 
 // The check of the month in the shared state.
 RotaCheck CheckRota();
+
+// The shift (0..3) whose current letter a cell holds, or -1.
+int ShiftOf(char cell);

@@ -11,8 +11,6 @@
 
 namespace {
 
-const char kNome[] = "Orsel.Cfg";
-
 int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
 unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
 
@@ -53,7 +51,7 @@ void Leggi(std::FILE* f) {
 }  // namespace
 
 void LoadOptions() {
-  std::FILE* f = dos::fopen(kNome, "rt");
+  std::FILE* f = dos::fopen(CONFIG_FILE, "rt");
   Predefiniti();
   DelTab();
   if (f) {
@@ -64,7 +62,7 @@ void LoadOptions() {
 }
 
 int SaveOptions() {
-  std::FILE* f = dos::fopen(kNome, "wt");
+  std::FILE* f = dos::fopen(CONFIG_FILE, "wt");
   if (!f) return 0;
   bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS) >= 0 &&
             std::fprintf(f, "%c %c %c %c %c\n", turA, turB, turC, turD, turL) >= 0;

@@ -2,6 +2,8 @@
 // the five letters, the five descriptions and the names, one a line.
 #pragma once
 
+inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
+
 // Sets the defaults, clears the table, lays the file over the defaults when
 // there is one, and computes the totals. A worker count is taken into
 // 1..100 and each figure into 0..50; a file that ends early keeps the

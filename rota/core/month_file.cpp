@@ -9,24 +9,29 @@
 namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
 
-bool Leggi(std::FILE* f, MeseDati& m, bool intestazione) {
+bool Leggi(std::FILE* f, MeseDati& m, bool intestazione, MeseGuasto& g) {
+  auto guasto = [&g](int riga, const char* perche) {
+    g = {riga, perche};
+    return false;
+  };
   TextReader in(f);
   long long v[11];
   int primo = 0;
   if (intestazione) {
-    if (!in.Numero(v[0]) || !in.Numero(v[1])) return false;
-    if (v[0] < 1 || v[0] > 12 || !In16(v[1])) return false;
+    if (!in.Numero(v[0]) || !in.Numero(v[1])) return guasto(1, "the month and year are missing or not numbers");
+    if (v[0] < 1 || v[0] > 12) return guasto(1, "the month is not 1 to 12");
+    if (!In16(v[1])) return guasto(1, "the year is out of range");
     primo = 2;
   } else {
     in.SaltaRiga();
   }
   for (int i = primo; i < primo + 9; ++i) {
-    if (!in.Numero(v[i])) return false;
-    if (intestazione && !In16(v[i])) return false;
+    if (!in.Numero(v[i])) return guasto(2, "the worker count and eight figures are missing or not numbers");
+    if (intestazione && !In16(v[i])) return guasto(2, "a figure is out of range");
   }
   in.SaltaRiga();
   const long long nt = v[primo];
-  if (nt < 1 || nt > MAXLAV) return false;
+  if (nt < 1 || nt > MAXLAV) return guasto(2, "the worker count is not 1 to 100");
 
   if (intestazione) {
     m.mese = static_cast<int>(v[0]);
@@ -35,7 +40,7 @@ bool Leggi(std::FILE* f, MeseDati& m, bool intestazione) {
   for (int i = 0; i < 9; ++i) m.fig[i] = static_cast<int>(v[primo + i]);
   std::string riga;
   for (int r = 0; r < nt; ++r) {
-    if (!in.Riga(riga)) return false;
+    if (!in.Riga(riga)) return guasto(3 + r, "the file ends before the last worker line");
     lav& w = m.righe[r];
     Campo(w.nom, MAXNOM, riga, 0, true);
     Campo(w.tur, MAXGIO, riga, MAXNOM + 1, false);
@@ -46,10 +51,14 @@ bool Leggi(std::FILE* f, MeseDati& m, bool intestazione) {
 }
 }  // namespace
 
-bool LeggiMese(const char* fg, MeseDati& m, bool intestazione) {
+bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto) {
+  MeseGuasto g;
   std::FILE* f = dos::fopen(fg, "rt");
-  if (!f) return false;
-  const bool ok = Leggi(f, m, intestazione);
+  if (!f) {
+    if (guasto) *guasto = {0, "cannot be opened"};
+    return false;
+  }
+  const bool ok = Leggi(f, m, intestazione, guasto ? *guasto : g);
   std::fclose(f);
   return ok;
 }

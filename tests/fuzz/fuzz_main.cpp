@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/headless/headless.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
 
@@ -16,6 +17,7 @@ void Leave() { delete folder; }
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  platform::headless::install();
   target = fuzz::Find(FUZZ_TARGET);
   if (!target) {
     std::fprintf(stderr, "no fuzz target %s\n", FUZZ_TARGET);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "GOBJ/Image.h"
+#include "RUNLIB/loaders.h"
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
@@ -58,7 +58,7 @@ void Bmp(const uint8_t* data, std::size_t size) {
   WriteFile("IMG.BMP", data, size);
   StartScreen();
   Image im;
-  im.Carica("img.bmp");
+  Carica(im, "img.bmp");
   CheckLimits(im);
   if (im.n) FUZZ_CHECK(size >= 118 + im.Bytes());
   DrawEverywhere(im);
@@ -66,7 +66,7 @@ void Bmp(const uint8_t* data, std::size_t size) {
 
   dos::testing::fail_allocations_after(0);
   Image none;
-  none.Carica("IMG.BMP");
+  Carica(none, "IMG.BMP");
   FUZZ_CHECK(none.n == nullptr);
   DrawEverywhere(none);
   dos::testing::reset();

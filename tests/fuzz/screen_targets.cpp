@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GOBJ/Menu.h"
+#include "RUNLIB/loaders.h"
 #include "GOBJ/PulText.h"
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/viewer.h"
@@ -70,7 +71,7 @@ void MenuFile(const uint8_t* data, std::size_t size) {
   StartScreen();
   Background();
   Menu m;
-  m.Carica("menu.mnu");
+  Carica(m, "menu.mnu");
   if (m.nt == 0) return;  // refused: the menu stays unset
   FUZZ_CHECK(m.nt >= 1 && m.nt <= MENU_TITLES);
   for (int i = 0; i < m.nt; ++i) {

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "rota/app/orsel.h"
 
@@ -16,6 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: orsel-script SCRIPT [DIR]\n");
     return 2;
   }
+  platform::headless::install();
   std::string error;
   if (!platform::headless::load_script(argv[1], &error)) {
     std::fprintf(stderr, "orsel-script: %s\n", error.c_str());

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DATA/date.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "rota/app/commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/worker_list.h"
@@ -111,6 +113,24 @@ TEST_F(MainScreen, HeaderPanelsTitleAndButtons) {
   EXPECT_EQ(ColourIn(f, 15, {575, 1, 638, 25}), Glyphs("Orsel 2026", PLAIN_SMALL, 606, 14));
   EXPECT_EQ(At(f, 2, 2), 0);  // the menu bar's first title button
   EXPECT_STREQ(Menu.p[2].s, "Azioni");
+}
+
+// Menu::Check numbers the items through the menus in this order (1 "Carica"
+// to 17 "About").
+TEST_F(MainScreen, MenuBarHoldsTheFourMenusWithTheirItemsInOrder) {
+  const char* const titles[4] = {"File", "Setup", "Azioni", "?"};
+  const std::vector<std::vector<std::string>> items = {
+      {"Carica", "Salva", "Esporta .TXT", "Esporta .HTM", "Esci"},
+      {"Parametri", "Def. Orsel", "Carica config.", "Salva config."},
+      {"Inserisci", "Cancella", "Sviluppa norm.", "Sviluppa cond.", "Stampa"},
+      {"Aiuto", "Informazioni", "About"},
+  };
+  ASSERT_EQ(Menu.nt, 4);
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_STREQ(Menu.tit[t], titles[t]);
+    ASSERT_EQ(Menu.nm[t], static_cast<int>(items[t].size())) << titles[t];
+    for (int i = 0; i < Menu.nm[t]; ++i) EXPECT_EQ(Menu.voc[t][i], items[t][i]) << titles[t];
+  }
 }
 
 TEST_F(MainScreen, FebruaryHas28DayColumnsAndLabelsInDayColours) {

@@ -2,11 +2,10 @@
 #include <filesystem>
 #include <string>
 
-#include "GOBJ/Image.h"
-#include "GOBJ/Menu.h"
 #include "KEYMOUSE/Key.h"
-#include "tests/support/screen_script.h"
+#include "RUNLIB/loaders.h"
 #include "platform/dos/testing.h"
+#include "tests/support/screen_script.h"
 
 namespace runlib_test {
 namespace {
@@ -45,7 +44,7 @@ TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
   for (Case c : {Case{10, 3, 10, 3, 24}, Case{256, 255, 256, 255, 256 * 255 / 2}, Case{0x10008, 0xFFFF0002, 8, 2, 8}}) {
     WriteFile("FIGURA.BMP", Bmp(c.width, c.height, c.data));
     Image im;
-    im.Carica("figura.bmp");
+    Carica(im, "figura.bmp");
     EXPECT_EQ(im.l, c.l);
     EXPECT_EQ(im.a, c.a);
     ASSERT_NE(im.n, nullptr);
@@ -66,7 +65,7 @@ TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
     WriteFile("FIGURA.BMP", c.file);
     dos::testing::fail_allocations_after(c.allocations);  // the first block is the error area's
     Image im;
-    im.Carica("FIGURA.BMP");
+    Carica(im, "FIGURA.BMP");
     EXPECT_EQ(im.n, nullptr) << c.why;
     dos::testing::reset();
   }
@@ -78,7 +77,7 @@ TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
   // CR LF line ends and a closing Ctrl-Z, as a DOS editor leaves them.
   std::filesystem::copy_file(ORSEL_FIXTURES "/runlib/MENU.MNU", dir / "MENU.MNU");
   Menu m;
-  m.Carica("menu.mnu");
+  Carica(m, "menu.mnu");
   ASSERT_EQ(m.nt, 2);
   EXPECT_STREQ(m.tit[0], "File");
   EXPECT_STREQ(m.tit[1], "Aiuto");
@@ -91,7 +90,7 @@ TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
 
 // Both loaders end the system when the user gives up at the retry question.
 TEST_F(MenuCaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
-  for (auto load : {+[] { Image().Carica("MANCA.BMP"); }, +[] { Menu().Carica("MANCA.MNU"); }}) {
+  for (auto load : {+[] { Image im; Carica(im, "MANCA.BMP"); }, +[] { Menu m; Carica(m, "MANCA.MNU"); }}) {
     script.Key(INV).Key(ESC);  // one retry, then give up
     EXPECT_EQ(ExitCode(load), 0);
     EXPECT_TRUE(script.Spent());

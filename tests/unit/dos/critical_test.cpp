@@ -21,7 +21,8 @@ int write_file(const char* name, const std::string& text) {
 TEST_F(Critical, FullDeviceReportsDiskSpaceOnDriveC) {
   dos::harderr(recording_handler);
   answers = {Answer::fail};
-  std::FILE* f = dos::fopen("/dev/full", "wt");
+  dos::testing::fail(Op::write, ENOSPC);
+  std::FILE* f = dos::fopen("A.TXT", "wt");
   ASSERT_NE(f, nullptr);
   std::fputs("report\n", f);
   EXPECT_EQ(std::fclose(f), EOF);

@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
@@ -146,6 +148,83 @@ TEST_F(Files, KeepsTheModeOfAnOverwrittenFile) {
   ASSERT_NE(f, nullptr);
   ASSERT_EQ(std::fclose(f), 0);
   EXPECT_EQ(fs::status("GEN2024.ORS").permissions(), fs::perms(0640));
+}
+
+int save(const char* name, const char* text) {
+  std::FILE* f = dos::fopen(name, "wt");
+  if (f == nullptr) return -2;
+  std::fputs(text, f);
+  return std::fclose(f);
+}
+
+// Links met on the way to the file: a link into a folder whose own target
+// is relative to that folder, a link whose file is not there yet (the save
+// makes it), a loop (refused, nothing made).
+TEST_F(Files, SavesFollowLinksToTheirEnd) {
+  fs::create_directories("a/b");
+  put("a/b/real.ors", "old");
+  fs::create_symlink("b/real.ors", "a/hop");
+  fs::create_symlink("a/hop", "GEN2024.ORS");
+  EXPECT_EQ(save("gen2024.ors", "new\n"), 0);
+  EXPECT_EQ(get("a/b/real.ors"), "new\r\n");
+  EXPECT_TRUE(fs::is_symlink("GEN2024.ORS"));
+  EXPECT_TRUE(fs::is_symlink("a/hop"));
+  EXPECT_EQ(entries("a/b"), std::set<std::string>{"real.ors"});
+
+  fs::create_symlink("a/b/later.ors", "FEB2024.ORS");
+  EXPECT_EQ(save("FEB2024.ORS", "made\n"), 0);
+  EXPECT_EQ(get("a/b/later.ors"), "made\r\n");
+  EXPECT_TRUE(fs::is_symlink("FEB2024.ORS"));
+
+  fs::create_symlink("LOOP2.ORS", "LOOP1.ORS");
+  fs::create_symlink("LOOP1.ORS", "LOOP2.ORS");
+  EXPECT_EQ(save("LOOP1.ORS", "x\n"), -2);
+  EXPECT_EQ(dos::fopen("LOOP1.ORS", "rt"), nullptr);
+}
+
+// A process that may not give files away keeps what it may: the group of
+// a group it is in, and the mode. The new file is its own.
+TEST_F(Files, SaveByAnotherUserKeepsTheGroupAndMode) {
+  ASSERT_EQ(::geteuid(), 0u) << "switching users needs root";
+  fs::permissions(".", fs::perms::all);
+  put("GEN2024.ORS", "old");
+  ASSERT_EQ(::chown("GEN2024.ORS", 4321, 4322), 0);
+  ASSERT_EQ(::chmod("GEN2024.ORS", 0664), 0);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const gid_t groups[] = {4322};
+    if (::setgroups(1, groups) != 0 || ::setgid(4323) != 0 || ::setuid(4324) != 0) ::_exit(3);
+    ::_exit(save("GEN2024.ORS", "new\n") == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  struct stat st;
+  ASSERT_EQ(::stat("GEN2024.ORS", &st), 0);
+  EXPECT_EQ(get("GEN2024.ORS"), "new\r\n");
+  EXPECT_EQ(st.st_uid, 4324u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+// A pipe, a folder, a device and links to them are never opened, for
+// reading (a pipe would block) or for writing.
+TEST_F(Files, OnlyNormalFilesAreOpened) {
+  ASSERT_EQ(::mkfifo("PIPE.ORS", 0644), 0);
+  fs::create_directory("DIR.ORS");
+  fs::create_symlink("/dev/zero", "ZERO.ORS");
+  fs::create_symlink("PIPE.ORS", "TOPIPE.ORS");
+  for (const char* name : {"PIPE.ORS", "DIR.ORS", "ZERO.ORS", "TOPIPE.ORS", "/dev/null"}) {
+    for (const char* mode : {"rt", "wt", "rb", "wb"}) EXPECT_EQ(dos::fopen(name, mode), nullptr) << name << " " << mode;
+    EXPECT_EQ(dos::not_a_file(name), 1) << name;
+    EXPECT_EQ(dos::exists(name), 0) << name;
+  }
+  put("A.ORS", "x");
+  EXPECT_EQ(dos::not_a_file("a.ors"), 0);
+  EXPECT_EQ(dos::not_a_file("MISSING.ORS"), 0);
+  EXPECT_EQ(entries(), (std::set<std::string>{"PIPE.ORS", "DIR.ORS", "ZERO.ORS", "TOPIPE.ORS", "A.ORS"}));
 }
 
 std::vector<std::string> found(const char* pattern) {

@@ -79,14 +79,19 @@ TEST_F(InputTest, InsertFlagTogglesOnEachInsertPress) {
   EXPECT_EQ(dos::bioskey(0x12), 0x80 | 0x04);
 }
 
-TEST_F(InputTest, TextBecomesCodePage437AndDropsWhatItCannotMap) {
+TEST_F(InputTest, TextBecomesCodePage437OrItsNearestSpelling) {
   const struct {
     const char* utf8;
     std::vector<int> bytes;
   } rows[] = {
       {"a\xC3\xA8", {'a', 138}},             // e-grave
       {"\xC3\xA0\xC3\xB9", {133, 151}},      // a-grave, u-grave
-      {"\xE2\x82\xAC" "b", {'b'}},           // the euro sign has no byte
+      {"\xE2\x82\xAC" "b", {'E', 'U', 'R', 'b'}},  // no byte: spelt as its letters
+      {"\xC5\x81ukasz", {'L', 'u', 'k', 'a', 's', 'z'}},  // L with stroke
+      {"\xC4\x99\xC5\x91\xC8\x98\xC5\xBD", {'e', 'o', 'S', 'Z'}},  // e ogonek, o double acute, S comma, Z caron
+      {"\xC5\x93", {'o', 'e'}},                 // ligature oe
+      {"\xC3\xB1\xCE\xA9", {164, 234}},          // n-tilde and omega keep their bytes
+      {"\xE6\x9D\x8E", {'?'}},                  // no spelling at all: marked, not lost
       {"\xFF" "c\xC3", {'c'}},               // invalid and truncated
       {"\xC0\xAF" "d", {'d'}},               // overlong
       {"\xE2\x96\x91", {0xB0}},              // light shade
@@ -98,6 +103,18 @@ TEST_F(InputTest, TextBecomesCodePage437AndDropsWhatItCannotMap) {
     while (dos::kbhit()) got.push_back(dos::getch());
     EXPECT_EQ(got, r.bytes) << r.utf8;
   }
+}
+
+TEST_F(InputTest, HeldRepeatOfASpeltLetterComesWholeOrNotAtAll) {
+  input::post_text("x");
+  input::post_text("\xE2\x82\xAC", true);  // dropped whole: a key is pending
+  EXPECT_EQ(console_key(), "120");
+  EXPECT_EQ(console_key(), "");
+  input::post_text("\xE2\x82\xAC", true);
+  EXPECT_EQ(console_key(), "69");
+  EXPECT_EQ(console_key(), "85");
+  EXPECT_EQ(console_key(), "82");
+  EXPECT_EQ(console_key(), "");
 }
 
 // How long each keyboard test slept, after what the program did before it:
