@@ -4,6 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "rota/app/check_window.h"
+#include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -61,6 +62,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, PGG, [] { Muovi(4); }},
     {nullptr, nullptr, END, [] { Muovi(5); }},
     {nullptr, nullptr, F2, ShowCheck},
+    {nullptr, nullptr, F3, EsportaFormati},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
