@@ -5,6 +5,7 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
+#include "rota/app/check_window.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -67,6 +68,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, GIU, [] { Muovi(3); }},
     {nullptr, nullptr, PGG, [] { Muovi(4); }},
     {nullptr, nullptr, END, [] { Muovi(5); }},
+    {nullptr, nullptr, F2, ShowCheck},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
