@@ -6,6 +6,7 @@
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "rota/app/check_window.h"
+#include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -69,6 +70,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, PGG, [] { Muovi(4); }},
     {nullptr, nullptr, END, [] { Muovi(5); }},
     {nullptr, nullptr, F2, ShowCheck},
+    {nullptr, nullptr, F3, EsportaFormati},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
