@@ -26,6 +26,7 @@
 #include "platform/present/viewport.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace platform::sdl {
 namespace {
@@ -90,7 +91,11 @@ class SdlBackend final : public Backend {
     // X11's own window pixels (shared memory) beat a renderer without a
     // graphics card and are as quick with one; elsewhere SDL chooses.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver && std::strcmp(driver, "x11") == 0) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      x11::watch(nullptr);
+    }
+    x11::closing(false);
     SDL_EnableScreenSaver();
 
     SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
@@ -118,13 +123,7 @@ class SdlBackend final : public Backend {
     return true;
   }
 
-  void close() override {
-    if (!window_ && !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    surface_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  void close() override { close_with(0); }
 
   void pump() override {
     if (!window_) return;
@@ -199,16 +198,32 @@ class SdlBackend final : public Backend {
   }
 
   [[noreturn]] void exit(int code) override {
-    close();
-    SDL_Quit();
+    close_with(code);
     std::exit(code);
   }
 
  private:
+  // `code`: the exit code should the display go away while it closes.
+  // SDL's video stays up until the process ends: quitting it puts Xlib's
+  // own error handler back and then reads the errors still on their way,
+  // among them the routine one of SDL's wake-up (see x11_errors.h), which
+  // that handler makes an exit with code 1.
+  void close_with(int code) {
+    if (!window_) return;
+    x11::closing(true, code);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    surface_ = nullptr;
+  }
+
   bool fail(const char** error) {
     error_ = SDL_GetError();
     if (error_.empty()) error_ = "no display";
-    close();
+    // Nothing has waited for events yet, so no wake-up is on its way.
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    surface_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (error) *error = error_.c_str();
     return false;
   }
