@@ -1,6 +1,7 @@
 #include "rota/app/report.h"
 
 #include <cstdio>
+#include <string>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/files.h"
@@ -21,6 +22,7 @@ bool Developed() { return NT != 0 && SVI != 0; }
 
 void Print(const char* dest) {
   if (!Developed()) return;
+  dos::printer_title(("Orsel " + std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor)).c_str());
   std::FILE* f = Fopen(dest, "wt");
   if (!f) return;
   WriteReport(f);
