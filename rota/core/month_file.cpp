@@ -9,8 +9,7 @@
 namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
 
-bool Leggi(std::FILE* f, MeseDati& m, bool intestazione) {
-  TextReader in(f);
+bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
   long long v[11];
   int primo = 0;
   if (intestazione) {
@@ -47,11 +46,10 @@ bool Leggi(std::FILE* f, MeseDati& m, bool intestazione) {
 }  // namespace
 
 bool LeggiMese(const char* fg, MeseDati& m, bool intestazione) {
-  std::FILE* f = dos::fopen(fg, "rt");
-  if (!f) return false;
-  const bool ok = Leggi(f, m, intestazione);
-  std::fclose(f);
-  return ok;
+  std::string testo;
+  if (!LeggiTesto(fg, testo)) return false;
+  TextReader in(std::move(testo));
+  return Leggi(in, m, intestazione);
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
