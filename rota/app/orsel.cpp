@@ -23,6 +23,7 @@
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -49,6 +50,8 @@ void ShowText(const char* tit, const char* name) {
 }
 
 void StepMonth(int dir) {
+  // Month files hold 16-bit years: the steps end at the first and last.
+  if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
   ChiediSalva();
   if (dir < 0) {
     if (MesCor == 1) {

@@ -1,5 +1,6 @@
 #include "rota/core/month_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -8,13 +9,14 @@
 
 namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
+bool Anno(long long v) { return v >= ANNO_MIN && v <= ANNO_MAX; }
 
 bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
   long long v[11];
   int primo = 0;
   if (intestazione) {
     if (!in.Numero(v[0]) || !in.Numero(v[1])) return false;
-    if (v[0] < 1 || v[0] > 12 || !In16(v[1])) return false;
+    if (v[0] < 1 || v[0] > 12 || !Anno(v[1])) return false;
     primo = 2;
   } else {
     in.SaltaRiga();
@@ -31,7 +33,8 @@ bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
     m.mese = static_cast<int>(v[0]);
     m.anno = static_cast<int>(v[1]);
   }
-  for (int i = 0; i < 9; ++i) m.fig[i] = static_cast<int>(v[primo + i]);
+  m.fig[0] = static_cast<int>(nt);
+  for (int i = 1; i < 9; ++i) m.fig[i] = static_cast<int>(std::clamp<long long>(v[primo + i], 0, MAXFIG));
   std::string riga;
   for (int r = 0; r < nt; ++r) {
     if (!in.Riga(riga)) return false;
@@ -75,6 +78,7 @@ int LeggiFile(const char* fg) {
 }
 
 int ScriviFile(const char* fg) {
+  if (!Anno(AnnCor)) return 0;
   std::FILE* f = dos::fopen(fg, "wt");
   if (!f) return 0;
   bool ok = std::fprintf(f, "%d %d\n", MesCor, AnnCor) >= 0 &&
