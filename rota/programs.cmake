@@ -1,5 +1,6 @@
-# The program `orsel` (the real window) and its installation: the program,
-# the help and information texts in share/orsel and a desktop entry.
+# The program `orsel` (the real window) and its installation: the program
+# and the help and information texts in share/orsel (the desktop entry,
+# icon and the rest are in desktop/).
 include(GNUInstallDirs)
 
 add_executable(orsel ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
@@ -11,17 +12,3 @@ install(TARGETS orsel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.hlp ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.inf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orsel)
 
-# Written at install time, so that it names the program where it was put.
-install(CODE [[
-  set(desktop "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/orsel.desktop")
-  message(STATUS "Installing: ${desktop}")
-  file(WRITE "${desktop}" "[Desktop Entry]
-Type=Application
-Name=Orsel
-GenericName=Turni mensili
-Comment=Piano mensile dei turni (Calvendori)
-Exec=${CMAKE_INSTALL_PREFIX}/bin/orsel
-Terminal=false
-Categories=Office;
-")
-]])

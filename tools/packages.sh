@@ -18,9 +18,14 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux hershey-fonts-data libcairo2-dev fonts-dejavu-core libxlsxwriter-dev
   libical-dev libcli11-dev)
-# What the tests need on top.
+# What ./run needs on top: the launcher finds the documents folder with
+# xdg-user-dir.
+RUN_PACKAGES=(xdg-user-dirs)
+# What the tests need on top (dpkg-dev and file: the Debian package's
+# library dependencies).
 TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils openbox
-  poppler-utils python3 python3-openpyxl python3-icalendar appstream desktop-file-utils man-db)
+  poppler-utils python3 python3-openpyxl python3-icalendar appstream desktop-file-utils man-db
+  dpkg-dev file xdg-user-dirs)
 # What bench/run needs on top of the build.
 BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool)
 # What the fuzz run (tests/fuzz/run) needs on top: clang with libFuzzer.

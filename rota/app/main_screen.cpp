@@ -44,18 +44,6 @@ void Ring(const PulText& b, int col) {
 
 }  // namespace
 
-void LoadMenu() {
-  static const char tit[4][MAXCHV + 1] = {"File", "Setup", "Azioni", "?"};
-  static const int nm[4] = {5, 4, 5, 3};
-  static const char voc[4][MENU_ITEMS][MAXCHV + 1] = {
-      {"Carica", "Salva", "Esporta .TXT", "Esporta .HTM", "Esci"},
-      {"Parametri", "Def. Orsel", "Carica config.", "Salva config."},
-      {"Inserisci", "Cancella", "Sviluppa norm.", "Sviluppa cond.", "Stampa"},
-      {"Aiuto", "Informazioni", "About"},
-  };
-  Menu.Set(4, tit, nm, voc);
-}
-
 void DisMenu() {
   HiddenCursor hide;
   static const int panel[4][2] = {{0, 226}, {231, 400}, {405, 569}, {574, 639}};

@@ -10,20 +10,16 @@
 #include "GOBJ/SceltaT.h"
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
-#include "RUNLIB/files.h"
 #include "RUNLIB/graph.h"
 #include "RUNLIB/viewer.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "rota/app/commands.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
-#include "rota/app/report.h"
 #include "rota/app/screen.h"
-#include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
-#include "rota/core/generation.h"
-#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -36,93 +32,6 @@ date SystemDate() {
   dos::dosdate d;
   dos::getdate(&d);
   return {d.da_year, d.da_day, d.da_mon};
-}
-
-// A help text from the working directory, else from the text folder; when
-// neither has it the viewer's retry question names the plain file.
-void ShowText(const char* tit, const char* name) {
-  std::string path = name;
-  if (!dos::exists(name) && !text_folder.empty()) {
-    std::string there = text_folder + "/" + name;
-    if (dos::exists(there.c_str())) path = there;
-  }
-  ViewFile(tit, path.c_str());
-}
-
-void StepMonth(int dir) {
-  // Month files hold 16-bit years: the steps end at the first and last.
-  if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
-  ChiediSalva();
-  if (dir < 0) {
-    if (MesCor == 1) {
-      MesCor = 12;
-      --AnnCor;
-    } else {
-      --MesCor;
-    }
-  } else {
-    if (MesCor == 12) {
-      MesCor = 1;
-      ++AnnCor;
-    } else {
-      ++MesCor;
-    }
-  }
-  CaricaMese();
-}
-
-void OnKey(int k) {
-  switch (k) {
-    case ESC: Quit(); break;
-    case SIN: StepMonth(-1); break;
-    case DES: StepMonth(1); break;
-    case INV: Modifica(); break;
-    case HOM: Muovi(0); break;
-    case PGS: Muovi(1); break;
-    case SU: Muovi(2); break;
-    case GIU: Muovi(3); break;
-    case PGG: Muovi(4); break;
-    case END: Muovi(5); break;
-    case DEL: Cancella(); break;
-    case INS: Inserisci(); break;
-    default: break;
-  }
-}
-
-void OnMenu(int item) {
-  switch (item) {
-    case 1: Carica(); break;
-    case 2: Salva(); break;
-    case 3: EsportaTXT(); break;
-    case 4: EsportaHTM(); break;
-    case 5: Quit(); break;
-    case 6: ChangeOptions(2); break;
-    case 7: ChangeOptions(3); break;
-    case 8:
-      LoadOptions();
-      ini = 0;
-      pe = 0;
-      DisFin();
-      break;
-    case 9:
-      Getbkerr();
-      while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
-      }
-      Putbkerr();
-      break;
-    case 10: Inserisci(); break;
-    case 11: Cancella(); break;
-    case 12:
-    case 13:
-      Sviluppa(item - 12);
-      DisTab();
-      break;
-    case 14: Print("PRN"); break;
-    case 15: ShowText("Aiuto", "Orsel.hlp"); break;
-    case 16: ShowText("Informazioni", "Orsel.inf"); break;
-    case 17: About(); break;
-    default: break;
-  }
 }
 
 [[noreturn]] void EventLoop() {
@@ -146,6 +55,17 @@ void OnMenu(int item) {
 }
 
 }  // namespace
+
+// A help text from the working directory, else from the text folder; when
+// neither has it the viewer's retry question names the plain file.
+void ShowText(const char* tit, const char* name) {
+  std::string path = name;
+  if (!dos::exists(name) && !text_folder.empty()) {
+    std::string there = text_folder + "/" + name;
+    if (dos::exists(there.c_str())) path = there;
+  }
+  ViewFile(tit, path.c_str());
+}
 
 void SetTextFolder(const char* folder) { text_folder = folder ? folder : ""; }
 

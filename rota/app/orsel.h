@@ -16,5 +16,9 @@ void SetTextFolder(const char* folder);
 // fallback (the source's texts, for a build tree).
 void SetTextFolderNearProgram(const char* fallback);
 
+// The viewer on a help text, found in the working directory or else in the
+// text folder.
+void ShowText(const char* tit, const char* name);
+
 // For tests: the date start-up takes as today in place of the system's.
 void SetStartDate(date today);

@@ -15,7 +15,6 @@ extern PulText Mov[6];   // movement buttons, commands 0 to 5 of Muovi
 extern const FStyle fst; // 0, 0, 1: caption panels, day labels, names, cells
 extern const TStyle tsm; // 2, 0, 4, 0, 1, 1: day labels and names
 
-void LoadMenu();
 void DisMenu();
 void DisFin();
 void EvidPul(int npe);  // a negative npe removes the highlight

@@ -11,23 +11,28 @@ namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
 bool Anno(long long v) { return v >= ANNO_MIN && v <= ANNO_MAX; }
 
-bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
+bool Leggi(TextReader& in, MeseDati& m, bool intestazione, MeseGuasto& g) {
+  auto guasto = [&g](int riga, const char* perche) {
+    g = {riga, perche};
+    return false;
+  };
   long long v[11];
   int primo = 0;
   if (intestazione) {
-    if (!in.Numero(v[0]) || !in.Numero(v[1])) return false;
-    if (v[0] < 1 || v[0] > 12 || !Anno(v[1])) return false;
+    if (!in.Numero(v[0]) || !in.Numero(v[1])) return guasto(1, "the month and year are missing or not numbers");
+    if (v[0] < 1 || v[0] > 12) return guasto(1, "the month is not 1 to 12");
+    if (!Anno(v[1])) return guasto(1, "the year is out of range");
     primo = 2;
   } else {
     in.SaltaRiga();
   }
   for (int i = primo; i < primo + 9; ++i) {
-    if (!in.Numero(v[i])) return false;
-    if (intestazione && !In16(v[i])) return false;
+    if (!in.Numero(v[i])) return guasto(2, "the worker count and eight figures are missing or not numbers");
+    if (intestazione && !In16(v[i])) return guasto(2, "a figure is out of range");
   }
   in.SaltaRiga();
   const long long nt = v[primo];
-  if (nt < 1 || nt > MAXLAV) return false;
+  if (nt < 1 || nt > MAXLAV) return guasto(2, "the worker count is not 1 to 100");
 
   if (intestazione) {
     m.mese = static_cast<int>(v[0]);
@@ -37,7 +42,7 @@ bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
   for (int i = 1; i < 9; ++i) m.fig[i] = static_cast<int>(std::clamp<long long>(v[primo + i], 0, MAXFIG));
   std::string riga;
   for (int r = 0; r < nt; ++r) {
-    if (!in.Riga(riga)) return false;
+    if (!in.Riga(riga)) return guasto(3 + r, "the file ends before the last worker line");
     lav& w = m.righe[r];
     Campo(w.nom, MAXNOM, riga, 0, true);
     Campo(w.tur, MAXGIO, riga, MAXNOM + 1, false);
@@ -48,11 +53,15 @@ bool Leggi(TextReader& in, MeseDati& m, bool intestazione) {
 }
 }  // namespace
 
-bool LeggiMese(const char* fg, MeseDati& m, bool intestazione) {
+bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto) {
+  MeseGuasto g;
   std::string testo;
-  if (!LeggiTesto(fg, testo)) return false;
+  if (!LeggiTesto(fg, testo)) {
+    if (guasto) *guasto = {0, "cannot be opened"};
+    return false;
+  }
   TextReader in(std::move(testo));
-  return Leggi(in, m, intestazione);
+  return Leggi(in, m, intestazione, guasto ? *guasto : g);
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {

@@ -15,13 +15,21 @@ struct MeseDati {
   lav righe[MAXLAV];
 };
 
+// Why a month file was refused: the line where reading stopped (0 when the
+// file could not be opened) and, in plain English, what was wrong there.
+struct MeseGuasto {
+  int riga = 0;
+  const char* perche = "";
+};
+
 // Reads the month file fg into m. With intestazione, line 1 must hold a
 // month 1..12 and a year, and the year and figures must fit the 16-bit
 // fields; without, line 1 is skipped. Figures are taken into 0..50, as the
 // configuration's are. False when the file cannot be opened, a number is
 // missing or is text, the worker count is outside 1..100, or the file holds
-// fewer worker lines than it declares.
-bool LeggiMese(const char* fg, MeseDati& m, bool intestazione);
+// fewer worker lines than it declares; then guasto, when given, says where
+// and why.
+bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto = nullptr);
 
 char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
 // 1 when the file was read into the state; 0 (nothing changed) when it could

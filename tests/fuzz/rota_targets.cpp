@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 
 #include "platform/dos.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
+#include "rota/core/check.h"
+#include "rota/core/check_text.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
 #include "rota/core/generation.h"
@@ -83,6 +86,10 @@ void MonthFile(const uint8_t* data, std::size_t size) {
   const int r = LeggiFile("gen2024.ors");
   if (r == 0) {
     FUZZ_CHECK(Snapshot() == before);
+    MeseDati m;
+    MeseGuasto g;
+    FUZZ_CHECK(!LeggiMese("gen2024.ors", m, true, &g));
+    FUZZ_CHECK(g.riga >= 1 && g.perche[0] != '\0');
     return;
   }
   FUZZ_CHECK(r == 1);
@@ -103,6 +110,8 @@ void MonthFile(const uint8_t* data, std::size_t size) {
   DisTab();
 
   Reports();
+  SVI = 1;
+  for (const std::string& line : CheckLines(CheckRota())) FUZZ_CHECK(line.size() <= std::size_t(CHECK_WIDTH));
   Develop(data, size);
 }
 

@@ -6,10 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "DATA/date.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "rota/app/commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/worker_list.h"
@@ -111,6 +113,24 @@ TEST_F(MainScreen, HeaderPanelsTitleAndButtons) {
   EXPECT_EQ(ColourIn(f, 15, {575, 1, 638, 25}), Glyphs("Orsel 2026", PLAIN_SMALL, 606, 14));
   EXPECT_EQ(At(f, 2, 2), 0);  // the menu bar's first title button
   EXPECT_STREQ(Menu.p[2].s, "Azioni");
+}
+
+// Menu::Check numbers the items through the menus in this order (1 "Carica"
+// to 17 "About").
+TEST_F(MainScreen, MenuBarHoldsTheFourMenusWithTheirItemsInOrder) {
+  const char* const titles[4] = {"File", "Setup", "Azioni", "?"};
+  const std::vector<std::vector<std::string>> items = {
+      {"Carica", "Salva", "Esporta .TXT", "Esporta .HTM", "Esci"},
+      {"Parametri", "Def. Orsel", "Carica config.", "Salva config."},
+      {"Inserisci", "Cancella", "Sviluppa norm.", "Sviluppa cond.", "Stampa"},
+      {"Aiuto", "Informazioni", "About"},
+  };
+  ASSERT_EQ(Menu.nt, 4);
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_STREQ(Menu.tit[t], titles[t]);
+    ASSERT_EQ(Menu.nm[t], static_cast<int>(items[t].size())) << titles[t];
+    for (int i = 0; i < Menu.nm[t]; ++i) EXPECT_EQ(Menu.voc[t][i], items[t][i]) << titles[t];
+  }
 }
 
 TEST_F(MainScreen, FebruaryHas28DayColumnsAndLabelsInDayColours) {
@@ -238,6 +258,25 @@ TEST_F(MainScreen, HighlightRingFillsTheGapAroundTheNameAndMoves) {
   EvidPul(-1);
   EXPECT_EQ(pe, -1);
   EXPECT_EQ(Snapshot(), before);
+}
+
+// Sixteen of the widest letters are a name the editor accepts: drawn whole,
+// on the button's face, clear of its bevel and of the highlight ring.
+TEST_F(MainScreen, SixteenWideLettersStayInsideTheNameButton) {
+  Month(2024, 5);
+  NT = 2;
+  std::strcpy(L[0].nom, "MMMMMMMMMMMMMMMM");
+  std::strcpy(L[1].nom, "WWWWWWWWWWWWWWWW");
+  DisFin();
+  EvidPul(0);
+  const Frame f = Snapshot();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(L[i].nom);
+    const int y1 = 95 + 22 * i, y2 = 114 + 22 * i;
+    const Pixels name = ColourIn(f, 14, {8, y1 - 3, 119, y2 + 3});
+    EXPECT_EQ(name, Glyphs(L[i].nom, PLAIN_SMALL, 63, (y1 + y2) / 2 + 1));
+    EXPECT_EQ(ColourIn(f, 14, {14, y1 + 1, 113, y2 - 1}), name);
+  }
 }
 
 TEST(ColorDay, RedForSundaysAndHolidaysYellowForSaturdays) {

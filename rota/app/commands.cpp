@@ -1,0 +1,180 @@
+#include "rota/app/commands.h"
+
+#include <cstring>
+
+#include "KEYMOUSE/Key.h"
+#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
+#include "rota/app/check_window.h"
+#include "rota/app/export_dialog.h"
+#include "rota/app/month_commands.h"
+#include "rota/app/month_table.h"
+#include "rota/app/orsel.h"
+#include "rota/app/report.h"
+#include "rota/app/screen.h"
+#include "rota/app/setup_dialog.h"
+#include "rota/app/worker_list.h"
+#include "rota/core/config_file.h"
+#include "rota/core/generation.h"
+#include "rota/core/month_file.h"
+#include "rota/core/state.h"
+
+namespace {
+
+// The menus in order, each item where it stands in its menu; a command run by
+// a key alone is a row without a menu.
+constexpr Command COMMANDS[] = {
+    {"File", "Carica", 0, [] { Carica(); }},
+    {"File", "Salva", 0, Salva},
+    {"File", "Esporta .TXT", 0, EsportaTXT},
+    {"File", "Esporta .HTM", 0, EsportaHTM},
+    {"File", "Esci", ESC, Quit},
+    {"Setup", "Parametri", 0, [] { ChangeOptions(2); }},
+    {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }},
+    {"Setup", "Carica config.", 0,
+     [] {
+       LoadOptions();
+       ini = 0;
+       pe = 0;
+       DisFin();
+     }},
+    {"Setup", "Salva config.", 0,
+     [] {
+       Getbkerr();
+       while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
+       }
+       Putbkerr();
+     }},
+    {"Azioni", "Inserisci", INS, Inserisci},
+    {"Azioni", "Cancella", DEL, Cancella},
+    {"Azioni", "Sviluppa norm.", 0,
+     [] {
+       Sviluppa(0);
+       DisTab();
+     }},
+    {"Azioni", "Sviluppa cond.", 0,
+     [] {
+       Sviluppa(1);
+       DisTab();
+     }},
+    {"Azioni", "Stampa", 0, [] { Print("PRN"); }},
+    {"?", "Aiuto", 0, [] { ShowText("Aiuto", "Orsel.hlp"); }},
+    {"?", "Informazioni", 0, [] { ShowText("Informazioni", "Orsel.inf"); }},
+    {"?", "About", 0, About},
+    {nullptr, nullptr, SIN, [] { StepMonth(-1); }},
+    {nullptr, nullptr, DES, [] { StepMonth(1); }},
+    {nullptr, nullptr, INV, Modifica},
+    {nullptr, nullptr, HOM, [] { Muovi(0); }},
+    {nullptr, nullptr, PGS, [] { Muovi(1); }},
+    {nullptr, nullptr, SU, [] { Muovi(2); }},
+    {nullptr, nullptr, GIU, [] { Muovi(3); }},
+    {nullptr, nullptr, PGG, [] { Muovi(4); }},
+    {nullptr, nullptr, END, [] { Muovi(5); }},
+    {nullptr, nullptr, F2, ShowCheck},
+    {nullptr, nullptr, F3, EsportaFormati},
+};
+
+constexpr bool SameText(const char* a, const char* b) {
+  while (*a && *a == *b) ++a, ++b;
+  return *a == *b;
+}
+
+// Every title and item has its place in the menu bar (at most MENU_TITLES
+// titles, each with at most MENU_ITEMS items), and no key runs two commands.
+constexpr bool Fits() {
+  int titles = 0;
+  for (const Command& c : COMMANDS) {
+    bool first = true;
+    int items = 0;
+    for (const Command& d : COMMANDS) {
+      if (&d == &c) break;
+      if (c.key && d.key == c.key) return false;
+      if (c.menu && d.menu && SameText(d.menu, c.menu)) first = false, ++items;
+    }
+    if (!c.menu) continue;
+    if (first) ++titles;
+    if (titles > MENU_TITLES || items >= MENU_ITEMS) return false;
+  }
+  return true;
+}
+static_assert(Fits(), "the menu bar has room for 4 menus of 5 items, and each key runs one command");
+
+// The menu bar's layout: titles in order of first appearance, and for each
+// the rows of its items. LoadMenu and OnMenu both read it, so a number always
+// runs the item shown in its place.
+struct Layout {
+  int nt = 0;
+  const char* tit[MENU_TITLES] = {};
+  int nm[MENU_TITLES] = {};
+  const Command* row[MENU_TITLES][MENU_ITEMS] = {};
+};
+
+const Layout& MenuLayout() {
+  static const Layout layout = [] {
+    Layout m;
+    for (const Command& c : COMMANDS) {
+      if (!c.menu) continue;
+      int t = 0;
+      while (t < m.nt && !SameText(m.tit[t], c.menu)) ++t;
+      if (t == m.nt) m.tit[m.nt++] = c.menu;
+      m.row[t][m.nm[t]++] = &c;
+    }
+    return m;
+  }();
+  return layout;
+}
+
+}  // namespace
+
+void LoadMenu() {
+  const Layout& m = MenuLayout();
+  char tit[MENU_TITLES][MAXCHV + 1] = {};
+  char voc[MENU_TITLES][MENU_ITEMS][MAXCHV + 1] = {};
+  for (int t = 0; t < m.nt; ++t) {
+    std::strncpy(tit[t], m.tit[t], MAXCHV);
+    for (int i = 0; i < m.nm[t]; ++i) std::strncpy(voc[t][i], m.row[t][i]->item, MAXCHV);
+  }
+  Menu.Set(m.nt, tit, m.nm, voc);
+}
+
+void OnMenu(int item) {
+  const Layout& m = MenuLayout();
+  for (int t = 0; t < m.nt && item > 0; item -= m.nm[t++]) {
+    if (item <= m.nm[t]) {
+      m.row[t][item - 1]->run();
+      return;
+    }
+  }
+}
+
+void OnKey(int k) {
+  if (k == 0) return;
+  for (const Command& c : COMMANDS) {
+    if (c.key == k) {
+      c.run();
+      return;
+    }
+  }
+}
+
+void StepMonth(int dir) {
+  // Month files hold 16-bit years: the steps end at the first and last.
+  if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
+  ChiediSalva();
+  if (dir < 0) {
+    if (MesCor == 1) {
+      MesCor = 12;
+      --AnnCor;
+    } else {
+      --MesCor;
+    }
+  } else {
+    if (MesCor == 12) {
+      MesCor = 1;
+      ++AnnCor;
+    } else {
+      ++MesCor;
+    }
+  }
+  CaricaMese();
+}

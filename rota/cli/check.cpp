@@ -1,0 +1,22 @@
+// check FILE: the rota check of a month file, as F2 shows it.
+#include <string>
+
+#include "rota/cli/command.h"
+#include "rota/cli/month_input.h"
+#include "rota/core/check.h"
+#include "rota/core/check_text.h"
+
+void RegisterCheck(CLI::App& app, Action& action) {
+  auto file = std::make_shared<std::string>();
+  CLI::App* sub = app.add_subcommand(
+      "check", "Check a month file: staffing of every day against the figures, and the shifts of each worker");
+  sub->add_option("FILE", *file, "The month file (Gen2024.ORS)")->required();
+  sub->callback([file, &action] {
+    action = [file] {
+      if (!LoadMonth(*file)) return int(EXIT_FAILED);
+      const RotaCheck k = CheckRota();
+      for (const std::string& line : CheckLines(k)) PrintLine(stdout, line);
+      return k.nshort + k.nover > 0 ? int(EXIT_FOUND) : int(EXIT_DONE);
+    };
+  });
+}

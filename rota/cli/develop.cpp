@@ -1,0 +1,58 @@
+// develop MONTH YEAR [--cond] [--force]: the month developed from the
+// folder's Orsel.Cfg and the previous months' files, saved as "Salva" saves
+// it.
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/dos.h"
+#include "rota/cli/command.h"
+#include "rota/core/config_file.h"
+#include "rota/core/generation.h"
+#include "rota/core/month_file.h"
+#include "rota/core/state.h"
+
+namespace {
+
+struct Develop {
+  int month = 0;
+  int year = 0;
+  bool cond = false;
+  bool force = false;
+
+  int operator()() const {
+    LoadOptions();
+    MesCor = static_cast<unsigned char>(month);
+    AnnCor = year;
+    char fn[13];
+    MeseFile(fn, MesCor, AnnCor);
+    if (dos::exists(fn) && !force) {
+      std::fprintf(stderr, "orsel-cli: %s exists already; give --force to overwrite it\n", fn);
+      return EXIT_FAILED;
+    }
+    Sviluppa(cond ? 1 : 0);
+    errno = 0;
+    if (!ScriviFile(fn)) {
+      const int err = errno;
+      std::fprintf(stderr, "orsel-cli: cannot write %s%s%s; nothing was written\n", fn, err ? ": " : "",
+                   err ? std::strerror(err) : "");
+      return EXIT_FAILED;
+    }
+    std::printf("%s: %s %d developed (%s), %d workers\n", fn, stm[MesCor - 1], AnnCor,
+                cond ? "conditional" : "normal", NT);
+    return EXIT_DONE;
+  }
+};
+
+}  // namespace
+
+void RegisterDevelop(CLI::App& app, Action& action) {
+  auto d = std::make_shared<Develop>();
+  CLI::App* sub = app.add_subcommand(
+      "develop", "Develop a month as \"Sviluppa norm.\" (or \"Sviluppa cond.\") does and save its month file");
+  sub->add_option("MONTH", d->month, "Month, 1 to 12")->required()->check(CLI::Range(1, 12));
+  sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(1, 9999));
+  sub->add_flag("--cond", d->cond, "Conditional development: shift D first, at most once a week each");
+  sub->add_flag("--force", d->force, "Overwrite the month's file when it exists");
+  sub->callback([d, &action] { action = [d] { return (*d)(); }; });
+}

@@ -1,0 +1,47 @@
+#include "rota/cli/month_input.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "rota/core/config_file.h"
+#include "rota/core/month_file.h"
+#include "rota/core/state.h"
+
+namespace {
+
+bool Fail(const std::string& name, const std::string& why) {
+  std::fprintf(stderr, "orsel-cli: %s: %s\n", platform::cp437_to_utf8(name).c_str(), why.c_str());
+  return false;
+}
+
+}  // namespace
+
+bool LoadMonth(const std::string& name) {
+  LoadOptions();
+  if (!dos::exists(name.c_str())) {
+    struct stat st;
+    if (::stat(name.c_str(), &st) == 0) return Fail(name, "not a regular file");
+    return Fail(name, "no such file");
+  }
+  errno = 0;
+  if (LeggiFile(name.c_str())) {
+    SVI = 1;
+    SAL = 1;
+    return true;
+  }
+  const int err = errno;
+  MeseDati m;
+  MeseGuasto g;
+  if (LeggiMese(name.c_str(), m, true, &g)) return Fail(name, "changed while it was read");
+  if (g.riga == 0) return Fail(name, std::string("cannot be read: ") + std::strerror(err ? err : errno));
+  return Fail(name, "damaged at line " + std::to_string(g.riga) + ": " + g.perche);
+}
+
+void PrintLine(std::FILE* out, const std::string& cp437) {
+  std::fputs(platform::cp437_to_utf8(cp437).c_str(), out);
+  std::fputc('\n', out);
+}

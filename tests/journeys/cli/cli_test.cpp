@@ -1,0 +1,362 @@
+// orsel-cli run as a process in folders of its own: what develop writes
+// against the program's own "Salva" of the same month, the refusals, the
+// exit codes of check, the grid of show, the usage and the manual page.
+#include <fcntl.h>
+#include <pty.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "rota/core/config_file.h"
+#include "rota/core/generation.h"
+#include "tests/journeys/app/journey.h"
+
+extern char** environ;
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Ran {
+  int code = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream o;
+  o << in.rdbuf();
+  return o.str();
+}
+
+std::vector<char*> Argv(std::vector<std::string>& args) {
+  args.insert(args.begin(), ORSEL_CLI);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// orsel-cli with args, its output and errors caught in files of their own.
+Ran RunCli(std::vector<std::string> args) {
+  const fs::path out = fs::temp_directory_path() / ("orsel-cli-out-" + std::to_string(::getpid()));
+  const fs::path err = fs::temp_directory_path() / ("orsel-cli-err-" + std::to_string(::getpid()));
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<char*> argv = Argv(args);
+  pid_t pid;
+  Ran r;
+  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  r.out = Slurp(out);
+  r.err = Slurp(err);
+  fs::remove(out);
+  fs::remove(err);
+  return r;
+}
+
+// The same with a terminal as its standard output (and error).
+Ran RunCliOnTerminal(std::vector<std::string> args) {
+  std::vector<char*> argv = Argv(args);
+  int master;
+  Ran r;
+  const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    ::unsetenv("NO_COLOR");
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  if (pid < 0) return r;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(master, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR);)
+    if (n > 0) r.out.append(buf, static_cast<std::size_t>(n));
+  ::close(master);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string Fixture(const std::string& name) { return Slurp(fs::path(ORSEL_FIXTURES) / "rota" / name); }
+
+// The names in a folder, sorted.
+std::vector<std::string> Listing(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct Development {
+  const char* name;
+  int month, year, mode;
+  std::string config;                                  // Orsel.Cfg, none when empty
+  std::vector<std::pair<std::string, std::string>> before;  // month files already in the folder
+};
+
+void PrintTo(const Development& d, std::ostream* os) { *os << d.name; }
+
+class DevelopLikeTheProgram : public Journey, public ::testing::WithParamInterface<Development> {};
+
+// The program started on the month, "Sviluppa norm." or "Sviluppa cond.",
+// "Salva"; orsel-cli develop in another folder with the same files. Both
+// month files must be the same bytes.
+TEST_P(DevelopLikeTheProgram, WritesTheSameBytesAsSalva) {
+  const Development& c = GetParam();
+  fs::create_directory(Path("cli"));
+  auto put = [&](const std::string& name, const std::string& bytes) {
+    Write(name, bytes);
+    Write("cli/" + name, bytes);
+  };
+  if (!c.config.empty()) put("Orsel.Cfg", c.config);
+  for (const auto& [name, bytes] : c.before) put(name, bytes);
+
+  const std::string develop = c.mode ? at::Menu(2, 3) : DEVELOP;
+  EXPECT_EQ(Play(develop + SAVE + "Enter\nwait 20\n", Day(c.year, c.month, 15)), platform::headless::SCRIPT_END);
+  char fn[13];
+  std::snprintf(fn, sizeof fn, "%.3s%d.ORS", stm[c.month - 1], c.year);
+  const std::string saved = Read(fn);
+  ASSERT_FALSE(saved.empty()) << "the program saved nothing";
+
+  std::vector<std::string> args = {"-C", Path("cli"), "develop", std::to_string(c.month), std::to_string(c.year)};
+  if (c.mode) args.push_back("--cond");
+  const Ran r = RunCli(args);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(Read(std::string("cli/") + fn), saved);
+}
+
+const std::string CONFIG_10 = [] {
+  const int weekday[4] = {3, 2, 1, 0}, saturday[4] = {2, 2, 2, 0};
+  return Crlf(Config(10, weekday, saturday));
+}();
+// Balanced for 10 workers: 5 x 8 + 10 = 5 x 10 and 5 x 1 + 5 = 10.
+const std::string CONFIG_BALANCED = [] {
+  const int weekday[4] = {3, 2, 2, 1}, saturday[4] = {2, 2, 1, 5};
+  return Config(10, weekday, saturday);
+}();
+std::string Lettered(std::string cfg) { return cfg.replace(cfg.find("A B C D L"), 9, "M P N X F"); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, DevelopLikeTheProgram,
+    ::testing::Values(
+        Development{"DefaultsNormal", 5, 2024, 0, "", {}},
+        Development{"DefaultsConditional", 5, 2024, 1, "", {}},
+        Development{"AfterAFileOfDosToolsNormal", 1, 1998, 0, CONFIG_10, {{"DIC1997.ORS", Fixture("DIC1997.ORS")}}},
+        Development{"AfterAFileOfDosToolsConditional", 1, 1998, 1, CONFIG_10,
+                    {{"DIC1997.ORS", Fixture("DIC1997.ORS")}}},
+        Development{"BalancedConditionalFromTwoMonthsBack", 2, 1998, 1, CONFIG_BALANCED,
+                    {{"DIC1997.ORS", Fixture("DIC1997.ORS")}}},
+        Development{"LettersOfTheConfiguration", 5, 2024, 0, Lettered(Config(12)), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Cli = Journey;
+
+TEST_F(Cli, DevelopRefusesToOverwriteWithoutForce) {
+  for (const char* existing : {"Mag2024.ORS", "MAG2024.ORS"}) {
+    Write(existing, "kept\r\n");
+    const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+    EXPECT_EQ(r.code, 1) << existing;
+    EXPECT_NE(r.err.find("exists already"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("--force"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Read(existing), "kept\r\n");
+    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // no temporary left behind
+
+    const Ran forced = RunCli({"-C", Path(""), "develop", "5", "2024", "--force"});
+    EXPECT_EQ(forced.code, 0) << forced.err;
+    EXPECT_EQ(Read(existing).rfind("5 2024\r\n30 7 5 3 0 2 2 2 0\r\n", 0), 0u);
+    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // the name on disk kept
+    std::filesystem::remove(Path(existing));
+  }
+}
+
+// A folder named like the month file takes no file.
+TEST_F(Cli, DevelopThatCannotWriteSaysSoAndLeavesNothing) {
+  fs::create_directory(Path("Mag2024.ORS"));
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot write Mag2024.ORS"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Listing(Path("")), std::vector<std::string>{"Mag2024.ORS"});
+  EXPECT_TRUE(fs::is_empty(Path("Mag2024.ORS")));
+}
+
+TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"frobnicate"},
+      {"--bogus", "check", "x"},
+      {"develop"},
+      {"develop", "5"},
+      {"develop", "13", "2024"},
+      {"develop", "0", "2024"},
+      {"develop", "may", "2024"},
+      {"develop", "5", "2024", "--sideways"},
+      {"develop", "5", "2024", "6"},
+      {"check"},
+      {"check", "a", "b"},
+      {"show"},
+      {"-C"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    std::string line;
+    for (const auto& a : args) line += a + " ";
+    const Ran r = RunCli(args);
+    EXPECT_EQ(r.code, 2) << line;
+    EXPECT_EQ(r.err.rfind("orsel-cli: ", 0), 0u) << line << r.err;
+    EXPECT_NE(r.err.find("Usage: orsel-cli"), std::string::npos) << line << r.err;
+    EXPECT_EQ(r.out, "") << line;
+  }
+  EXPECT_TRUE(fs::is_empty(Path("")));
+}
+
+TEST_F(Cli, HelpAndVersion) {
+  const Ran help = RunCli({"--help"});
+  EXPECT_EQ(help.code, 0);
+  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "-C DIR"})
+    EXPECT_NE(help.out.find(s), std::string::npos) << s;
+  const Ran sub = RunCli({"develop", "--help"});
+  EXPECT_EQ(sub.code, 0);
+  EXPECT_NE(sub.out.find("Usage: orsel-cli develop [OPTIONS] MONTH YEAR"), std::string::npos) << sub.out;
+  EXPECT_NE(sub.out.find("--force"), std::string::npos);
+  const Ran version = RunCli({"--version"});
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
+}
+
+TEST_F(Cli, AFolderThatCannotBeEnteredIsAnError) {
+  const Ran r = RunCli({"-C", Path("none"), "check", "Mag2024.ORS"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("cannot work in"), std::string::npos) << r.err;
+}
+
+// A developed May 2024 of 20 workers, as the program's development gives
+// it; with a gap, the first worker on 7 May has no shift that day.
+std::string DevelopedMay(bool gap = false) {
+  MonthRows m;
+  m.fig[0] = 20;
+  m.fig[1] = 6, m.fig[2] = 4, m.fig[3] = 3;
+  LoadOptions();
+  NT = 20, NAL = 6, NBL = 4, NCL = 3, NDL = 0;
+  SommaTotali();
+  MesCor = 5;
+  AnnCor = 2024;
+  Sviluppa(0);
+  for (int r = 0; r < NT; ++r) {
+    m.cells.emplace_back(L[r].tur, 31);
+    m.names.emplace_back(L[r].nom);
+  }
+  if (gap) {
+    int r = 0;
+    while (!Lavorativo(m.cells[r][6])) ++r;
+    m.cells[r][6] = ' ';
+  }
+  return Crlf(m.Text());
+}
+
+TEST_F(Cli, CheckExitCodes) {
+  const std::string may = DevelopedMay(), short7 = DevelopedMay(true);
+  std::string cut = may.substr(0, may.find("Lavoratore 4 "));
+  const struct {
+    const char* what;
+    std::string bytes;  // the file; none when empty
+    int code;
+    const char* says;   // on standard output, or standard error when the code is 1
+  } cases[] = {
+      {"developed", may, 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n"},
+      {"a blanked cell", short7, 3, "Giorni scoperti (1): 7\n"},
+      {"missing", "", 1, "orsel-cli: Mag2024.ORS: no such file\n"},
+      {"cut short", cut, 1, "orsel-cli: Mag2024.ORS: damaged at line 6: the file ends before the last worker line\n"},
+      {"text for a figure", "5 2024\r\n20 6 x 3 0 2 2 2 0\r\n", 1, "damaged at line 2:"},
+      {"month 13", "13 2024\r\n20 6 4 3 0 2 2 2 0\r\n", 1, "damaged at line 1: the month is not 1 to 12"},
+  };
+  for (const auto& c : cases) {
+    if (!c.bytes.empty()) Write("Mag2024.ORS", c.bytes);
+    const Ran r = RunCli({"-C", Path(""), "check", "Mag2024.ORS"});
+    EXPECT_EQ(r.code, c.code) << c.what << "\n" << r.err;
+    if (c.code == 1) {
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
+      EXPECT_EQ(r.out, "") << c.what;
+    } else {
+      EXPECT_EQ(r.out.rfind("Verifica: Maggio 2024\n20 lavoratori, 31 giorni\n", 0), 0u) << c.what << r.out;
+      EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << r.out;
+      EXPECT_EQ(r.err, "");
+    }
+    std::filesystem::remove(Path("Mag2024.ORS"));
+  }
+  std::filesystem::create_directory(Path("Giu2024.ORS"));
+  const Ran dir = RunCli({"-C", Path(""), "check", "Giu2024.ORS"});
+  EXPECT_EQ(dir.code, 1);
+  EXPECT_EQ(dir.err, "orsel-cli: Giu2024.ORS: not a regular file\n");
+}
+
+// Names and letters come out as UTF-8; the letters are the folder's.
+TEST_F(Cli, CheckPrintsCodePage437AsUtf8WithTheFoldersLetters) {
+  MonthRows m;
+  m.fig[0] = 2;
+  m.fig[1] = 1, m.fig[2] = 0, m.fig[3] = 0;
+  m.fig[5] = 1, m.fig[6] = 0, m.fig[7] = 0;
+  m.names = {"Nicol\x85", "Fran\x87ois"};
+  m.cells = {std::string("\xB0") + "MMM\xB0MMMMMM\xB0", std::string("\xB0") + "FFF\xB0"};
+  Write("Mag2024.ORS", Crlf(m.Text()));
+  std::string cfg = Config(2);
+  cfg.replace(cfg.find("A B C D L"), 9, "M P N X F");
+  Write("Orsel.Cfg", cfg);
+  const Ran r = RunCli({"-C", Path(""), "check", "Mag2024.ORS"});
+  EXPECT_EQ(r.code, 3) << r.err;
+  EXPECT_NE(r.out.find("Nicol\xC3\xA0" + std::string(11, ' ') + "  9  0  2  9  6\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Fran\xC3\xA7ois" + std::string(9, ' ') + "  0  3  0  0  0\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Nome" + std::string(15, ' ') + "M  F Sa Lv Fi\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("F liberi, Sa sabati lavorati,\nLv giorni lavorati, Fi i pi\xC3\xB9 di fila\n"), std::string::npos);
+}
+
+TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
+  MonthRows m;
+  m.mese = 2;
+  m.fig[0] = 2;
+  m.names = {"Nicol\x85", "Bianchi"};
+  m.cells = {"AB\xB0\xB0", "L C\xB0"};
+  Write("Feb2024.ORS", Crlf(m.Text()));
+  const Ran r = RunCli({"-C", Path(""), "show", "Feb2024.ORS"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  const std::string pad(18, ' ');
+  EXPECT_EQ(r.out, "Febbraio 2024\n" + pad + std::string(18, ' ') + "1 1 1 1 1 1 1 1 1 1 2 2 2 2 2 2 2 2 2 2\n" +
+                       pad + "1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9\n" + pad +
+                       "G V S D L M M G V S D L M M G V S D L M M G V S D L M M G\n"
+                       "Nicol\xC3\xA0" + std::string(12, ' ') + "A B \xE2\x96\x91 \xE2\x96\x91\n"
+                       "Bianchi" + std::string(11, ' ') + "L   C \xE2\x96\x91\n");
+  EXPECT_EQ(r.out.find('\033'), std::string::npos);
+
+  const Ran tty = RunCliOnTerminal({"-C", Path(""), "show", "Feb2024.ORS"});
+  EXPECT_EQ(tty.code, 0);
+  EXPECT_NE(tty.out.find("\033[93mS\033[0m \033[31mD\033[0m"), std::string::npos) << tty.out;  // 3 and 4 February
+  EXPECT_NE(tty.out.find("\033[93m\xE2\x96\x91\033[0m \033[31m\xE2\x96\x91\033[0m"), std::string::npos);
+}
+
+TEST(CliManual, RendersWithoutWarnings) {
+  const std::string cmd = std::string("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '") + ORSEL_CLI_MANUAL +
+                          "' 2>&1 >/dev/null";
+  FILE* p = ::popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string warnings;
+  char buf[512];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) warnings.append(buf, n);
+  EXPECT_EQ(::pclose(p), 0);
+  EXPECT_EQ(warnings, "");
+}
+
+}  // namespace
+}  // namespace apptest
