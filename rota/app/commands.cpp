@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/errors.h"
-#include "RUNLIB/files.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
@@ -37,13 +35,7 @@ constexpr Command COMMANDS[] = {
        pe = 0;
        DisFin();
      }},
-    {"Setup", "Salva config.", 0,
-     [] {
-       Getbkerr();
-       while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
-       }
-       Putbkerr();
-     }},
+    {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},
     {"Azioni", "Cancella", DEL, Cancella},
     {"Azioni", "Sviluppa norm.", 0,
@@ -174,4 +166,5 @@ void StepMonth(int dir) {
     }
   }
   CaricaMese();
+  MonthNotices();
 }
