@@ -59,6 +59,9 @@ class WindowTest : public ::testing::Test {
       return display_.grab().at(g.x + g.w / 4, g.y + g.h / 4) == kBlue;  // off the pointer
     })) << "the picture never showed";
     if (window_manager) {
+      // A window mapped while the manager still starts up is adopted
+      // without the focus.
+      ASSERT_TRUE(display_.xdotool({"windowactivate", "--sync", std::to_string(window_)}));
       ASSERT_TRUE(wait_until([&] { return display_.focus() == window_; })) << "no keyboard focus";
     }
   }
