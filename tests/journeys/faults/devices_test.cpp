@@ -91,11 +91,6 @@ class DeviceFault : public Journey {
     old_config = Read("Orsel.Cfg");
   }
 
-  bool Shows(const Frame& f, const char* line0, const char* line1) {
-    return DialogLine(f, 210) == ExpectedDialogLine(line0, 210) &&
-           DialogLine(f, 235) == ExpectedDialogLine(line1, 235);
-  }
-
   static std::function<void()> Arm(Op op, int err, long after) {
     return [=] { dos::testing::fail(op, err, after, 1000000); };
   }
@@ -147,14 +142,14 @@ TEST_P(Cancelled, SaveOfTheMonthConfirmsNothingAndKeepsItUnsaved) {
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   const Frame fault = Snap("fault.png"), after = Snap("after.png");
   if (f.line0) {
-    EXPECT_TRUE(Shows(fault, f.line0, "sul drive C")) << "the critical-error window should name the fault";
+    EXPECT_TRUE(ShowsDialog(fault, f.line0, "sul drive C")) << "the critical-error window should name the fault";
   } else {
     EXPECT_EQ(fault, Snap("changed.png")) << "an ordinary failure shows nothing";
   }
-  EXPECT_FALSE(Shows(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
+  EXPECT_FALSE(ShowsDialog(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
   EXPECT_EQ(after, Snap("changed.png")) << "the screen under the error window should come back";
-  EXPECT_TRUE(Shows(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
-  EXPECT_TRUE(Shows(Snap("quit.png"), "Vuoi veramente", "uscire ?"));
+  EXPECT_TRUE(ShowsDialog(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
+  EXPECT_TRUE(ShowsDialog(Snap("quit.png"), "Vuoi veramente", "uscire ?"));
   EXPECT_EQ(Read("Mag2024.ORS"), old_month);
   for (const auto& e : std::filesystem::directory_iterator("."))
     EXPECT_NE(e.path().filename().string()[0], '.') << "a temporary left behind";
@@ -183,9 +178,9 @@ TEST_F(DeviceFault, RetryAfterTheFaultIsClearedSaves) {
         {"Enter\nsnap saved.png\nEnter\nwait 20\nsnap end.png\n", nullptr},
     });
     EXPECT_EQ(code, platform::headless::SCRIPT_END);
-    EXPECT_TRUE(Shows(Snap("fault.png"), r.f.line0, "sul drive C"));
-    EXPECT_TRUE(Shows(Snap("again.png"), r.f.line0, "sul drive C")) << "a retry into the fault should ask again";
-    EXPECT_TRUE(Shows(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
+    EXPECT_TRUE(ShowsDialog(Snap("fault.png"), r.f.line0, "sul drive C"));
+    EXPECT_TRUE(ShowsDialog(Snap("again.png"), r.f.line0, "sul drive C")) << "a retry into the fault should ask again";
+    EXPECT_TRUE(ShowsDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
     EXPECT_EQ(Snap("end.png"), Snap("changed.png")) << "the error window should be gone";
     EXPECT_EQ(SAL, 1);
     const std::string now = Read("Mag2024.ORS");
@@ -227,7 +222,7 @@ TEST_F(DeviceFault, SaveConfigReportsNothingBeyondTheWindowAndKeepsTheFile) {
       });
       EXPECT_EQ(code, platform::headless::SCRIPT_END);
       if (f.line0) {
-        EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
+        EXPECT_TRUE(ShowsDialog(Snap("fault.png"), f.line0, "sul drive C"));
       }
       EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "something shown after the save";
       EXPECT_EQ(Read("Orsel.Cfg"), old_config);
