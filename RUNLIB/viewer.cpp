@@ -66,7 +66,7 @@ int ReadLines(std::FILE* f, char** par, int numr) {
   return numr;
 }
 
-void DrawPage(char** par, int iniz, int fine) {
+void DrawPage(const char* const* par, int iniz, int fine) {
   HiddenCursor hide;
   setcolor(0);
   setfillstyle(SOLID_FILL, 15);
@@ -90,7 +90,7 @@ int Scroll(int iniz, Command com, int numr) {
   return iniz;
 }
 
-void Browse(const char* tit, char** par, int numr) {
+void Browse(const char* tit, const char* const* par, int numr) {
   Window w;
   w.Apri(135, 120, 505, 359, tit, 15);
   PulText b[5];
@@ -140,3 +140,5 @@ void ViewFile(const char* tit, const char* filename) {
   for (int i = 0; i < numr; ++i) dos::farfree(par[i]);
   if (par) dos::farfree(par);
 }
+
+void ViewLines(const char* tit, const char* const* lines, int n) { Browse(tit, lines, n); }

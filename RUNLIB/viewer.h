@@ -4,3 +4,6 @@
 #pragma once
 
 void ViewFile(const char* tit, const char* filename);
+
+// The same window over lines the program made (at most 42 characters each).
+void ViewLines(const char* tit, const char* const* lines, int n);

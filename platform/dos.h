@@ -58,6 +58,14 @@ int exists(const char* name);                          // 1 when a normal file o
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them
 int remove(const char* name);                          // 0 on success
+// 1 when file a was last written no earlier than file b; 0 when it was
+// earlier or either is missing.
+int not_older(const char* a, const char* b);
+// Removes from the working directory the temporaries of writes that never
+// reached their close (the process died between write and rename): those
+// made for a name `ours` accepts and unchanged for min_age_s seconds or
+// more. Gives how many went.
+int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters

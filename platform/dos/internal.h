@@ -22,6 +22,14 @@ std::string resolve(const char* name);
 // "PRN" or "PRN:", in any case.
 bool is_printer(const char* name);
 
+// ---- Temporaries ---------------------------------------------------------------
+// The mkstemp template of a write's temporary beside dir + base: a dot name
+// that no search lists.
+std::string temporary_template(const std::string& dir, const std::string& base);
+// The base name a temporary entry of the folder was made for; empty when
+// entry is no such temporary.
+std::string temporary_base(const std::string& entry);
+
 // ---- Critical errors -----------------------------------------------------------
 enum class Access {
   read,    // EIO is a read fault

@@ -119,9 +119,11 @@ ssize_t cookie_read(void* cookie, char* buf, std::size_t size) {
   return n;
 }
 
+// A failed write gives 0, as glibc asks of cookie streams: a negative
+// count runs its arithmetic for large writes past the caller's data.
 ssize_t cookie_write(void* cookie, const char* buf, std::size_t size) {
   File& f = *static_cast<File*>(cookie);
-  if (f.failed) return -1;
+  if (f.failed) return 0;
   const char* data = buf;
   std::size_t len = size;
   std::string out;
@@ -134,7 +136,7 @@ ssize_t cookie_write(void* cookie, const char* buf, std::size_t size) {
     // Once a write is lost the file is: later writes go nowhere, without
     // asking the user again, and the close reports the failure.
     f.failed = true;
-    return -1;
+    return 0;
   }
   f.copy.append(data, len);
   f.pos += static_cast<off64_t>(size);
@@ -341,7 +343,7 @@ std::FILE* open_write(const std::string& name, bool text) {
   std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   std::string base = path.substr(dir.size());
   f->fd = with_retry(Access::create, [&] {
-    f->temp = dir + "." + base + ".XXXXXX";
+    f->temp = detail::temporary_template(dir, base);
     return detail::injected(Op::open) ? -1 : ::mkostemp(f->temp.data(), O_CLOEXEC);
   });
   if (f->fd < 0) {

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/errors.h"
-#include "RUNLIB/files.h"
+#include "rota/app/check_window.h"
+#include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -35,13 +35,7 @@ constexpr Command COMMANDS[] = {
        pe = 0;
        DisFin();
      }},
-    {"Setup", "Salva config.", 0,
-     [] {
-       Getbkerr();
-       while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
-       }
-       Putbkerr();
-     }},
+    {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},
     {"Azioni", "Cancella", DEL, Cancella},
     {"Azioni", "Sviluppa norm.", 0,
@@ -67,6 +61,8 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, GIU, [] { Muovi(3); }},
     {nullptr, nullptr, PGG, [] { Muovi(4); }},
     {nullptr, nullptr, END, [] { Muovi(5); }},
+    {nullptr, nullptr, F2, ShowCheck},
+    {nullptr, nullptr, F3, EsportaFormati},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
@@ -170,4 +166,5 @@ void StepMonth(int dir) {
     }
   }
   CaricaMese();
+  MonthNotices();
 }

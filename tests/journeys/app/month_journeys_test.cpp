@@ -228,7 +228,9 @@ TEST_F(Journey, SteppingLoadsEachMonthsOwnListOrKeepsTheListWithAnEmptyTable) {
   Write("Mag2024.ORS", may.Text());
   Write("Giu2024.ORS", june.Text());
   Write("Lug2024.ORS", "7 2024\n40 7 5 3 0 2 2 2 0\nNome 1\n");  // declares more rows than it has
-  EXPECT_EQ(Play("End\nRight\nsnap june.png\nRight\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Play("End\nRight\nsnap june.png\nRight\nsnap july.png\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("july.png"), "File danneggiato:", "Lug2024.ORS");
   const Frame f = Snap("june.png");
   ExpectCell(f, 0, 0, 'B', 14);  // 1 June 2024 is a Saturday
   EXPECT_EQ(At(f, 11, 93), 1);   // first row highlighted

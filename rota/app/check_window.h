@@ -1,0 +1,5 @@
+// F2 on the main screen: the rota check of the month shown, in the viewer's
+// window; Esc closes it and gives the screen back. The month is not changed.
+#pragma once
+
+void ShowCheck();

@@ -1,0 +1,119 @@
+#include "rota/app/export_dialog.h"
+
+#include <string>
+
+#include "GOBJ/SceltaT.h"
+#include "GOBJ/Window.h"
+#include "GOBJ/cursor.h"
+#include "KEYMOUSE/Key.h"
+#include "RUNLIB/dialogs.h"
+#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
+#include "platform/dos.h"
+#include "rota/core/state.h"
+#include "rota/export/export.h"
+
+namespace {
+
+using rota_export::Format;
+
+constexpr int NFORMATS = 4;
+struct Choice {
+  Format format;
+  const char* label;
+  int hot;  // the key that runs it at once
+};
+const Choice CHOICES[NFORMATS] = {
+    {Format::Pdf, "PDF   Tabellone", 'P'},
+    {Format::Xlsx, "XLSX  Foglio", 'X'},
+    {Format::Csv, "CSV   Testo", 'C'},
+    {Format::Ics, "ICS   Calendari", 'I'},
+};
+
+constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = 362;
+constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40, BH = 26, BGAP = 6;
+constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
+constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
+// Released as the other buttons; selected with the chooser's light red face.
+const Palette ROW = {{0, 15, 7, 8, 15, 0, 1, 1, 0, 4, 12, 15, 10, 0, 1, 1}};
+const Palette FIELD = {{0, 15, 8, 0, 11, 0, 0, 0, 0, 15, 8, 0, 11, 0, 0, 0}};
+
+int Upper(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
+
+// The window: gives the format chosen, or -1 when it was closed.
+int Choose() {
+  Window w;
+  w.Apri(X1, Y1, X2, Y2, "Esporta", 7);
+  PulText row[NFORMATS], field, cancel;
+  for (int i = 0; i < NFORMATS; ++i) {
+    const int y = BY + i * (BH + BGAP);
+    row[i].SetShow(BX1, y, BX2, y + BH, fnorm, CHOICES[i].label, LEFT, ROW);
+  }
+  {
+    HiddenCursor hide;
+    DText2(BX1, FY + 11, "File:", 0, 0, 1, 1, 0, 1, 14, 0);
+  }
+  field.SetShow(BX1 + 56, FY, BX2, FY + 20, fnorm, "", tnorm, FIELD);
+  cancel.SetShow(280, FY + 32, 360, FY + 58, fnorm, "Annulla", tnorm, pul);
+
+  int sel = 0, shown = -1, chosen = -2;
+  while (chosen == -2) {
+    if (sel != shown) {
+      for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
+      field.AggStr(rota_export::ExportName(CHOICES[sel].format).c_str());
+      shown = sel;
+    }
+    const int k = Key();
+    switch (k) {
+      case ESC: chosen = -1; break;
+      case INV: chosen = sel; break;
+      case SU: sel = (sel + NFORMATS - 1) % NFORMATS; break;
+      case GIU:
+      case TAB: sel = (sel + 1) % NFORMATS; break;
+      case HOM: sel = 0; break;
+      case END: sel = NFORMATS - 1; break;
+      default:
+        for (int i = 0; i < NFORMATS; ++i)
+          if (k > 0 && Upper(k) == CHOICES[i].hot) chosen = i;
+        break;
+    }
+    if (chosen != -2) break;
+    const int c = SceltaT(NFORMATS, row, 0);
+    if (c >= 0) chosen = c;
+    if (SceltaT(1, &cancel, 0) == 0) chosen = -1;
+    // A press on a row draws it pressed: the selection stays marked.
+    for (int i = 0; i < NFORMATS; ++i)
+      if (i == sel && row[i].p == 0) row[i].Aggiorna(2);
+  }
+  w.Chiudi();
+  return chosen;
+}
+
+void Write(Format f) {
+  const std::string name = rota_export::ExportName(f);
+  if (rota_export::ExportExists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
+  // The critical-error window may open inside the export; the area under
+  // it comes back whatever the user answers. A folder, pipe or device with
+  // a file's name gets the question the saves ask.
+  Getbkerr();
+  bool written;
+  while (!(written = rota_export::Export(f, name)) && f != Format::Ics && RetrySave(name.c_str())) {
+  }
+  const bool told = errocc != 0 || (f != Format::Ics && dos::not_a_file(name.c_str()));
+  Putbkerr();
+  if (written)
+    Messaggio("Esporta", "File esportato:", name.c_str());
+  else if (!told)
+    Messaggio("Esporta", "Impossibile esportare:", name.c_str());
+}
+
+}  // namespace
+
+void EsportaFormati() {
+  if (NT == 0 || SVI == 0) {
+    Messaggio("Esporta", "Impossibile esportare:", "Tabella non sviluppata");
+    return;
+  }
+  const int chosen = Choose();
+  if (chosen >= 0) Write(CHOICES[chosen].format);
+}

@@ -1,0 +1,6 @@
+// F3 on the main screen: the "Esporta" window with the shared formats (PDF
+// chart, spreadsheet, CSV, the workers' calendars), each written beside the
+// month file with the month's name.
+#pragma once
+
+void EsportaFormati();

@@ -1,0 +1,42 @@
+#include "rota/export/export.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+#include "platform/dos.h"
+#include "rota/core/check.h"
+#include "rota/export/formats.h"
+#include "rota/export/names.h"
+#include "rota/export/output.h"
+
+namespace rota_export {
+
+std::string ExportName(Format f) {
+  switch (f) {
+    case Format::Pdf: return MonthStem() + ".PDF";
+    case Format::Xlsx: return MonthStem() + ".XLSX";
+    case Format::Csv: return MonthStem() + ".CSV";
+    case Format::Ics: return MonthStem() + "-ICS";
+  }
+  return MonthStem();
+}
+
+bool ExportExists(Format f, const std::string& path) {
+  if (f != Format::Ics) return dos::exists(path.c_str()) != 0;
+  return FolderExists(path);
+}
+
+bool Export(Format f, const std::string& path, std::string* why) {
+  const MonthView v = ViewOfMonth();
+  std::string bytes;
+  switch (f) {
+    case Format::Csv: return WriteWhole(path, CsvOfMonth(v), why);
+    case Format::Ics: return WriteFolder(path, CalendarsOfMonth(v, std::time(nullptr)), why);
+    case Format::Xlsx: return XlsxOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
+    case Format::Pdf: return PdfOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
+  }
+  return false;
+}
+
+}  // namespace rota_export

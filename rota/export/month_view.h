@@ -1,0 +1,67 @@
+// The month in the shared state as the export formats see it: texts in
+// UTF-8, each day's kind and weekday, each cell as what it means (a shift,
+// the free day, the rest mark, nothing). Taken once per export, so the
+// formats never read the shared state themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DATA/date.h"
+#include "rota/core/check.h"
+#include "rota/core/state.h"
+
+namespace rota_export {
+
+constexpr int FREE = NSHIFT;  // the free day, after the working shifts
+
+// What a cell holds.
+enum class Cell { Shift, Free, Rest, Blank, Other };
+
+struct CellView {
+  Cell kind = Cell::Blank;
+  int shift = -1;   // 0..3 for Cell::Shift
+  char letter = 0;  // the byte as stored; printable ASCII for shifts and the free day
+};
+
+struct ShiftView {
+  char letter = 0;    // the current letter (code page 437 byte)
+  std::string text;   // the letter in UTF-8
+  std::string desc;   // the description in UTF-8, blanks only between words, one each
+};
+
+struct WorkerView {
+  std::string name;  // UTF-8
+  std::string raw;   // the name as stored (code page 437)
+  CellView cell[MAXGIO];
+};
+
+struct MonthView {
+  int month = 0, year = 0, days = 0;
+  std::string month_name;  // "Dicembre"
+  std::string title;       // "Dicembre 2026"
+  date day[MAXGIO] = {};
+  DayKind kind[MAXGIO] = {};
+  int weekday[MAXGIO] = {};  // 0 Monday .. 6 Sunday
+  ShiftView shift[NSHIFT + 1];  // A-D, then the free day
+  int weekday_figure[NSHIFT] = {}, saturday_figure[NSHIFT] = {};
+  std::vector<WorkerView> worker;  // NT of them, in list order
+
+  // The figure of shift s on day index j: its weekday or Saturday figure, 0
+  // on Sundays and holidays.
+  int Figure(int s, int j) const;
+  // A shift is shown (legend, totals, coverage) when the check counts it
+  // active (some day asks for it) or some cell holds it.
+  bool Active(int s) const;
+};
+
+// The month as it stands now.
+MonthView ViewOfMonth();
+
+// "Lu", "Ma", ... for weekday 0..6.
+const char* WeekdayName(int weekday);
+
+// One code page 437 byte in UTF-8.
+std::string Utf8(char byte);
+
+}  // namespace rota_export

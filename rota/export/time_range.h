@@ -1,0 +1,22 @@
+// The hours of a shift, read from its description: "Orario 8:00-12:00",
+// "08.00-14.00", "Notte 22-6". The first place in the text that reads as
+// start, dash, end is taken, where each time is one or two digits of hours,
+// optionally followed by ':' or '.' and two digits of minutes, with no digit
+// right before or after it and blanks allowed around the dash. Start hours
+// run 0-23, end hours 0-24 (24 only as 24:00), minutes 00-59; equal start
+// and end are no range. An end at or before the start is on the next day.
+#pragma once
+
+#include <string_view>
+
+namespace rota_export {
+
+struct TimeRange {
+  int start = 0;  // minutes after midnight of the day
+  int end = 0;    // minutes after midnight of the day; above 1440 on the next day
+};
+
+// False when the text holds no range.
+bool FindTimeRange(std::string_view text, TimeRange* range);
+
+}  // namespace rota_export

@@ -1,0 +1,67 @@
+// F2 on the main screen: the rota check in the viewer's window, closed with
+// Esc, the screen given back exactly and the month untouched.
+#include "rota/core/check.h"
+#include "rota/core/check_text.h"
+#include "tests/journeys/app/journey.h"
+
+namespace apptest {
+namespace {
+
+const TStyle PAGE_TEXT = {0, 0, 1, 0, 0, 2};  // the viewer's lines: 8x8 font, left and top
+
+// Page row k of the viewer shows line, in black.
+void ExpectPageRow(const Frame& f, int k, const std::string& line) {
+  const int y = 150 + 8 * k;
+  EXPECT_EQ(ColourIn(f, 0, {147, y, 475, y + 7}), Glyphs(line.c_str(), PAGE_TEXT, 147, y)) << "row " << k << ": "
+                                                                                            << line;
+}
+
+std::vector<std::string> Cells() {
+  std::vector<std::string> rows;
+  for (int r = 0; r < NT; ++r) rows.emplace_back(L[r].tur);
+  return rows;
+}
+
+// A developed month with one cell emptied by hand: F2 lists that day as short.
+TEST_F(Journey, F2ShowsTheCheckAndEscGivesTheScreenBack) {
+  const std::string script = DEVELOP + at::ClickCell(0, 6) + "wait 20\nsnap before.png\nF2\nsnap check.png\n" +
+                             "PageDown\nsnap page2.png\nEsc\nsnap after.png\nwait 20\n";
+  EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
+  const std::vector<std::string> lines = CheckLines(CheckRota());
+  ASSERT_GT(lines.size(), 50u);
+
+  const Frame check = Snap("check.png");
+  EXPECT_TRUE(Uniform(check, {143, 148, 146, 351}, 15));  // the viewer's white page
+  for (int k = 0; k < 25; ++k) ExpectPageRow(check, k, lines[k]);
+  EXPECT_EQ(lines[0], "Verifica: Maggio 2024");
+  const Frame page2 = Snap("page2.png");
+  for (int k = 0; k < 25; ++k) ExpectPageRow(page2, k, lines[25 + k]);
+
+  EXPECT_EQ(Snap("after.png"), Snap("before.png"));
+}
+
+TEST_F(Journey, F2NeverChangesTheMonth) {
+  EXPECT_EQ(Play(DEVELOP + SAVE + "Enter\nwait 20\n"), platform::headless::SCRIPT_END);
+  const std::vector<std::string> developed = Cells();
+  const std::string saved = Read("Mag2024.ORS");
+  EXPECT_EQ(Play("wait 20\nF2\nEsc\nF2\nEnter\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Cells(), developed);
+  EXPECT_EQ(SVI, 1);
+  EXPECT_EQ(SAL, 1);
+  EXPECT_EQ(MesCor, 5);
+  EXPECT_EQ(Read("Mag2024.ORS"), saved);
+}
+
+TEST_F(Journey, F2OnAnUndevelopedMonthSaysSo) {
+  EXPECT_EQ(Play("wait 20\nsnap before.png\nF2\nsnap check.png\nEsc\nsnap after.png\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  const Frame check = Snap("check.png");
+  ExpectPageRow(check, 0, "Verifica: Maggio 2024");
+  ExpectPageRow(check, 2, "Il mese non \x8A sviluppato:");
+  ExpectPageRow(check, 3, "non c'\x8A nulla da verificare.");
+  EXPECT_EQ(Snap("after.png"), Snap("before.png"));
+  EXPECT_EQ(SVI, 0);
+}
+
+}  // namespace
+}  // namespace apptest

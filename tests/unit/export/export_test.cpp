@@ -1,0 +1,234 @@
+// The shared formats written from a small month and read back by readers
+// that know nothing of ours: each reader script gets the file and a JSON
+// account of the month (names, letters, descriptions, cells, day kinds) and
+// ends with 0 when the file says the same.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/dos/testing.h"
+#include "rota/core/state.h"
+#include "rota/export/export.h"
+#include "tests/support/folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rota_export::Export;
+using rota_export::ExportName;
+using rota_export::Format;
+
+std::string Json(const std::string& s) {
+  std::string o = "\"";
+  for (unsigned char c : s) {
+    if (c == '"' || c == '\\') {
+      o += '\\';
+      o += static_cast<char>(c);
+    } else if (c < 0x20) {
+      char u[8];
+      std::snprintf(u, sizeof u, "\\u%04x", c);
+      o += u;
+    } else {
+      o += static_cast<char>(c);
+    }
+  }
+  return o + "\"";
+}
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetState();
+    December2026();
+  }
+  void TearDown() override { dos::testing::reset(); }
+
+  // December 2026: the 8th (a Tuesday) and the 26th (a Saturday) are
+  // holidays besides the Sundays. Six workers, among them a name with ';'
+  // and '"', one with an accented letter (code page 437), one a spreadsheet
+  // would take for a formula, and two of the same name. Shift A has its
+  // hours as 8:00-12:00, B as 14.00-22.00, C is a night 22-6, D all day.
+  static void December2026() {
+    DelTab();
+    MesCor = 12;
+    AnnCor = 2026;
+    const char* names[] = {"Anna Bianchi", "Rossi; \"Bepi\"", "Nicol\x95 Verdi", "=1+1", "Luca", "Luca"};
+    NT = 6;
+    for (int r = 0; r < NT; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "%s", names[r]);
+    turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
+    const char* desc[] = {"Orario  8:00-12:00", "Pomeriggio 14.00-22.00", "Notte 22-6", "Reperibilit\x85", "Giorno Libero"};
+    for (int s = 0; s < 5; ++s) std::snprintf(DESC[s], sizeof DESC[s], "%s", desc[s]);
+    NAL = 2, NBL = 1, NCL = 1, NDL = 0;
+    NAS = 1, NBS = 1, NCS = 0, NDS = 0;
+    SommaTotali();
+    const char cycle[6] = {'A', 'B', 'C', 'D', 'L', ' '};
+    date d{2026, 1, 12};
+    for (int day = 1; day <= 31; ++day, d = succ(d))
+      for (int r = 0; r < NT; ++r) {
+        char c = cycle[(r + day) % 6];
+        if (KindOfDay(d) == DayKind::Holiday) c = RIPOSO;
+        if (KindOfDay(d) == DayKind::Saturday && (r == 0 || c == 'L')) c = r == 0 ? ' ' : 'A';
+        L[r].tur[day - 1] = c;
+      }
+    SVI = 1;
+  }
+
+  // The month as the readers are told it.
+  static std::string Account() {
+    std::string j = "{\"title\": " + Json("Dicembre 2026") + ", \"days\": 31, \"kinds\": [";
+    date d{2026, 1, 12};
+    for (int day = 1; day <= 31; ++day, d = succ(d)) {
+      const DayKind k = KindOfDay(d);
+      j += std::string(day > 1 ? ", " : "") + (k == DayKind::Holiday ? "\"H\"" : k == DayKind::Saturday ? "\"S\"" : "\"W\"");
+    }
+    j += "], \"letters\": \"ABCDL\", \"descriptions\": [";
+    for (int s = 0; s < 5; ++s) j += (s ? ", " : "") + Json(platform::cp437_to_utf8(DESC[s]));
+    j += "], \"workers\": [";
+    for (int r = 0; r < NT; ++r) {
+      std::string cells;
+      for (int day = 0; day < 31; ++day) cells += L[r].tur[day] == RIPOSO ? '.' : L[r].tur[day];
+      j += std::string(r ? ", " : "") + "{\"name\": " + Json(platform::cp437_to_utf8(L[r].nom)) +
+           ", \"cells\": " + Json(cells) + "}";
+    }
+    return j + "]}";
+  }
+
+  // Runs a reader script on path; its verdict, with what it printed.
+  ::testing::AssertionResult ReadBack(const char* script, const std::string& path, const std::string& extra = "") {
+    std::ofstream(dir_ / "account.json") << Account();
+    const std::string cmd = "/usr/bin/python3 " ORSEL_READERS "/" + std::string(script) + " '" + path + "' '" +
+                            (dir_ / "account.json").string() + "' " + extra + " 2>&1";
+    std::FILE* p = ::popen(cmd.c_str(), "r");
+    if (p == nullptr) return ::testing::AssertionFailure() << "cannot run " << script;
+    std::string out;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    const int status = ::pclose(p);
+    if (status == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << script << " says:\n" << out;
+  }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+  support::ScratchFolder folder_;
+  const fs::path& dir_ = folder_.path();
+};
+
+TEST_F(ExportTest, NamesFollowTheMonth) {
+  EXPECT_EQ(ExportName(Format::Pdf), "Dic2026.PDF");
+  EXPECT_EQ(ExportName(Format::Xlsx), "Dic2026.XLSX");
+  EXPECT_EQ(ExportName(Format::Csv), "Dic2026.CSV");
+  EXPECT_EQ(ExportName(Format::Ics), "Dic2026-ICS");
+  MesCor = 1;
+  AnnCor = 2024;
+  EXPECT_EQ(ExportName(Format::Pdf), "Gen2024.PDF");
+}
+
+TEST_F(ExportTest, PdfHoldsTheTextAndShadesTheColumnsOfTheCalendar) {
+  std::string why;
+  ASSERT_TRUE(Export(Format::Pdf, "Dic2026.PDF", &why)) << why;
+  EXPECT_EQ(Read("Dic2026.PDF").rfind("%PDF-", 0), 0u);
+  EXPECT_TRUE(ReadBack("read_pdf.py", Path("Dic2026.PDF")));
+}
+
+TEST_F(ExportTest, PdfOfAHundredWorkersRunsOnPagesWithTheHeadRepeated) {
+  NT = 100;
+  for (int r = 6; r < NT; ++r) {
+    const std::string name = "Persona " + std::to_string(r + 1);
+    std::snprintf(L[r].nom, sizeof L[r].nom, "%s", name.c_str());
+    std::memcpy(L[r].tur, L[r % 6].tur, sizeof L[r].tur);
+  }
+  std::string why;
+  ASSERT_TRUE(Export(Format::Pdf, "Dic2026.PDF", &why)) << why;
+  EXPECT_TRUE(ReadBack("read_pdf.py", Path("Dic2026.PDF"), "--pages"));
+}
+
+TEST_F(ExportTest, SpreadsheetHoldsCellsFillsAndFormulas) {
+  std::string why;
+  ASSERT_TRUE(Export(Format::Xlsx, "Dic2026.XLSX", &why)) << why;
+  EXPECT_TRUE(ReadBack("read_xlsx.py", Path("Dic2026.XLSX")));
+}
+
+TEST_F(ExportTest, CsvReadsBackWithSemicolonsQuotesAndTheMark) {
+  ASSERT_TRUE(Export(Format::Csv, "Dic2026.CSV"));
+  EXPECT_TRUE(ReadBack("read_csv.py", Path("Dic2026.CSV")));
+}
+
+TEST_F(ExportTest, CalendarsHoldEachWorkersShiftsAndKeepTheirIdentities) {
+  std::string why;
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  fs::copy(dir_ / "Dic2026-ICS", dir_ / "first");
+  std::ofstream(dir_ / "Dic2026-ICS" / "old.ics") << "from an earlier export";
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS" / "old.ics"));
+  EXPECT_TRUE(ReadBack("read_ics.py", Path("Dic2026-ICS"), "'" + Path("first") + "'"));
+  // Nothing of the work is left beside the folder.
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+TEST_F(ExportTest, CalendarFolderThatFailsHalfWayLeavesTheOldOneWhole) {
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
+  const std::string before = Read(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics");
+  NT = 5;  // what a new export would change
+  dos::testing::fail(dos::testing::Op::write, ENOSPC, 3000);
+  std::string why;
+  EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS", &why));
+  EXPECT_NE(why.find("Dic2026-ICS"), std::string::npos) << why;
+  EXPECT_TRUE(fs::exists(dir_ / "Dic2026-ICS" / "006-Luca.ics"));
+  EXPECT_EQ(Read(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics"), before);
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+TEST_F(ExportTest, CalendarFolderNameTakenByAFileIsRefused) {
+  std::ofstream("Dic2026-ICS") << "a file";
+  EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS"));
+  EXPECT_EQ(Read("Dic2026-ICS"), "a file");
+}
+
+TEST_F(ExportTest, CalendarFolderThroughALinkIsWrittenWhereTheLinkPoints) {
+  fs::create_directories(dir_ / "elsewhere" / "calendari");
+  fs::create_directory_symlink(dir_ / "elsewhere" / "calendari", dir_ / "Dic2026-ICS");
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "Dic2026-ICS"));
+  EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "calendari" / "001-Anna_Bianchi.ics"));
+}
+
+TEST_F(ExportTest, CalendarFolderKeepsTheCaseItHasOnDisk) {
+  fs::create_directory(dir_ / "DIC2026-ICS");
+  EXPECT_TRUE(rota_export::ExportExists(Format::Ics, "Dic2026-ICS"));
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
+  EXPECT_TRUE(fs::exists(dir_ / "DIC2026-ICS" / "001-Anna_Bianchi.ics"));
+  EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS"));
+}
+
+TEST_F(ExportTest, FileThatFailsToWriteLeavesTheOldOneAndSaysWhy) {
+  for (Format f : {Format::Pdf, Format::Xlsx, Format::Csv}) {
+    std::ofstream(ExportName(f)) << "old";
+    dos::testing::fail(dos::testing::Op::write, ENOSPC, 100);
+    std::string why;
+    EXPECT_FALSE(Export(f, ExportName(f), &why)) << ExportName(f);
+    EXPECT_NE(why.find(ExportName(f)), std::string::npos) << why;
+    EXPECT_EQ(Read(ExportName(f)), "old");
+    dos::testing::reset();
+  }
+}
+
+}  // namespace
