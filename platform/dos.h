@@ -20,7 +20,8 @@
 // - only normal files are opened: a folder, pipe, device or socket, or a
 //   link to one, is neither read (a pipe would block) nor written;
 // - "PRN" opened for writing collects the report and hands it to the system
-//   spooler on fclose;
+//   spooler on fclose, which is stopped (a device error) when it has not
+//   finished 20 s after the last byte it took;
 // - a device-like failure (read-only, full disk, I/O error, no medium) calls
 //   the critical-error handler; its retry retries, its cancel makes the call
 //   fail and the program carries on.
@@ -82,6 +83,11 @@ int findnext(ffblk* blk);
 // The path of file found in the working directory, then along PATH; null
 // when none. The result lives until the next call.
 const char* searchpath(const char* file);
+
+// ---- Printer -------------------------------------------------------------------
+// The title of the jobs handed to the spooler from now on (code page 437;
+// empty: none), as "lp -t" gives it.
+void printer_title(const char* title);
 
 // ---- Critical errors -----------------------------------------------------------
 // The handler gets the error code (0..20, as DOS numbers them), ax (bit 15

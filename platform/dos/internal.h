@@ -75,6 +75,8 @@ void append_crlf(std::string& out, const char* data, std::size_t len);
 // ---- Printer ------------------------------------------------------------------------
 // A stream that collects what is written and hands it to the spooler on close.
 std::FILE* open_printer(bool text);
+// How long the spooler has after the last byte it took; < 0: the usual 20 s.
+void set_spooler_time_limit_ms(long ms);
 
 // ---- Heap ---------------------------------------------------------------------------
 void reset_allocations();

@@ -14,6 +14,7 @@
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -149,6 +150,8 @@ void OnKey(int k) {
 }
 
 void StepMonth(int dir) {
+  // Month files hold 16-bit years: the steps end at the first and last.
+  if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
   ChiediSalva();
   if (dir < 0) {
     if (MesCor == 1) {

@@ -1,6 +1,7 @@
 #include "rota/app/report.h"
 
 #include <cstdio>
+#include <string>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/files.h"
@@ -29,7 +30,11 @@ int WriteTo(const char* dest) {
 
 }  // namespace
 
-bool Print(const char* dest) { return Developed() && Fsave(dest, WriteTo<WriteReport>); }
+bool Print(const char* dest) {
+  if (!Developed()) return false;
+  dos::printer_title(("Orsel " + std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor)).c_str());
+  return Fsave(dest, WriteTo<WriteReport>);
+}
 
 void EsportaTXT() {
   if (!Developed()) return;

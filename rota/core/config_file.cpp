@@ -14,8 +14,7 @@ namespace {
 int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
 unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
 
-void Leggi(std::FILE* f) {
-  TextReader in(f);
+void Leggi(TextReader& in) {
   for (int i = 0; i < 9; ++i) {
     long long v;
     if (!in.Numero(v)) break;
@@ -40,12 +39,13 @@ void Leggi(std::FILE* f) {
 }  // namespace
 
 void LoadOptions() {
-  std::FILE* f = dos::fopen(CONFIG_FILE, "rt");
+  std::string testo;
+  const bool letto = LeggiTesto(CONFIG_FILE, testo);
   Predefiniti();
   DelTab();
-  if (f) {
-    Leggi(f);
-    std::fclose(f);
+  if (letto) {
+    TextReader in(std::move(testo));
+    Leggi(in);
   }
   SommaTotali();
 }

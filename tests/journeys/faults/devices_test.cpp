@@ -3,6 +3,8 @@
 // device, past a write or flush fault. The critical-error window names the
 // fault and the drive; "Riprova" once the fault is gone saves; "Annulla"
 // leaves the program running with its month unsaved and the old files whole.
+#include <sys/wait.h>
+
 #include <cerrno>
 #include <string>
 
@@ -156,6 +158,31 @@ TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
       EXPECT_EQ(Read("Mag2024.ORS"), old_month);
     }
   }
+}
+
+// "Stampa" with a spooler that never ends, given the month's title: once
+// the (lowered) time limit has passed it is stopped, with what it started,
+// and the device-error window tells the user; the program goes on.
+TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
+  const std::string bin = Path("bin");
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin + "/lp") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" + Path("args") + "'\nsleep 30 &\necho $! > '" +
+                                    Path("sleeper") + "'\nwait\n";
+  std::filesystem::permissions(bin + "/lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  setenv("PATH", (bin + ":" + saved).c_str(), 1);
+  const auto lower = [] { dos::testing::spooler_time_limit_ms(300); };
+  const int code = PlayParts({{"wait 20\n", lower}, {DEVELOP + at::Menu(2, 4) + "snap fault.png\nEsc\nwait 20\n", nullptr}});
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(code, platform::headless::SCRIPT_END);
+  EXPECT_EQ(Read("args"), "-t|Orsel Maggio 2024|");
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", ""));
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the spooler was left behind";
+  const std::string pid = Read("sleeper");
+  ASSERT_FALSE(pid.empty());
+  const std::string state = Read("/proc/" + pid.substr(0, pid.size() - 1) + "/stat");
+  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << "what the spooler started runs on";
 }
 
 }  // namespace
