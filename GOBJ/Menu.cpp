@@ -25,6 +25,11 @@ struct DropDown {
   void* under = nullptr;
   int x = 0, y = 0;
 
+  // A drop-down left without closing (the program unwinds past it) frees
+  // its picture without drawing it.
+  ~DropDown() {
+    if (under) dos::farfree(under);
+  }
   void Restore() {
     if (!under) return;
     HiddenCursor hide;

@@ -26,6 +26,7 @@ void PulText::Show() {
   Text::SetColor(t[0], t[1]);
   HiddenCursor hide;
   Finestra::Show();
+  LabelCut cut(x1, y1, x2, y2, bor, omb, prf);
   xt += sp;
   yt += sp;
   Text::Show();

@@ -1,5 +1,7 @@
 #include "GOBJ/styles.h"
 
+#include <algorithm>
+
 #include "platform/graphics.h"
 
 const TStyle tnorm = {0, 0, 1, 1, 1, 1};
@@ -82,8 +84,16 @@ void DFT2(int x1, int y1, int x2, int y2, int bor, int omb, int prf, int c0, int
   int x, y;
   Anchor(x1, y1, x2, y2, jh, jv, x, y);
   DFin2(x1, y1, x2, y2, bor, omb, prf, c0, c1, c2, c3);
+  LabelCut cut(x1, y1, x2, y2, bor, omb, prf);
   DText2(x, y, s, c, d, g, b, jh, jv, ct, cb);
 }
+
+LabelCut::LabelCut(int x1, int y1, int x2, int y2, int bor, int omb, int prf) {
+  const int edge = std::max(bor, 0) + std::max(prf, 0), shadow = std::max(omb, 0);
+  platform::set_text_clip(x1 + edge, y1 + edge, x2 - shadow - edge, y2 - shadow - edge);
+}
+
+LabelCut::~LabelCut() { platform::text_clip_off(); }
 
 void Oscura() {
   for (int i = 0; i < 16; ++i) setpalette(i, 0);

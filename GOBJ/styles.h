@@ -52,6 +52,18 @@ void DFT(int x1, int y1, int x2, int y2, FStyle fs, int c0, int c1, int c2, int 
 void DFT2(int x1, int y1, int x2, int y2, int bor, int omb, int prf, int c0, int c1, int c2, int c3, const char* s,
           int c, int d, int g, int b, int jh, int jv, int ct, int cb);
 
+// While one lives, text is drawn only on the face of the panel
+// (x1, y1)-(x2, y2) of that frame style, inside its shadow, border and
+// bevel: a label wider than the box it labels is cut there, not drawn over
+// the edges around it.
+class LabelCut {
+ public:
+  LabelCut(int x1, int y1, int x2, int y2, int bor, int omb, int prf);
+  ~LabelCut();
+  LabelCut(const LabelCut&) = delete;
+  LabelCut& operator=(const LabelCut&) = delete;
+};
+
 // Palette blackout, so a screen can be built unseen, and its restore.
 void Oscura();
 void Colora();

@@ -6,7 +6,10 @@ int Key() {
   if (!dos::kbhit()) return 0;
   int c = dos::getch();
   int code = c != 0 ? c : -dos::getch();
-  while (dos::kbhit()) dos::getch();
+  // Type-ahead goes a whole key at a time: each keyboard test is an input
+  // step, so one per key leaves a click queued behind them for later passes.
+  while (dos::kbhit())
+    if (dos::getch() == 0) dos::getch();
   return code;
 }
 

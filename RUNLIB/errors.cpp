@@ -1,6 +1,8 @@
 #include "RUNLIB/errors.h"
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "GOBJ/Window.h"
 #include "GOBJ/cursor.h"
@@ -69,13 +71,52 @@ constexpr int DEVICE_BIT = 0x8000;
 // The area the error window covers with its shadow.
 constexpr int EX1 = dialog_box::X1, EY1 = dialog_box::Y1, EX2 = dialog_box::X2 + 3, EY2 = dialog_box::Y2 + 3;
 
+int shown = 0;
+
+// The window raised at any step of any file's work (its open, a write, the
+// flush or the close, the spooler's run) gives back what it covered as soon
+// as it is answered: the program carries on under it, and a picture left
+// behind would take clicks meant for the screen below. The block is taken
+// once and kept, so an exhausted heap cannot leave the window drawn. A
+// screen still being built with a black palette is shown in its colours
+// while the question is up.
+class Covered {
+ public:
+  Covered() {
+    HiddenCursor hide;
+    static std::vector<unsigned char> block(imagesize(EX1, EY1, EX2, EY2));
+    under_ = block.data();
+    getimage(EX1, EY1, EX2, EY2, under_);
+    getpalette(&palette_);
+    recoloured_ = std::memcmp(palette_.colors, getdefaultpalette()->colors, sizeof palette_.colors) != 0;
+    if (recoloured_) setallpalette(getdefaultpalette());
+  }
+  ~Covered() {
+    HiddenCursor hide;
+    putimage(EX1, EY1, under_, COPY_PUT);
+    if (recoloured_) setallpalette(&palette_);
+  }
+  Covered(const Covered&) = delete;
+  Covered& operator=(const Covered&) = delete;
+
+ private:
+  void* under_;
+  palettetype palette_;
+  bool recoloured_;
+};
+
 }  // namespace
 
 void ErrorHandler(int errval, int ax, int, int) {
   int drive = ax & 0xFF;
   int errorno = errval & 0xFF;
   errocc = 1;
-  int answer = ErrorWin(ax, drive, errorno);
+  ++shown;
+  int answer;
+  {
+    Covered area;
+    answer = ErrorWin(ax, drive, errorno);
+  }
   // DOS would end the program on a cancelled disk error; failing the call
   // instead lets the program carry on with its data.
   if (!(ax & DEVICE_BIT) && answer == 1)
@@ -101,6 +142,8 @@ int ErrorWin(int ax, int drive, int errorno) {
   dialog_box::Lines(lin0, lin1);
   return dialog_box::Answer(b) ? 1 : 2;
 }
+
+int CriticalErrors() { return shown; }
 
 void Getbkerr() {
   HiddenCursor hide;

@@ -3,9 +3,10 @@
 // memory message.
 #pragma once
 
-// The critical-error area: the error window with its shadow. The window is
-// drawn without saving what it covers, so the file wrappers save the area
-// first (Getbkerr) and put it back afterwards (Putbkerr) if an error came.
+// The critical-error area: the error window with its shadow. ErrorWin draws
+// without saving what it covers; the handler puts the area back as soon as
+// the window is answered, whatever file work raised it. The file wrappers
+// also save the area (Getbkerr) and put it back (Putbkerr) if an error came.
 extern void* bkerr;  // saved picture of the area, or null
 extern int errocc;   // 1 once the handler ran since the last Putbkerr
 
@@ -18,6 +19,10 @@ extern const char err_msg_eng[NERRMSG][25];
 // any answer on a device error, makes the call fail while the program goes
 // on, so no unsaved work is lost.
 void ErrorHandler(int errval, int ax, int bp, int si);
+
+// How many critical-error windows were answered so far: a caller whose file
+// work failed tells by it whether the user has already heard of the failure.
+int CriticalErrors();
 
 // Draws the error window (without saving the screen) and waits for the
 // answer: 1 retry, 2 cancel. ax with bit 15 set is a device error; else

@@ -174,26 +174,28 @@ char* ChooseFile(const char* tit, char* filename, const char* ext, NameCompare c
   char pattern[16];
   std::snprintf(pattern, sizeof pattern, "*.%s", ext);
   int n = CountNames(pattern);
-  Name* list = nullptr;
+  // Freed however the chooser ends, also when the program unwinds past it.
+  struct Names {
+    Name* list = nullptr;
+    ~Names() {
+      if (list) dos::farfree(list);
+    }
+  } names;
   if (n > 0) {
-    list = static_cast<Name*>(dos::farmalloc(static_cast<unsigned long>(n) * sizeof(Name)));
-    if (!list) {
+    names.list = static_cast<Name*>(dos::farmalloc(static_cast<unsigned long>(n) * sizeof(Name)));
+    if (!names.list) {
       MemError();
       return filename;
     }
     // Files may come and go between the two searches.
-    n = FillNames(pattern, list, n);
+    n = FillNames(pattern, names.list, n);
   }
   if (n == 0) {
-    if (list) dos::farfree(list);
     NoFile(tit, ext);
     return filename;
   }
-  std::qsort(list, static_cast<std::size_t>(n), sizeof(Name), cmp);
-  {
-    Chooser chooser(tit, list, n);
-    if (chooser.Run() == OK) CopyLabel(filename, chooser.Chosen(), NAME_SIZE - 1);
-  }
-  dos::farfree(list);
+  std::qsort(names.list, static_cast<std::size_t>(n), sizeof(Name), cmp);
+  Chooser chooser(tit, names.list, n);
+  if (chooser.Run() == OK) CopyLabel(filename, chooser.Chosen(), NAME_SIZE - 1);
   return filename;
 }

@@ -23,6 +23,14 @@ std::FILE* Fopen(const char* filename, const char* mode) {
 
 int RetrySave(const char* filename) { return dos::not_a_file(filename) && FileError(filename) ? 1 : 0; }
 
+int Fsave(const char* filename, const std::function<int(const char*)>& write) {
+  for (;;) {
+    const int reported = CriticalErrors();
+    if (write(filename)) return 1;
+    if (CriticalErrors() != reported || !FileError(filename)) return 0;
+  }
+}
+
 int FindFirst(const char* pathname, dos::ffblk* ffblk, int attrib) {
   Getbkerr();
   int r = dos::findfirst(pathname, ffblk, attrib);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 
 #include "platform/dos.h"
 
@@ -19,6 +20,14 @@ std::FILE* Fopen(const char* filename, const char* mode);
 // name (never written over), asks the question Fopen asks; 1 for a retry.
 // Else 0, asking nothing.
 int RetrySave(const char* filename);
+
+// Writes a whole file through write(filename), which opens, writes and
+// closes it and gives 1 when all of it was written and closed. A failure the
+// critical-error window reported is final: the user has answered it. Any
+// other failure (a folder, pipe or device has the name, a read-only file, a
+// refused rename) asks the retry question of Fopen, as often as the user
+// wants. 1 when the file was written.
+int Fsave(const char* filename, const std::function<int(const char*)>& write);
 
 // 0 when a file matches, else non-zero.
 int FindFirst(const char* pathname, dos::ffblk* ffblk, int attrib);

@@ -123,10 +123,18 @@ void ViewFile(const char* tit, const char* filename) {
   int numr = CountLines(f);
   const bool cut = numr > MAXLINES;
   if (cut) numr = MAXLINES;
-  char** par = nullptr;
+  // Freed however the viewer ends, also when the program unwinds past it.
+  struct Lines {
+    char** par = nullptr;
+    int n = 0;
+    ~Lines() {
+      for (int i = 0; i < n; ++i) dos::farfree(par[i]);
+      if (par) dos::farfree(par);
+    }
+  } lines;
   if (numr > 0) {
-    par = static_cast<char**>(dos::farmalloc(static_cast<unsigned long>(numr) * sizeof(char*)));
-    if (!par) {
+    lines.par = static_cast<char**>(dos::farmalloc(static_cast<unsigned long>(numr) * sizeof(char*)));
+    if (!lines.par) {
       MemError();
       std::fclose(f);
       return;
@@ -134,11 +142,9 @@ void ViewFile(const char* tit, const char* filename) {
   }
   if (cut) MemError();
   std::rewind(f);
-  numr = ReadLines(f, par, numr);
+  lines.n = ReadLines(f, lines.par, numr);
   std::fclose(f);
-  Browse(tit, par, numr);
-  for (int i = 0; i < numr; ++i) dos::farfree(par[i]);
-  if (par) dos::farfree(par);
+  Browse(tit, lines.par, lines.n);
 }
 
 void ViewLines(const char* tit, const char* const* lines, int n) { Browse(tit, lines, n); }

@@ -116,4 +116,45 @@ std::string cp437_to_utf8(const std::string& bytes) {
   return out;
 }
 
+int32_t next_utf8(const char*& p, const char* end) {
+  const auto lead = static_cast<unsigned char>(*p++);
+  if (lead < 0x80) return lead;
+  int extra;
+  uint32_t cp, min;
+  if ((lead & 0xE0) == 0xC0) {
+    cp = lead & 0x1F, extra = 1, min = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    cp = lead & 0x0F, extra = 2, min = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    cp = lead & 0x07, extra = 3, min = 0x10000;
+  } else {
+    return -1;  // a stray continuation or an invalid lead byte
+  }
+  for (int i = 0; i < extra; ++i, ++p) {
+    if (p == end || (static_cast<unsigned char>(*p) & 0xC0) != 0x80) return -1;  // cut: resume at this byte
+    cp = (cp << 6) | (static_cast<unsigned char>(*p) & 0x3F);
+  }
+  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return -1;
+  return static_cast<int32_t>(cp);
+}
+
+bool utf8_to_cp437(const std::string& text, std::string* out) {
+  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
+  const bool marked = text.compare(0, 3, kByteOrderMark) == 0;
+  bool multi_byte = marked;
+  std::string bytes;
+  bytes.reserve(text.size());
+  const char* end = text.data() + text.size();
+  for (const char* p = text.data() + (marked ? 3 : 0); p < end;) {
+    const int32_t cp = next_utf8(p, end);
+    const int b = cp < 0 ? -1 : unicode_to_cp437(static_cast<uint32_t>(cp));
+    if (b < 0) return false;
+    multi_byte = multi_byte || cp >= 0x80;
+    bytes += static_cast<char>(b);
+  }
+  if (!multi_byte) return false;
+  *out = std::move(bytes);
+  return true;
+}
+
 }  // namespace platform

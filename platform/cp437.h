@@ -21,4 +21,15 @@ std::string cp437_spelling(uint32_t code_point);
 // 0x0A, 0x0D, 0x09 and 0x0C stay as they are.
 std::string cp437_to_utf8(const std::string& bytes);
 
+// The code point of the UTF-8 character at p (before end), p moved past it;
+// -1 for bytes that make no character: p moves past a stray or invalid
+// byte, an overlong form or a surrogate, and stops where a sequence is cut.
+int32_t next_utf8(const char*& p, const char* end);
+
+// Text that a modern editor saved as UTF-8, as its code page 437 bytes:
+// true only when text is valid UTF-8 as a whole, holds at least one
+// multi-byte character (a leading byte order mark counts, and is dropped)
+// and every character has a byte of its own; else false and out unchanged.
+bool utf8_to_cp437(const std::string& text, std::string* out);
+
 }  // namespace platform

@@ -20,7 +20,8 @@
 // - only normal files are opened: a folder, pipe, device or socket, or a
 //   link to one, is neither read (a pipe would block) nor written;
 // - "PRN" opened for writing collects the report and hands it to the system
-//   spooler on fclose;
+//   spooler on fclose, which is stopped (a device error) when it has not
+//   finished 20 s after the last byte it took;
 // - a device-like failure (read-only, full disk, I/O error, no medium) calls
 //   the critical-error handler; its retry retries, its cancel makes the call
 //   fail and the program carries on.
@@ -58,6 +59,14 @@ int exists(const char* name);                          // 1 when a normal file o
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them
 int remove(const char* name);                          // 0 on success
+// 1 when file a was last written no earlier than file b; 0 when it was
+// earlier or either is missing.
+int not_older(const char* a, const char* b);
+// Removes from the working directory the temporaries of writes that never
+// reached their close (the process died between write and rename): those
+// made for a name `ours` accepts and unchanged for min_age_s seconds or
+// more. Gives how many went.
+int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters
@@ -74,6 +83,11 @@ int findnext(ffblk* blk);
 // The path of file found in the working directory, then along PATH; null
 // when none. The result lives until the next call.
 const char* searchpath(const char* file);
+
+// ---- Printer -------------------------------------------------------------------
+// The title of the jobs handed to the spooler from now on (code page 437;
+// empty: none), as "lp -t" gives it.
+void printer_title(const char* title);
 
 // ---- Critical errors -----------------------------------------------------------
 // The handler gets the error code (0..20, as DOS numbers them), ax (bit 15

@@ -123,6 +123,12 @@ void framebuffer_rgb(uint32_t* out);     // the whole frame through the palette 
 bool frame_dirty();
 void clear_frame_dirty();
 
+// Text is written only inside this rectangle (corners inclusive) until the
+// next call; the widgets cut a label at the box it labels. The whole screen
+// at start and after text_clip_off.
+void set_text_clip(int left, int top, int right, int bottom);
+void text_clip_off();
+
 // Writes the presented frame as a PNG file; false when it cannot be written.
 bool write_png(const char* path);
 

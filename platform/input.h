@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -62,10 +63,13 @@ int mouse_x();
 int mouse_y();
 unsigned mouse_buttons();
 
-// Typed text as UTF-8: each character with a code page 437 byte becomes a
-// key event with that byte; others and invalid sequences are dropped.
-// repeat marks text produced by the operating system's key repeat.
+// Typed text as UTF-8: each character becomes the key events of its code
+// page 437 spelling (cp437_spelling); invalid sequences and control
+// characters are dropped. repeat marks text produced by the operating
+// system's key repeat.
 void post_text(const char* utf8, bool repeat = false);
+// The bytes of those key events, in order.
+std::string typed_bytes(const char* utf8);
 
 }  // namespace input
 

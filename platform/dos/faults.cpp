@@ -23,9 +23,12 @@ void fail(Op op, int err, long after, int times) {
   pending[static_cast<int>(op)] = Pending{err, after, times};
 }
 
+void spooler_time_limit_ms(long ms) { detail::set_spooler_time_limit_ms(ms); }
+
 void reset() {
   pending = {};
   detail::reset_allocations();
+  detail::set_spooler_time_limit_ms(-1);
 }
 
 }  // namespace testing

@@ -22,6 +22,14 @@ std::string resolve(const char* name);
 // "PRN" or "PRN:", in any case.
 bool is_printer(const char* name);
 
+// ---- Temporaries ---------------------------------------------------------------
+// The mkstemp template of a write's temporary beside dir + base: a dot name
+// that no search lists.
+std::string temporary_template(const std::string& dir, const std::string& base);
+// The base name a temporary entry of the folder was made for; empty when
+// entry is no such temporary.
+std::string temporary_base(const std::string& entry);
+
 // ---- Critical errors -----------------------------------------------------------
 enum class Access {
   read,    // EIO is a read fault
@@ -67,6 +75,8 @@ void append_crlf(std::string& out, const char* data, std::size_t len);
 // ---- Printer ------------------------------------------------------------------------
 // A stream that collects what is written and hands it to the spooler on close.
 std::FILE* open_printer(bool text);
+// How long the spooler has after the last byte it took; < 0: the usual 20 s.
+void set_spooler_time_limit_ms(long ms);
 
 // ---- Heap ---------------------------------------------------------------------------
 void reset_allocations();

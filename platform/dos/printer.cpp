@@ -1,14 +1,19 @@
 // The printer device "PRN": the report is collected while it is written and
 // handed to the system spooler (lp, found on PATH, no shell) on close, in
-// UTF-8 as today's spoolers expect. A spooler that is missing, cannot start
-// or fails is a device error; the handler's retry runs it again.
+// UTF-8 as today's spoolers expect, with the job title last set. A spooler
+// that is missing, cannot start, fails, or has not finished 20 s after the
+// last byte it took (it is then stopped) is a device error; the handler's
+// retry runs it again.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -33,24 +38,81 @@ ssize_t printer_write(void* cookie, const char* buf, std::size_t size) {
   return static_cast<ssize_t>(size);
 }
 
+constexpr long kTimeLimitMs = 20000;
+long time_limit_ms = kTimeLimitMs;
+std::string job_title;  // code page 437
+
+long now_ms() {
+  timespec t;
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Ends the spooler and whatever it started (its own process group): asked
+// first, then forced, and reaped either way.
+void stop(pid_t pid) {
+  ::kill(-pid, SIGTERM);
+  int status;
+  for (long until = now_ms() + 1000; now_ms() < until; ::poll(nullptr, 0, 5))
+    if (::waitpid(pid, &status, WNOHANG) == pid) return;
+  ::kill(-pid, SIGKILL);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// Writes data to fd (non-blocking) while the spooler keeps taking it: false
+// when it stops reading, or takes nothing for the time limit. *last is when
+// the last byte went.
+bool feed(int fd, const std::string& data, long* last) {
+  for (std::size_t done = 0; done < data.size();) {
+    pollfd p = {fd, POLLOUT, 0};
+    const long left = *last + time_limit_ms - now_ms();
+    if (left <= 0) return false;
+    int r = ::poll(&p, 1, static_cast<int>(left));
+    if (r < 0 && errno != EINTR) return false;
+    if (r <= 0) continue;
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (n < 0) return false;
+    done += static_cast<std::size_t>(n);
+    *last = now_ms();
+  }
+  return true;
+}
+
 // Feeds data to a spooler on its standard input; true when it took it all
-// and ended with 0.
+// and ended with 0 within the time limit of the last byte sent. Past the
+// limit it is stopped. What it says goes to the program's standard error.
 bool spool(const std::string& data) {
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return false;
+  ::fcntl(pipe_fds[1], F_SETFL, O_NONBLOCK);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe_fds[0], STDIN_FILENO);
   // Its "request id is ..." would land on the terminal the program started in.
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  char name[] = "lp";
-  char* argv[] = {name, nullptr};
+  // A group of its own, so that stopping it stops what it started; no
+  // signal of the program's held back.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none;
+  sigemptyset(&none);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setpgroup(&attr, 0);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+  char name[] = "lp", title_flag[] = "-t";
+  std::string title = platform::cp437_to_utf8(job_title);
+  char* argv[] = {name, title_flag, title.data(), nullptr};
+  if (title.empty()) argv[1] = nullptr;
   pid_t pid;
-  int rc = ::posix_spawnp(&pid, name, &actions, nullptr, argv, environ);
+  int rc = ::posix_spawnp(&pid, name, &actions, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe_fds[0]);
   if (rc != 0) {
     ::close(pipe_fds[1]);
+    std::fprintf(stderr, "orsel: cannot start the print spooler lp: %s\n", std::strerror(rc));
     return false;
   }
   // A spooler that quits early must not take the program with it: SIGPIPE
@@ -59,25 +121,27 @@ bool spool(const std::string& data) {
   sigemptyset(&pipe_sig);
   sigaddset(&pipe_sig, SIGPIPE);
   ::pthread_sigmask(SIG_BLOCK, &pipe_sig, &old_mask);
-  bool fed = true;
-  for (std::size_t done = 0; done < data.size();) {
-    ssize_t n = ::write(pipe_fds[1], data.data() + done, data.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      fed = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
+  long last = now_ms();
+  bool fed = feed(pipe_fds[1], data, &last);
+  const int feed_errno = errno;
   ::close(pipe_fds[1]);
-  if (!fed && errno == EPIPE && !sigismember(&old_mask, SIGPIPE)) {
-    timespec none{};
-    ::sigtimedwait(&pipe_sig, nullptr, &none);
+  if (!fed && feed_errno == EPIPE && !sigismember(&old_mask, SIGPIPE)) {
+    timespec zero{};
+    ::sigtimedwait(&pipe_sig, nullptr, &zero);
   }
   ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
   int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-    if (errno != EINTR) return false;
+  for (;;) {
+    pid_t r = ::waitpid(pid, &status, WNOHANG);
+    if (r == pid) break;
+    if (r < 0 && errno != EINTR) return false;
+    if (now_ms() - last >= time_limit_ms) {
+      std::fprintf(stderr, "orsel: the print spooler lp did not finish within %g s; stopped\n",
+                   static_cast<double>(time_limit_ms) / 1000);
+      stop(pid);
+      return false;
+    }
+    ::poll(nullptr, 0, 5);
   }
   return fed && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -100,6 +164,8 @@ constexpr cookie_io_functions_t kPrinterIo = {nullptr, printer_write, nullptr, p
 
 }  // namespace
 
+void set_spooler_time_limit_ms(long ms) { time_limit_ms = ms < 0 ? kTimeLimitMs : ms; }
+
 std::FILE* open_printer(bool text) {
   Printer* p = new Printer;
   p->text = text;
@@ -109,3 +175,7 @@ std::FILE* open_printer(bool text) {
 }
 
 }  // namespace dos::detail
+
+namespace dos {
+void printer_title(const char* title) { detail::job_title = title != nullptr ? title : ""; }
+}  // namespace dos

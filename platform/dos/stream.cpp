@@ -343,7 +343,7 @@ std::FILE* open_write(const std::string& name, bool text) {
   std::string dir = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   std::string base = path.substr(dir.size());
   f->fd = with_retry(Access::create, [&] {
-    f->temp = dir + "." + base + ".XXXXXX";
+    f->temp = detail::temporary_template(dir, base);
     return detail::injected(Op::open) ? -1 : ::mkostemp(f->temp.data(), O_CLOEXEC);
   });
   if (f->fd < 0) {

@@ -18,6 +18,10 @@ enum class Op {
 // works again. One pending failure per op; a new call replaces it.
 void fail(Op op, int err, long after = 0, int times = 1);
 
+// The print spooler is stopped this long after the last byte it took, in
+// place of 20 s; < 0 restores that.
+void spooler_time_limit_ms(long ms);
+
 // farmalloc gives `successes` more blocks, then null until reset; -1 lifts it.
 void fail_allocations_after(long successes);
 

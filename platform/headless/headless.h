@@ -13,19 +13,22 @@
 //                      key and the release arrive together, as from a real
 //                      keyboard (Ctrl or Alt with a letter or digit, or
 //                      Shift, Ctrl or Alt with a named key)
-//   text <utf8>        typed text, each character its code page 437 byte
-//                      (characters without one are dropped)
+//   text <utf8>        typed text, each character its code page 437
+//                      spelling, one key a wait (as a typist keeps pace
+//                      with the program)
 //   move X Y           the pointer moves to (X, Y), buttons as they are
 //   press / release    the left button goes down / up where the pointer is
 //   click X Y          move, press and release arriving together
 //   alt                a tap of the left Alt key (press and release together)
-//   wait MS            lets MS milliseconds of virtual time pass
+//   wait MS            lets MS milliseconds of virtual time pass (at most
+//                      a day)
 //   snap FILE.png      writes the frame as a PNG file
 //
 // The script runs only while the program is idle: each time the program
 // waits for input (dos::kbhit with nothing to do), the next line is carried
-// out. A key, text, move, press, release, click or alt line delivers its
-// events and ends that wait; a wait line is used up by the program's waits
+// out. A key, move, press, release, click or alt line delivers its events
+// and ends that wait; a text line delivers one key a wait until its text
+// is typed; a wait line is used up by the program's waits
 // (each advances the clock by up to its own length), so timed behaviour
 // such as the auto-repeat of a held button is deterministic; snap lines are
 // done at once and the script goes on. When the program waits after the
@@ -53,8 +56,12 @@ void install();
 // Moves the virtual clock on by ms, as if the program had waited.
 void advance_ms(uint64_t ms);
 
+// The longest script file read.
+inline constexpr size_t MAX_SCRIPT_BYTES = 1 << 20;
+
 // Loads a script (replacing any other); false and a message naming the
-// line when it cannot be read or has an unknown command.
+// line when it cannot be read or has an unknown command, or naming the
+// file when it is a folder or longer than MAX_SCRIPT_BYTES.
 bool load_script(const char* path, std::string* error = nullptr);
 bool load_script_text(const std::string& text, std::string* error = nullptr);
 // Lines of the script not carried out yet (0 without a script).

@@ -1,7 +1,8 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
@@ -15,6 +16,7 @@ struct Script {
   std::vector<ScriptItem> items;
   size_t next = 0;
   uint64_t waited = 0;  // of items[next], when it is a wait
+  size_t typed = 0;     // bytes of items[next] typed, when it is text
   int failed_snaps = 0;
 };
 
@@ -47,8 +49,14 @@ void run_script(uint64_t ms) {
         ++script.next;
         break;
       case ScriptItem::Kind::Text:
-        input::post_text(it.arg.c_str());
-        ++script.next;
+        // One key a keyboard test, as a typist keeps pace: the console
+        // drops keys typed ahead of a poll.
+        if (script.typed < it.arg.size())
+          input::post(InputEvent::key(static_cast<unsigned char>(it.arg[script.typed++])));
+        if (script.typed == it.arg.size()) {
+          ++script.next;
+          script.typed = 0;
+        }
         return;
       case ScriptItem::Kind::Events:
         for (const InputEvent& e : it.events) input::post(e);
@@ -99,14 +107,25 @@ bool load_script_text(const std::string& text, std::string* error) {
 }
 
 bool load_script(const char* path, std::string* error) {
+  struct stat st;
+  if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (error) *error = std::string(path) + " is a folder, not a script";
+    return false;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     if (error) *error = std::string("cannot open ") + path;
     return false;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return load_script_text(text.str(), error);
+  // Read up to the limit only: a device such as /dev/zero never ends.
+  std::string text(MAX_SCRIPT_BYTES + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > MAX_SCRIPT_BYTES) {
+    if (error) *error = std::string(path) + " is longer than a script may be (" + std::to_string(MAX_SCRIPT_BYTES) + " bytes)";
+    return false;
+  }
+  return load_script_text(text, error);
 }
 
 int script_lines_left() { return static_cast<int>(script.items.size() - script.next); }

@@ -1,5 +1,6 @@
 #include "platform/headless/script.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <sstream>
 #include <strings.h>
@@ -24,8 +25,9 @@ bool is(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) =
 bool parse_int(const std::string& s, long* v) {
   if (s.empty()) return false;
   char* end = nullptr;
+  errno = 0;
   *v = std::strtol(s.c_str(), &end, 10);
-  return *end == '\0';
+  return *end == '\0' && errno == 0;
 }
 
 // "Alt+X", "Ctrl+Left", "F1": the key with its modifiers around it.
@@ -81,7 +83,7 @@ bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::st
     bool ok = true;
     if (is(cmd, "text")) {
       item.kind = ScriptItem::Kind::Text;
-      item.arg = line.size() > 5 ? line.substr(5) : "";
+      item.arg = input::typed_bytes(line.size() > 5 ? line.substr(5).c_str() : "");
     } else if (is(cmd, "move") || is(cmd, "click")) {
       ok = two_numbers;
       x = static_cast<int>(va);
@@ -104,6 +106,10 @@ bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::st
       item.kind = ScriptItem::Kind::Wait;
       ok = parse_int(a, &va) && va >= 0 && b.empty();
       item.ms = static_cast<uint64_t>(va);
+      if (ok && item.ms > MAX_WAIT_MS) {
+        if (error) *error = "line " + std::to_string(number) + ": a wait longer than a day (" + a + " ms)";
+        return false;
+      }
     } else if (is(cmd, "snap")) {
       item.kind = ScriptItem::Kind::Snap;
       ok = !a.empty() && b.empty();

@@ -13,9 +13,12 @@ struct ScriptItem {
   enum class Kind { Events, Text, Wait, Snap };
   Kind kind = Kind::Events;
   std::vector<InputEvent> events;  // Events: delivered together
-  std::string arg;                 // Text: the UTF-8 text; Snap: the file
+  std::string arg;                 // Text: the code page 437 bytes typed; Snap: the file
   uint64_t ms = 0;                 // Wait
 };
+
+// The longest wait a script may ask for: a day.
+inline constexpr uint64_t MAX_WAIT_MS = 24ull * 60 * 60 * 1000;
 
 bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::string* error);
 

@@ -1,5 +1,7 @@
 // The event queue and the one-input-step rule (see platform/input.h).
+#include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/input.h"
@@ -135,43 +137,37 @@ void reset() {
   detail::reset_console();
 }
 
+namespace {
+
+// Each character of typed text as its code page 437 spelling, in order;
+// bytes that make no character give none, and neither do control
+// characters, which are keys of their own, never typed text.
+template <class Take>
+void spell(const char* utf8, Take take) {
+  if (!utf8) return;
+  const char* end = utf8 + std::strlen(utf8);
+  for (const char* p = utf8; p < end;) {
+    const int32_t cp = next_utf8(p, end);
+    if (cp >= 0x20) take(cp437_spelling(static_cast<uint32_t>(cp)));
+  }
+}
+
+}  // namespace
+
 void post_text(const char* utf8, bool repeat) {
-  const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-  while (p && *p) {
-    uint32_t cp = 0;
-    int extra = 0;
-    uint32_t min = 0;
-    if (*p < 0x80) {
-      cp = *p;
-    } else if ((*p & 0xE0) == 0xC0) {
-      cp = *p & 0x1F, extra = 1, min = 0x80;
-    } else if ((*p & 0xF0) == 0xE0) {
-      cp = *p & 0x0F, extra = 2, min = 0x800;
-    } else if ((*p & 0xF8) == 0xF0) {
-      cp = *p & 0x07, extra = 3, min = 0x10000;
-    } else {
-      ++p;  // a stray continuation or an invalid lead byte
-      continue;
-    }
-    ++p;
-    bool ok = true;
-    for (int i = 0; i < extra; ++i, ++p) {
-      if ((*p & 0xC0) != 0x80) {
-        ok = false;  // truncated: resume at this byte
-        break;
-      }
-      cp = (cp << 6) | (*p & 0x3F);
-    }
-    if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
-    // Control characters are keys of their own, never typed text.
-    if (cp < 0x20) continue;
-    const std::string spelling = cp437_spelling(cp);
+  spell(utf8, [&](const std::string& spelling) {
     for (size_t i = 0; i < spelling.size(); ++i) {
       const int before = pending();
       post(InputEvent::key(static_cast<unsigned char>(spelling[i]), 0, repeat && i == 0));
       if (pending() == before) break;  // a dropped repeat takes its whole spelling with it
     }
-  }
+  });
+}
+
+std::string typed_bytes(const char* utf8) {
+  std::string bytes;
+  spell(utf8, [&](const std::string& spelling) { bytes += spelling; });
+  return bytes;
 }
 
 }  // namespace input

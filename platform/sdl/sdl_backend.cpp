@@ -32,6 +32,8 @@ namespace {
 // Room left on the desktop for the window's frame and title bar.
 constexpr int kDecorations = 64;
 
+Identity identity;
+
 unsigned sdl_buttons(uint32_t state) {
   unsigned b = 0;
   if (state & SDL_BUTTON_LMASK) b |= 1;
@@ -80,6 +82,12 @@ class SdlBackend final : public Backend {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Read by the video drivers as they start and create windows; ours
+    // wins, as it must agree with the desktop entry.
+    if (identity.window_class) {
+      SDL_setenv("SDL_VIDEO_X11_WMCLASS", identity.window_class, 1);
+      SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.window_class, 1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
     // Without a display SDL falls back to a driver that shows nothing; a
     // program nobody can see must fail to start instead.
@@ -100,6 +108,14 @@ class SdlBackend final : public Backend {
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * s,
                                SCREEN_H * s, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) return fail(error);
+    if (identity.icon && identity.icon_size > 0) {
+      const int n = identity.icon_size;
+      if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(identity.icon), n, n, 32, n * 4,
+                                                                 SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+      }
+    }
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
@@ -368,5 +384,7 @@ Backend& backend() {
 }
 
 void install() { set_default_backend(&backend()); }
+
+void set_identity(const Identity& given) { identity = given; }
 
 }  // namespace platform::sdl

@@ -1,5 +1,5 @@
 // The one-pixel line between two points, endpoints included, in any
-// direction; shared by the line primitive and the stroked font's rasteriser.
+// direction, as the line primitive draws it.
 #pragma once
 
 #include <cstdlib>

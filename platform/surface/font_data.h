@@ -23,4 +23,13 @@ struct StrokeGlyph {
 extern const int8_t kStrokePoints[][2];
 extern const StrokeGlyph kStrokeGlyphs[256];
 
+// The accented letters are a base letter and one of these accents; the
+// smallest size draws them from its own pictures of both.
+enum class Accent : uint8_t { kNone, kGrave, kAcute, kCircumflex, kDiaeresis, kTilde, kRing, kCedilla };
+struct Composed {
+  char base;  // 0: not an accented letter
+  Accent accent;
+};
+extern const Composed kComposed[256];
+
 }  // namespace platform::font_data

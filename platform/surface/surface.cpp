@@ -17,6 +17,7 @@ void State::reset() {
   size = 1;
   hjust = LEFT_TEXT;
   vjust = TOP_TEXT;
+  platform::text_clip_off();
   result = grOk;
   dirty = true;
 }

@@ -17,6 +17,7 @@ struct State {
   uint8_t fill_color;
   int thickness;
   int font, direction, size, hjust, vjust;
+  int clip_left, clip_top, clip_right, clip_bottom;  // of text
   int result;
   bool dirty;
 

@@ -7,7 +7,7 @@
 // With the bitmap font (h = 8) top-justified text at y covers rows y..y+7
 // and centred text rows y-4..y+3. The stroked font at size n has h = 2n:
 // capitals fill the upper 3n/2 rows, descenders the rest. Glyph pixels
-// never leave the box.
+// never leave the box, and none is written outside the text clip.
 //
 // Vertical text is the horizontal text turned 90 degrees counter-clockwise:
 // it reads from bottom to top and the tops of the letters face left. Its box
@@ -22,6 +22,10 @@ namespace s = platform::surface;
 namespace {
 
 const s::GlyphSet& current() { return s::glyph_set(g.font, g.size); }
+
+void put(int x, int y, uint8_t c) {
+  if (x >= g.clip_left && x <= g.clip_right && y >= g.clip_top && y <= g.clip_bottom) s::plot(x, y, c);
+}
 
 }  // namespace
 
@@ -69,11 +73,24 @@ void outtextxy(int x, int y, const char* textstring) {
     const uint8_t* px = set.pixels.data() + 2 * glyph.first;
     const uint8_t* end = px + 2 * glyph.count;
     if (horizontal) {
-      for (; px < end; px += 2) s::plot(left + pen + px[0], top + px[1], c);
+      for (; px < end; px += 2) put(left + pen + px[0], top + px[1], c);
     } else {
       const int bottom = top + h - 1 - pen;
-      for (; px < end; px += 2) s::plot(left + px[1], bottom - px[0], c);
+      for (; px < end; px += 2) put(left + px[1], bottom - px[0], c);
     }
     pen += glyph.advance;
   }
 }
+
+namespace platform {
+
+void set_text_clip(int left, int top, int right, int bottom) {
+  g.clip_left = left;
+  g.clip_top = top;
+  g.clip_right = right;
+  g.clip_bottom = bottom;
+}
+
+void text_clip_off() { set_text_clip(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
+
+}  // namespace platform

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/errors.h"
-#include "RUNLIB/files.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
@@ -16,6 +14,7 @@
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -37,13 +36,7 @@ constexpr Command COMMANDS[] = {
        pe = 0;
        DisFin();
      }},
-    {"Setup", "Salva config.", 0,
-     [] {
-       Getbkerr();
-       while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
-       }
-       Putbkerr();
-     }},
+    {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},
     {"Azioni", "Cancella", DEL, Cancella},
     {"Azioni", "Sviluppa norm.", 0,
@@ -157,6 +150,8 @@ void OnKey(int k) {
 }
 
 void StepMonth(int dir) {
+  // Month files hold 16-bit years: the steps end at the first and last.
+  if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
   ChiediSalva();
   if (dir < 0) {
     if (MesCor == 1) {
@@ -174,4 +169,5 @@ void StepMonth(int dir) {
     }
   }
   CaricaMese();
+  MonthNotices();
 }

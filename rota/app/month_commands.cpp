@@ -1,16 +1,24 @@
 #include "rota/app/month_commands.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
 #include "rota/app/chooser.h"
+#include "rota/app/recovery.h"
 #include "rota/app/screen.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
+
+// The month file CaricaMese found but could not read; empty when none.
+char damaged[13] = "";
 
 // What every load does to the list: the first worker on top, and the first
 // row highlighted when the list's length changed.
@@ -20,18 +28,98 @@ void AfterLoad(int old_nt) {
   SAL = 1;
 }
 
+void SayDamaged(const char* fn) { Messaggio("Errore", "File danneggiato:", fn); }
+
+// Reads fn as the developed month shown. False, with nothing changed, when
+// it cannot be read: that is said as a damaged file unless a device error
+// was reported on the way.
+bool Load(const char* fn) {
+  const int old_nt = NT;
+  const int reported = CriticalErrors();
+  if (!LeggiFile(fn)) {
+    if (CriticalErrors() == reported) SayDamaged(fn);
+    return false;
+  }
+  SVI = 1;
+  AfterLoad(old_nt);
+  return true;
+}
+
+// A damaged month file is far smaller than this; a larger one is no copy's.
+constexpr std::size_t kMaxKept = 16u << 20;
+
+// The bytes of src, whole; false when a read failed or there are too many.
+bool ReadWhole(const char* src, std::string& bytes) {
+  std::FILE* in = dos::fopen(src, "rb");
+  if (!in) return false;
+  char buf[8192];
+  std::size_t n;
+  while (bytes.size() <= kMaxKept && (n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
+  const bool ok = !std::ferror(in) && bytes.size() <= kMaxKept;
+  std::fclose(in);
+  return ok;
+}
+
+// A month file that is there but cannot be read.
+bool Unreadable(const char* fn) {
+  static MeseDati scratch;
+  return dos::exists(fn) && !LeggiMese(fn, scratch, true);
+}
+
+// The bytes of a month file that cannot be read go to the .BAK beside it
+// before a save replaces them. False when they could not be kept: then
+// nothing may replace them.
+bool KeepAsBackup(const char* fn) {
+  char bak[13];
+  std::memcpy(bak, fn, sizeof bak);
+  WithExtension(bak, "BAK");
+  return Fsave(bak, [fn](const char* to) {
+    std::string bytes;
+    if (!ReadWhole(fn, bytes)) return 0;
+    std::FILE* out = dos::fopen(to, "wb");
+    if (!out) return 0;
+    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && wrote ? 1 : 0;
+  });
+}
+
 }  // namespace
+
+void WithExtension(char* fn, const char* ext) {
+  char* dot = std::strrchr(fn, '.');
+  if (dot == nullptr || std::strlen(ext) > 3) return;
+  std::strcpy(dot + 1, ext);
+}
 
 void CaricaMese() {
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);
+  damaged[0] = '\0';
   const int old_nt = NT;
-  // A file that breaks the layout is not read at all, so it counts as none.
-  if (dos::exists(fn) && LeggiFile(fn))
+  const int reported = CriticalErrors();
+  // A file that breaks the layout is not read at all, so it counts as none
+  // (and is told of once the month can be seen).
+  if (dos::exists(fn) && LeggiFile(fn)) {
     SVI = 1;
-  else
+  } else {
+    if (dos::exists(fn) && CriticalErrors() == reported) std::memcpy(damaged, fn, sizeof damaged);
     DelTab();
+  }
   AfterLoad(old_nt);
+  DisFin();
+}
+
+void MonthNotices() {
+  if (damaged[0]) SayDamaged(damaged);
+  damaged[0] = '\0';
+  if (!RecoveryWaiting()) return;
+  if (!Domanda("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
+    DropRecovery();
+    return;
+  }
+  char rec[13];
+  if (!Load(RecoveryFile(rec))) return;
+  SAL = 0;  // taken back, not saved
   DisFin();
 }
 
@@ -39,10 +127,7 @@ int Carica() {
   char fn[13];
   LoadFile2(Lang("Carica", "Load"), fn, "ORS");
   if (!fn[0]) return 0;
-  const int old_nt = NT;
-  if (!LeggiFile(fn)) return 0;
-  SVI = 1;
-  AfterLoad(old_nt);
+  if (!Load(fn)) return 0;
   DisFin();
   return 1;
 }
@@ -54,16 +139,11 @@ void Salva() {
   }
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);
+  const bool unreadable = Unreadable(fn);
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
-  // A failed write leaves the old file whole and the month unsaved. The
-  // program carries on past a cancelled device error, so the screen under
-  // the error window must come back.
-  Getbkerr();
-  int written;
-  while (!(written = ScriviFile(fn)) && RetrySave(fn)) {
-  }
-  Putbkerr();
-  if (!written) return;
+  // A failed write leaves the old file whole and the month unsaved.
+  if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;
+  DropRecovery();
   Messaggio("Salva", "File salvato:", fn);
   SAL = 1;
 }

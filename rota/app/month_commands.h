@@ -5,3 +5,12 @@ void CaricaMese();  // the current month's file, or an empty table; redraws the 
 int Carica();       // "Carica": pick a file and load it; 1 when loaded
 void Salva();       // "Salva": write the current month's file
 void ChiediSalva(); // offers to save unsaved changes
+
+// What the month CaricaMese just showed calls for, once the screen can be
+// seen: "File danneggiato:" for a month file that exists but cannot be
+// read, then the question whether to take back its unsaved changes (.REC).
+void MonthNotices();
+
+// fn: a month file's name (13 bytes) given the extension ext, of at most
+// three characters ("Dic2026.ORS" with "BAK" gives Dic2026.BAK).
+void WithExtension(char* fn, const char* ext);

@@ -15,8 +15,10 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "rota/app/commands.h"
+#include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
+#include "rota/app/recovery.h"
 #include "rota/app/screen.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
@@ -99,6 +101,7 @@ int OrselMain(int argc, char** argv) {
   // The worker array and the work table are static, so start-up takes no
   // heap block that could fail.
   dos::harderr(ErrorHandler);
+  KeepUnsavedWorkAtEnd();
   StartGraph();
   M.Attiva();
   M.CM(6);
@@ -122,6 +125,8 @@ int OrselMain(int argc, char** argv) {
   EvidPul(0);
   Colora();
   M.AC();
+  const FolderHold folder;
+  MonthNotices();
 
   EventLoop();
 }

@@ -1,9 +1,11 @@
 #include "rota/app/report.h"
 
 #include <cstdio>
+#include <string>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/files.h"
+#include "platform/dos.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
 #include "rota/core/state.h"
@@ -17,30 +19,32 @@ void ExportName(char (&name)[14], const char* ext) {
 
 bool Developed() { return NT != 0 && SVI != 0; }
 
+// Opens dest, writes it with Write and closes it: 1 when all of it went.
+template <void (*Write)(std::FILE*)>
+int WriteTo(const char* dest) {
+  std::FILE* f = dos::fopen(dest, "wt");
+  if (!f) return 0;
+  Write(f);
+  return std::fclose(f) == 0;
+}
+
 }  // namespace
 
-void Print(const char* dest) {
-  if (!Developed()) return;
-  std::FILE* f = Fopen(dest, "wt");
-  if (!f) return;
-  WriteReport(f);
-  std::fclose(f);
+bool Print(const char* dest) {
+  if (!Developed()) return false;
+  dos::printer_title(("Orsel " + std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor)).c_str());
+  return Fsave(dest, WriteTo<WriteReport>);
 }
 
 void EsportaTXT() {
   if (!Developed()) return;
   char name[14];
   ExportName(name, ".TXT");
-  Print(name);
-  Messaggio("Esporta", "File esportato:", name);
+  if (Print(name)) Messaggio("Esporta", "File esportato:", name);
 }
 
 void EsportaHTM() {
   char name[14];
   ExportName(name, ".HTM");
-  std::FILE* f = Fopen(name, "wt");
-  if (!f) return;
-  WriteHtml(f);
-  std::fclose(f);
-  Messaggio("Esporta", "File esportato:", name);
+  if (Fsave(name, WriteTo<WriteHtml>)) Messaggio("Esporta", "File esportato:", name);
 }

@@ -1,6 +1,11 @@
 // The printed report, the text and the HTML export.
 #pragma once
 
-void Print(const char* dest);  // "PRN" or a file name
+// Writes the report to dest ("PRN" or a file name); true when the whole
+// report was written and closed. Nothing is written for a month that is not
+// developed or has no workers.
+bool Print(const char* dest);
+// Both confirm with "File esportato:" only once the whole file is written
+// and closed.
 void EsportaTXT();
 void EsportaHTM();

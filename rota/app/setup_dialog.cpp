@@ -8,7 +8,6 @@
 #include "GOBJ/Window.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
@@ -110,13 +109,14 @@ int DoCommand(PulText cmd[4], int b, int page) {
     case 1: return 0;
     case 2: return page;
     case SALVA:
-      Getbkerr();
-      while (!SaveOptions() && RetrySave(CONFIG_FILE)) {
-      }
-      Putbkerr();
+      SalvaConfig();
       return -1;
     default: return -1;
   }
+}
+
+void SalvaConfig() {
+  Fsave(CONFIG_FILE, [](const char*) { return SaveOptions(); });
 }
 
 void ChangeOptions(int code) {

@@ -25,8 +25,7 @@ void Predefiniti() {
   for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
 }
 
-void Leggi(std::FILE* f) {
-  TextReader in(f);
+void Leggi(TextReader& in) {
   for (int i = 0; i < 9; ++i) {
     long long v;
     if (!in.Numero(v)) break;
@@ -51,12 +50,13 @@ void Leggi(std::FILE* f) {
 }  // namespace
 
 void LoadOptions() {
-  std::FILE* f = dos::fopen(CONFIG_FILE, "rt");
+  std::string testo;
+  const bool letto = LeggiTesto(CONFIG_FILE, testo);
   Predefiniti();
   DelTab();
-  if (f) {
-    Leggi(f);
-    std::fclose(f);
+  if (letto) {
+    TextReader in(std::move(testo));
+    Leggi(in);
   }
   SommaTotali();
 }

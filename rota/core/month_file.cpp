@@ -1,5 +1,6 @@
 #include "rota/core/month_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -8,19 +9,19 @@
 
 namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
+bool Anno(long long v) { return v >= ANNO_MIN && v <= ANNO_MAX; }
 
-bool Leggi(std::FILE* f, MeseDati& m, bool intestazione, MeseGuasto& g) {
+bool Leggi(TextReader& in, MeseDati& m, bool intestazione, MeseGuasto& g) {
   auto guasto = [&g](int riga, const char* perche) {
     g = {riga, perche};
     return false;
   };
-  TextReader in(f);
   long long v[11];
   int primo = 0;
   if (intestazione) {
     if (!in.Numero(v[0]) || !in.Numero(v[1])) return guasto(1, "the month and year are missing or not numbers");
     if (v[0] < 1 || v[0] > 12) return guasto(1, "the month is not 1 to 12");
-    if (!In16(v[1])) return guasto(1, "the year is out of range");
+    if (!Anno(v[1])) return guasto(1, "the year is out of range");
     primo = 2;
   } else {
     in.SaltaRiga();
@@ -37,7 +38,8 @@ bool Leggi(std::FILE* f, MeseDati& m, bool intestazione, MeseGuasto& g) {
     m.mese = static_cast<int>(v[0]);
     m.anno = static_cast<int>(v[1]);
   }
-  for (int i = 0; i < 9; ++i) m.fig[i] = static_cast<int>(v[primo + i]);
+  m.fig[0] = static_cast<int>(nt);
+  for (int i = 1; i < 9; ++i) m.fig[i] = static_cast<int>(std::clamp<long long>(v[primo + i], 0, MAXFIG));
   std::string riga;
   for (int r = 0; r < nt; ++r) {
     if (!in.Riga(riga)) return guasto(3 + r, "the file ends before the last worker line");
@@ -53,14 +55,13 @@ bool Leggi(std::FILE* f, MeseDati& m, bool intestazione, MeseGuasto& g) {
 
 bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto) {
   MeseGuasto g;
-  std::FILE* f = dos::fopen(fg, "rt");
-  if (!f) {
+  std::string testo;
+  if (!LeggiTesto(fg, testo)) {
     if (guasto) *guasto = {0, "cannot be opened"};
     return false;
   }
-  const bool ok = Leggi(f, m, intestazione, guasto ? *guasto : g);
-  std::fclose(f);
-  return ok;
+  TextReader in(std::move(testo));
+  return Leggi(in, m, intestazione, guasto ? *guasto : g);
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
@@ -86,6 +87,7 @@ int LeggiFile(const char* fg) {
 }
 
 int ScriviFile(const char* fg) {
+  if (!Anno(AnnCor)) return 0;
   std::FILE* f = dos::fopen(fg, "wt");
   if (!f) return 0;
   bool ok = std::fprintf(f, "%d %d\n", MesCor, AnnCor) >= 0 &&

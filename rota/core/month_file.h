@@ -5,6 +5,9 @@
 
 #include "rota/core/state.h"
 
+// The years a month file holds: a 16-bit int, as the calendar's dates.
+inline constexpr int ANNO_MIN = -32768, ANNO_MAX = 32767;
+
 // The contents of a month file, read whole before anything takes them.
 struct MeseDati {
   int mese = 0, anno = 0;
@@ -21,10 +24,11 @@ struct MeseGuasto {
 
 // Reads the month file fg into m. With intestazione, line 1 must hold a
 // month 1..12 and a year, and the year and figures must fit the 16-bit
-// fields; without, line 1 is skipped. False when the file cannot be opened,
-// a number is missing or is text, the worker count is outside 1..100, or
-// the file holds fewer worker lines than it declares; then guasto, when
-// given, says where and why.
+// fields; without, line 1 is skipped. Figures are taken into 0..50, as the
+// configuration's are. False when the file cannot be opened, a number is
+// missing or is text, the worker count is outside 1..100, or the file holds
+// fewer worker lines than it declares; then guasto, when given, says where
+// and why.
 bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto = nullptr);
 
 char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
@@ -32,5 +36,6 @@ char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
 // not be opened or breaks the layout's limits.
 int LeggiFile(const char* fg);
 // 1 when the state was written whole; 0 when the open, a write or the close
-// failed (the old file then stays as it was).
+// failed (the old file then stays as it was), or when the year is one no
+// month file holds (nothing is written: what is saved must load again).
 int ScriviFile(const char* fg);

@@ -2,58 +2,72 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
-// One thread reads a file at a time, so the stream needs no lock per byte.
-namespace {
-int SaltaSpazi(std::FILE* f) {
+#include "platform/cp437.h"
+#include "platform/dos.h"
+
+bool LeggiTesto(const char* fg, std::string& testo) {
+  std::FILE* f = dos::fopen(fg, "rt");
+  if (!f) return false;
+  std::string letto(MAXTESTO + 1, '\0');
+  letto.resize(std::fread(letto.data(), 1, letto.size(), f));
+  std::fclose(f);
+  if (letto.size() > MAXTESTO) {
+    letto.resize(MAXTESTO);  // cut: no longer UTF-8 as a whole
+  } else if (platform::utf8_to_cp437(letto, &testo)) {
+    return true;
+  }
+  testo = std::move(letto);
+  return true;
+}
+
+int TextReader::SaltaSpazi() {
   int c;
-  do c = getc_unlocked(f);
-  while (c != EOF && std::isspace(c));
+  do c = Leggi();
+  while (c >= 0 && std::isspace(c));
   return c;
 }
-}  // namespace
 
 bool TextReader::Numero(long long& v) {
-  int c = SaltaSpazi(f_);
+  int c = SaltaSpazi();
   bool meno = false;
   if (c == '-' || c == '+') {
     meno = c == '-';
-    c = getc_unlocked(f_);
+    c = Leggi();
   }
-  if (c == EOF || !std::isdigit(c)) {
-    if (c != EOF) std::ungetc(c, f_);
+  if (c < 0 || !std::isdigit(c)) {
+    if (c >= 0) --at_;
     return false;
   }
   constexpr long long tetto = 999999999999LL;
   long long n = 0;
-  for (; c != EOF && std::isdigit(c); c = getc_unlocked(f_)) n = std::min(tetto, n * 10 + (c - '0'));
-  if (c != EOF) std::ungetc(c, f_);
+  for (; c >= 0 && std::isdigit(c); c = Leggi()) n = std::min(tetto, n * 10 + (c - '0'));
+  if (c >= 0) --at_;
   v = meno ? -n : n;
   return true;
 }
 
 bool TextReader::Carattere(unsigned char& ch) {
-  int c = SaltaSpazi(f_);
-  if (c == EOF) return false;
+  int c = SaltaSpazi();
+  if (c < 0) return false;
   ch = static_cast<unsigned char>(c);
   return true;
 }
 
 void TextReader::SaltaRiga() {
   int c;
-  do c = getc_unlocked(f_);
-  while (c != EOF && c != '\n');
+  do c = Leggi();
+  while (c >= 0 && c != '\n');
 }
 
-TextReader::~TextReader() { std::free(riga_); }
-
 bool TextReader::Riga(std::string& s) {
-  ssize_t n = getline(&riga_, &spazio_, f_);
-  if (n <= 0) return false;
-  if (riga_[n - 1] == '\n') --n;
-  s.assign(riga_, static_cast<std::size_t>(n));
+  if (at_ >= t_.size()) return false;
+  std::size_t fine = t_.find('\n', at_);
+  if (fine == std::string::npos) fine = t_.size();
+  s.assign(t_, at_, fine - at_);
+  at_ = std::min(fine + 1, t_.size());
   return true;
 }
 

@@ -3,15 +3,21 @@
 // Nothing read ever goes past the field it is meant for.
 #pragma once
 
-#include <cstdio>
+#include <cstddef>
 #include <string>
+
+// The longest text file read; a longer one is read up to here.
+inline constexpr std::size_t MAXTESTO = 1 << 20;
+
+// Reads the text file fg (text mode: CR LF or LF, a Ctrl-Z ends it) into
+// testo. A file that a modern editor saved as UTF-8 (valid as a whole, at
+// least one multi-byte character, each with a code page 437 byte) comes as
+// those code page 437 bytes. False when the file cannot be opened.
+bool LeggiTesto(const char* fg, std::string& testo);
 
 class TextReader {
  public:
-  explicit TextReader(std::FILE* f) : f_(f) {}
-  ~TextReader();
-  TextReader(const TextReader&) = delete;
-  TextReader& operator=(const TextReader&) = delete;
+  explicit TextReader(std::string testo) : t_(std::move(testo)) {}
 
   // An optionally signed decimal number after white space. False at the end
   // or on text, which stays unread; values beyond +-999999999999 saturate.
@@ -20,13 +26,15 @@ class TextReader {
   bool Carattere(unsigned char& c);
   // The rest of the current line, its end included.
   void SaltaRiga();
-  // The next line without its end; false when the file has ended.
+  // The next line without its end; false when the text has ended.
   bool Riga(std::string& s);
 
  private:
-  std::FILE* f_;
-  char* riga_ = nullptr;  // getline's buffer
-  std::size_t spazio_ = 0;
+  int Leggi() { return at_ < t_.size() ? static_cast<unsigned char>(t_[at_++]) : -1; }
+  int SaltaSpazi();
+
+  std::string t_;
+  std::size_t at_ = 0;
 };
 
 // Copies up to max bytes of src from position from into dst and terminates

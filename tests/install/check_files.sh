@@ -8,12 +8,12 @@ prefix=$1 id=$2 version=$3
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-for f in bin/orsel bin/orsel-start; do
+for f in bin/orsel bin/orsel-start bin/orsel-cli; do
   [ -x "$prefix/$f" ] || bad "$f is not an installed program"
 done
 for f in share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-         share/man/man1/orsel.1.gz share/man/man1/orsel-start.1.gz; do
+         share/man/man1/orsel.1.gz share/man/man1/orsel-start.1.gz share/man/man1/orsel-cli.1; do
   [ -f "$prefix/$f" ] || bad "$f is missing"
 done
 
@@ -28,8 +28,8 @@ appstreamcli validate --no-net "$meta" >/dev/null || { appstreamcli validate --n
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || bad "the metainfo launches no $id.desktop"
 grep -q "<release version=\"$version\"" "$meta" || bad "the metainfo's release is not $version"
 
-for page in orsel orsel-start; do
-  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || bad "man $page failed"
+for page in orsel.1.gz orsel-start.1.gz orsel-cli.1; do
+  warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page" 2>&1 >/dev/null) || bad "man $page failed"
   [ -z "$warnings" ] || bad "man $page warns: $warnings"
 done
 MANWIDTH=80 man -l "$prefix/share/man/man1/orsel.1.gz" 2>/dev/null | grep -q "Orsel $version" \
@@ -44,6 +44,8 @@ for s in 16 22 24 32 48 64 128 256; do
     *) bad "$icon is \"$got\", not a ${s}x$s PNG with transparency" ;;
   esac
 done
+
+[ "$("$prefix/bin/orsel-cli" --version)" = "orsel-cli $version" ] || bad "orsel-cli --version is not $version"
 
 # The program refuses arguments before it opens any window.
 out=$("$prefix/bin/orsel" extra 2>&1) && bad "orsel with an argument ended with 0"

@@ -29,7 +29,8 @@ LAYERS = {
     "rota/export": ["rota/core", "DATA", "platform"],
     "rota/cli": ["rota/export", "rota/core", "DATA", "platform"],
     "rota/app": ["rota/export", "rota/core", "RUNLIB", "GOBJ", "KEYMOUSE", "DATA", "platform"],
-    "rota": ["rota/app", "platform/sdl", "platform"],  # the programs
+    "rota": ["rota/app", "platform/sdl", "platform", "desktop"],  # the programs
+    "desktop": [],  # the window's icon, drawn at build time
     "tools": ["*"],
     "tests": ["*"],
     "bench": ["*"],

@@ -2,7 +2,8 @@
 // the stroke table of the stroked font, indexed by code page 437 byte. The
 // file's glyphs are ASCII 32 upwards; the accented letters of code page 437
 // are composed here from their base letter and an accent, so names such as
-// "Nicolò" keep their accents.
+// "Nicolò" keep their accents, and the table says which letter and accent
+// each is made of.
 //
 // The font's licence asks that this acknowledgement go with the font data
 // (it is also written into the generated table and stands in the README):
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/surface/font_data.h"
 
 namespace {
 
@@ -81,23 +83,34 @@ const std::vector<Point> kRing = {{0, -12}, {2, -10}, {0, -8}, {-2, -10}, {0, -1
 const std::vector<Point> kCedilla = {{0, 9}, {0, 11}, {2, 12}, {0, 14}, {-1, 14}};
 constexpr int kCapitalRaise = 7;  // how much higher an accent sits over a capital
 
+using platform::font_data::Accent;
+const std::vector<Point>& strokes_of(Accent a) {
+  switch (a) {
+    case Accent::kGrave: return kGrave;
+    case Accent::kAcute: return kAcute;
+    case Accent::kCircumflex: return kCircumflex;
+    case Accent::kDiaeresis: return kDiaeresis;
+    case Accent::kTilde: return kTilde;
+    case Accent::kRing: return kRing;
+    default: return kCedilla;
+  }
+}
+
 struct Composite {
   uint32_t code_point;
   char base;
-  const std::vector<Point>* accent;
+  Accent accent;
 };
+constexpr Accent kGr = Accent::kGrave, kAc = Accent::kAcute, kCi = Accent::kCircumflex,
+                 kDi = Accent::kDiaeresis, kTi = Accent::kTilde, kRi = Accent::kRing, kCe = Accent::kCedilla;
 const Composite kComposites[] = {
-    {0x00E0, 'a', &kGrave},      {0x00E1, 'a', &kAcute},     {0x00E2, 'a', &kCircumflex},
-    {0x00E4, 'a', &kDiaeresis},  {0x00E5, 'a', &kRing},      {0x00E7, 'c', &kCedilla},
-    {0x00E8, 'e', &kGrave},      {0x00E9, 'e', &kAcute},     {0x00EA, 'e', &kCircumflex},
-    {0x00EB, 'e', &kDiaeresis},  {0x00EC, 'i', &kGrave},     {0x00ED, 'i', &kAcute},
-    {0x00EE, 'i', &kCircumflex}, {0x00EF, 'i', &kDiaeresis}, {0x00F1, 'n', &kTilde},
-    {0x00F2, 'o', &kGrave},      {0x00F3, 'o', &kAcute},     {0x00F4, 'o', &kCircumflex},
-    {0x00F6, 'o', &kDiaeresis},  {0x00F9, 'u', &kGrave},     {0x00FA, 'u', &kAcute},
-    {0x00FB, 'u', &kCircumflex}, {0x00FC, 'u', &kDiaeresis}, {0x00FF, 'y', &kDiaeresis},
-    {0x00C4, 'A', &kDiaeresis},  {0x00C5, 'A', &kRing},      {0x00C7, 'C', &kCedilla},
-    {0x00C9, 'E', &kAcute},      {0x00D1, 'N', &kTilde},     {0x00D6, 'O', &kDiaeresis},
-    {0x00DC, 'U', &kDiaeresis},
+    {0x00E0, 'a', kGr}, {0x00E1, 'a', kAc}, {0x00E2, 'a', kCi}, {0x00E4, 'a', kDi}, {0x00E5, 'a', kRi},
+    {0x00E7, 'c', kCe}, {0x00E8, 'e', kGr}, {0x00E9, 'e', kAc}, {0x00EA, 'e', kCi}, {0x00EB, 'e', kDi},
+    {0x00EC, 'i', kGr}, {0x00ED, 'i', kAc}, {0x00EE, 'i', kCi}, {0x00EF, 'i', kDi}, {0x00F1, 'n', kTi},
+    {0x00F2, 'o', kGr}, {0x00F3, 'o', kAc}, {0x00F4, 'o', kCi}, {0x00F6, 'o', kDi}, {0x00F9, 'u', kGr},
+    {0x00FA, 'u', kAc}, {0x00FB, 'u', kCi}, {0x00FC, 'u', kDi}, {0x00FF, 'y', kDi}, {0x00C4, 'A', kDi},
+    {0x00C5, 'A', kRi}, {0x00C7, 'C', kCe}, {0x00C9, 'E', kAc}, {0x00D1, 'N', kTi}, {0x00D6, 'O', kDi},
+    {0x00DC, 'U', kDi},
 };
 
 Glyph compose(const Glyph& base, char base_char, const std::vector<Point>& accent) {
@@ -121,6 +134,32 @@ Glyph compose(const Glyph& base, char base_char, const std::vector<Point>& accen
   return g;
 }
 
+// Mends to the file's glyphs so that the small sizes keep them apart. The
+// file's full stop and comma, and the lower dots of colon and semicolon,
+// stand three units above the baseline (the dots of ! and ? stand on it):
+// they are moved onto it. The stems of ! and ? end a unit higher, so a
+// pixel row stays between stem and dot. The file's I is the very stroke of
+// its l: it gets serifs.
+void mend(Glyph (&table)[256]) {
+  auto lower_from_stroke = [&](char c, int stroke) {
+    int at = 0;
+    for (Point& p : table[static_cast<int>(c)].points)
+      if (p.x == kPenUp.x) ++at;
+      else if (at >= stroke) p.y += 3;
+  };
+  lower_from_stroke('.', 0);
+  lower_from_stroke(',', 0);
+  lower_from_stroke(':', 1);
+  lower_from_stroke(';', 1);
+  for (char c : {'!', '?'})
+    for (Point& p : table[static_cast<int>(c)].points)
+      if (p.x == 0 && p.y == 2) p.y = 1;
+  Glyph& i = table[static_cast<int>('I')];
+  i.left -= 1;
+  i.right += 1;
+  i.points.insert(i.points.end(), {kPenUp, {-2, -12}, {2, -12}, kPenUp, {-2, 9}, {2, 9}});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,11 +181,16 @@ int main(int argc, char** argv) {
   }
 
   Glyph table[256];
+  const Composite* composed[256] = {};
   for (int c = 32; c < 127; ++c) table[c] = file[c - 32];
+  mend(table);
   for (int b = 128; b < 256; ++b) {
     uint32_t u = platform::cp437_to_unicode(static_cast<uint8_t>(b));
     for (const Composite& k : kComposites)
-      if (k.code_point == u) table[b] = compose(table[static_cast<int>(k.base)], k.base, *k.accent);
+      if (k.code_point == u) {
+        table[b] = compose(table[static_cast<int>(k.base)], k.base, strokes_of(k.accent));
+        composed[b] = &k;
+      }
   }
 
   FILE* out = std::fopen(argv[2], "w");
@@ -179,6 +223,14 @@ int main(int argc, char** argv) {
     const Glyph& g = table[b];
     std::fprintf(out, "    {%d, %d, %d, %d, %d},  // 0x%02X\n", g.present ? 1 : 0, g.left, g.right,
                  first[b], static_cast<int>(g.points.size()), b);
+  }
+  std::fprintf(out, "};\n\nconst Composed kComposed[256] = {\n");
+  for (int b = 0; b < 256; ++b) {
+    if (composed[b])
+      std::fprintf(out, "    {'%c', Accent(%d)},  // 0x%02X\n", composed[b]->base,
+                   static_cast<int>(composed[b]->accent), b);
+    else
+      std::fprintf(out, "    {0, Accent::kNone},\n");
   }
   std::fprintf(out, "};\n\n}  // namespace platform::font_data\n");
   if (std::fclose(out) != 0) {

@@ -78,6 +78,8 @@ TEST_P(Rename, ChangesTheSelectedNameAndMarksTheMonthUnsaved) {
 INSTANTIATE_TEST_SUITE_P(
     Journeys, Rename,
     ::testing::Values(RenameCase{"Enter", "Enter\n" + CLEAR + Type("Mario Rossi") + "Enter\n", 0, "Mario Rossi"},
+                      RenameCase{"TextLineTypesAllOfIt", "Enter\n" + CLEAR + "text Mario Rossi\nEnter\n", 0,
+                                 "Mario Rossi"},
                       RenameCase{"ClickOnAName", at::ClickName(3) + CLEAR + Type("Anna") + "Enter\n", 3, "Anna"},
                       RenameCase{"AtMost16", "Enter\n" + CLEAR + Type("ABCDEFGHIJKLMNOPQRST") + "Enter\n", 0,
                                  "ABCDEFGHIJKLMNOP"},

@@ -2,6 +2,7 @@
 // months, the unsaved-changes question and the exit.
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -228,7 +229,9 @@ TEST_F(Journey, SteppingLoadsEachMonthsOwnListOrKeepsTheListWithAnEmptyTable) {
   Write("Mag2024.ORS", may.Text());
   Write("Giu2024.ORS", june.Text());
   Write("Lug2024.ORS", "7 2024\n40 7 5 3 0 2 2 2 0\nNome 1\n");  // declares more rows than it has
-  EXPECT_EQ(Play("End\nRight\nsnap june.png\nRight\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Play("End\nRight\nsnap june.png\nRight\nsnap july.png\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("july.png"), "File danneggiato:", "Lug2024.ORS");
   const Frame f = Snap("june.png");
   ExpectCell(f, 0, 0, 'B', 14);  // 1 June 2024 is a Saturday
   EXPECT_EQ(At(f, 11, 93), 1);   // first row highlighted
@@ -240,6 +243,23 @@ TEST_F(Journey, SteppingLoadsEachMonthsOwnListOrKeepsTheListWithAnEmptyTable) {
   EXPECT_EQ(ini, 0);
   EXPECT_EQ(pe, 0);
   EXPECT_TRUE(TableEmpty(Snapshot()));
+}
+
+// December 32767 is the last month a month file holds: it is saved and
+// loads again, and the step past it does not happen. A year no file holds
+// is never written.
+TEST_F(Journey, MonthStepsEndAtTheLastYearAMonthFileHolds) {
+  EXPECT_EQ(Play(DEVELOP + SAVE + "Enter\nRight\nwait 20\n", Day(32767, 12, 15)),
+            platform::headless::SCRIPT_END);
+  EXPECT_EQ(MesCor, 12);
+  EXPECT_EQ(AnnCor, 32767);
+  EXPECT_EQ(SVI, 1);
+  EXPECT_EQ(SAL, 1);
+  EXPECT_EQ(LeggiFile("Dic32767.ORS"), 1);
+  AnnCor = 32768;
+  MesCor = 1;
+  EXPECT_EQ(ScriviFile("Gen32768.ORS"), 0);
+  EXPECT_FALSE(Exists("Gen32768.ORS"));
 }
 
 }  // namespace

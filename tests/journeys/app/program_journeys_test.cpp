@@ -101,5 +101,44 @@ TEST_F(Journey, TheScriptRunnerPlaysInItsFolderAndGivesTheExitCode) {
   EXPECT_EQ(ColourIn(Snap("help.png"), 0, {143, 148, 477, 157}), Glyphs(first.c_str(), {0, 0, 1, 0, 0, 2}, 147, 150));
 }
 
+// A script may run out anywhere: in a drop-down menu, the chooser, the
+// viewer, a question, the setup window, the line editor. The runner then
+// ends with 255 and says nothing more (nor does the sanitizer build's leak
+// check).
+TEST_F(Journey, TheScriptRunnerEndsCleanlyWhereverTheScriptRunsOut) {
+  Write("Mag2024.ORS", MonthRows{}.Text());
+  const struct {
+    const char* where;
+    std::string script;
+  } rows[] = {
+      {"menu", "click 12 13\n"}, {"chooser", at::Menu(0, 0)},      {"viewer", at::Menu(3, 0)},
+      {"question", "Esc\n"},     {"setup window", at::Menu(1, 0)}, {"line editor", "Enter\n"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.where);
+    Write("run.txt", r.script);
+    std::string out;
+    EXPECT_EQ(Shell("'" + std::string(ORSEL_SCRIPT) + "' run.txt '" + Path("") + "' 2>&1", out), END);
+    EXPECT_EQ(out, "exit 255\n");
+  }
+}
+
+// A script it cannot play is refused before the program starts, with what
+// is wrong: a folder, a file without end, a wait of more than a day.
+TEST_F(Journey, TheScriptRunnerRefusesWhatItCannotPlay) {
+  Write("long.txt", "Esc\nwait 86400001\n");
+  const struct {
+    std::string script;
+    const char* says;
+  } rows[] = {{Path(""), "is a folder"}, {"/dev/zero", "is longer than"}, {"long.txt", "line 2"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.script);
+    std::string out;
+    EXPECT_EQ(Shell("'" + std::string(ORSEL_SCRIPT) + "' '" + r.script + "' '" + Path("") + "' 2>&1", out), 2);
+    EXPECT_EQ(out.rfind("orsel-script: ", 0), 0u) << out;
+    EXPECT_NE(out.find(r.says), std::string::npos) << out;
+  }
+}
+
 }  // namespace
 }  // namespace apptest

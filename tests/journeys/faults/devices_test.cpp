@@ -3,83 +3,21 @@
 // device, past a write or flush fault. The critical-error window names the
 // fault and the drive; "Riprova" once the fault is gone saves; "Annulla"
 // leaves the program running with its month unsaved and the old files whole.
-#include <cerrno>
-#include <cstdlib>
-#include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+#include <sys/wait.h>
 
-#include "platform/headless/script.h"
+#include <cerrno>
+#include <string>
+
 #include "rota/core/generation.h"
-#include "tests/journeys/app/journey.h"
+#include "tests/journeys/faults/cued_journey.h"
 
 namespace apptest {
 namespace {
 
 using dos::testing::Op;
 
-// Delegates to the headless backend; once the script is down to a cue's
-// count of lines, runs its action, before the program takes in what the
-// script just delivered.
-class Cues final : public platform::Backend {
- public:
-  std::vector<std::pair<int, std::function<void()>>> cues;  // lines left, action
-
-  bool open(const char** e) override { return Base().open(e); }
-  void close() override { Base().close(); }
-  void pump() override { Base().pump(); }
-  void present() override { Base().present(); }
-  uint64_t now_ms() override { return Base().now_ms(); }
-  void warp_mouse(int x, int y) override { Base().warp_mouse(x, y); }
-  [[noreturn]] void exit(int code) override {
-    Base().exit(code);
-    std::abort();
-  }
-  void wait_event(int ms) override {
-    Base().wait_event(ms);
-    while (!cues.empty() && platform::headless::script_lines_left() <= cues.front().first) {
-      auto act = std::move(cues.front().second);
-      cues.erase(cues.begin());
-      act();
-    }
-  }
-
- private:
-  static platform::Backend& Base() { return platform::headless::default_backend(); }
-};
-
-int Items(const std::string& script) {
-  std::vector<platform::headless::ScriptItem> items;
-  std::string error;
-  EXPECT_TRUE(platform::headless::parse_script(script, &items, &error)) << error;
-  return static_cast<int>(items.size());
-}
-
-struct Part {
-  std::string script;
-  std::function<void()> then;  // run once the part's lines are carried out
-};
-
-class DeviceFault : public Journey {
+class DeviceFault : public CuedJourney {
  protected:
-  // Plays the parts as one script, each part's action cued after its lines.
-  int PlayParts(const std::vector<Part>& parts) {
-    std::string script;
-    for (const Part& p : parts) script += p.script;
-    int left = Items(script);
-    cues_.cues.clear();
-    for (const Part& p : parts) {
-      left -= Items(p.script);
-      if (p.then) cues_.cues.emplace_back(left, p.then);
-    }
-    const int code = Play(script, Day(2024, 5, 15), &cues_);
-    platform::set_backend(nullptr);
-    dos::testing::reset();
-    EXPECT_TRUE(cues_.cues.empty()) << "the script ended before every fault was cued";
-    return code;
-  }
-
   // May 2024 on disk, loaded at start; cell (0, 1) then changed, so the
   // month in memory is unsaved.
   void StartWithASavedMonth() {
@@ -91,22 +29,7 @@ class DeviceFault : public Journey {
     old_config = Read("Orsel.Cfg");
   }
 
-  bool Shows(const Frame& f, const char* line0, const char* line1) {
-    return DialogLine(f, 210) == ExpectedDialogLine(line0, 210) &&
-           DialogLine(f, 235) == ExpectedDialogLine(line1, 235);
-  }
-
-  static std::function<void()> Arm(Op op, int err, long after) {
-    return [=] { dos::testing::fail(op, err, after, 1000000); };
-  }
-  static std::function<void()> Clear() {
-    return [] { dos::testing::reset(); };
-  }
-
   std::string old_month, old_config;
-
- private:
-  Cues cues_;
 };
 
 const std::string CHANGE_CELL = at::ClickCell(0, 1);
@@ -117,8 +40,14 @@ struct Fault {
   Op op;
   int err;
   long after;
-  const char* line0;  // the window's first line; null: no window, an ordinary failure
+  const char* line0;  // the critical-error window's first line; null: an ordinary failure
 };
+
+// What the user is shown for the fault f on file: the critical-error window
+// naming the fault and the drive, or for an ordinary failure the retry
+// question naming the file.
+const char* Line0(const Fault& f) { return f.line0 ? f.line0 : "Errore sul file"; }
+const char* Line1(const Fault& f, const char* file) { return f.line0 ? "sul drive C" : file; }
 
 void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
@@ -133,24 +62,21 @@ const Fault kFaults[] = {
 
 class Cancelled : public DeviceFault, public ::testing::WithParamInterface<Fault> {};
 
-// "Salva" over the existing file, the fault, "Annulla": no confirmation, the
-// file as it was, the change still in memory and still unsaved, so the
+// "Salva" over the existing file, the fault, "Annulla" (of the critical-error
+// window, or of the retry question after an ordinary failure): no
+// confirmation, the file as it was, the change still in memory and still unsaved, so the
 // exit asks to save it; answered no twice, the program runs on.
 TEST_P(Cancelled, SaveOfTheMonthConfirmsNothingAndKeepsItUnsaved) {
   const Fault& f = GetParam();
   StartWithASavedMonth();
   const int code = PlayParts({
       {CHANGE_CELL + "snap changed.png\n" + SAVE + "text s\n", Arm(f.op, f.err, f.after)},
-      {std::string("snap fault.png\n") + (f.line0 ? "Esc\n" : "") + "snap after.png\n", Clear()},
+      {"snap fault.png\nEsc\nsnap after.png\n", Clear()},
       {"wait 20\nEsc\nsnap ask.png\ntext n\nsnap quit.png\ntext n\nwait 20\n", nullptr},
   });
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   const Frame fault = Snap("fault.png"), after = Snap("after.png");
-  if (f.line0) {
-    EXPECT_TRUE(Shows(fault, f.line0, "sul drive C")) << "the critical-error window should name the fault";
-  } else {
-    EXPECT_EQ(fault, Snap("changed.png")) << "an ordinary failure shows nothing";
-  }
+  EXPECT_TRUE(Shows(fault, Line0(f), Line1(f, "Mag2024.ORS"))) << "the failure should be told";
   EXPECT_FALSE(Shows(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
   EXPECT_EQ(after, Snap("changed.png")) << "the screen under the error window should come back";
   EXPECT_TRUE(Shows(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
@@ -205,10 +131,10 @@ TEST_F(DeviceFault, RetryAfterTheFaultIsClearedSaves) {
 }
 
 // The configuration saved with the device full, from the menu and from
-// the setup window's "Salva": the window, then after "Annulla" the screen
-// as it was and nothing more; with an ordinary failure nothing at all. The
-// configuration on disk stays as it was.
-TEST_F(DeviceFault, SaveConfigReportsNothingBeyondTheWindowAndKeepsTheFile) {
+// the setup window's "Salva": the window (for an ordinary failure the retry
+// question naming the file), then after "Annulla" the screen as it was and
+// nothing more. The configuration on disk stays as it was.
+TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
   const struct {
     const char* how;
     std::string open, save, close;
@@ -222,18 +148,41 @@ TEST_F(DeviceFault, SaveConfigReportsNothingBeyondTheWindowAndKeepsTheFile) {
       StartWithASavedMonth();
       const int code = PlayParts({
           {w.open + "wait 20\nsnap before.png\n" + w.save, Arm(f.op, f.err, f.op == Op::write ? 100 : 0)},
-          {std::string(f.line0 ? "snap fault.png\nEsc\n" : "") + "wait 20\nsnap after.png\n", Clear()},
+          {"snap fault.png\nEsc\nwait 20\nsnap after.png\n", Clear()},
           {w.close + "wait 20\n", nullptr},
       });
       EXPECT_EQ(code, platform::headless::SCRIPT_END);
-      if (f.line0) {
-        EXPECT_TRUE(Shows(Snap("fault.png"), f.line0, "sul drive C"));
-      }
+      EXPECT_TRUE(Shows(Snap("fault.png"), Line0(f), Line1(f, "Orsel.Cfg")));
       EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "something shown after the save";
       EXPECT_EQ(Read("Orsel.Cfg"), old_config);
       EXPECT_EQ(Read("Mag2024.ORS"), old_month);
     }
   }
+}
+
+// "Stampa" with a spooler that never ends, given the month's title: once
+// the (lowered) time limit has passed it is stopped, with what it started,
+// and the device-error window tells the user; the program goes on.
+TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
+  const std::string bin = Path("bin");
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin + "/lp") << "#!/bin/sh\nprintf '%s|' \"$@\" > '" + Path("args") + "'\nsleep 30 &\necho $! > '" +
+                                    Path("sleeper") + "'\nwait\n";
+  std::filesystem::permissions(bin + "/lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  setenv("PATH", (bin + ":" + saved).c_str(), 1);
+  const auto lower = [] { dos::testing::spooler_time_limit_ms(300); };
+  const int code = PlayParts({{"wait 20\n", lower}, {DEVELOP + at::Menu(2, 4) + "snap fault.png\nEsc\nwait 20\n", nullptr}});
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(code, platform::headless::SCRIPT_END);
+  EXPECT_EQ(Read("args"), "-t|Orsel Maggio 2024|");
+  EXPECT_TRUE(Shows(Snap("fault.png"), "Errore di dispositivo", ""));
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the spooler was left behind";
+  const std::string pid = Read("sleeper");
+  ASSERT_FALSE(pid.empty());
+  const std::string state = Read("/proc/" + pid.substr(0, pid.size() - 1) + "/stat");
+  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << "what the spooler started runs on";
 }
 
 }  // namespace

@@ -260,6 +260,25 @@ TEST_F(MainScreen, HighlightRingFillsTheGapAroundTheNameAndMoves) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// Sixteen of the widest letters are a name the editor accepts: drawn whole,
+// on the button's face, clear of its bevel and of the highlight ring.
+TEST_F(MainScreen, SixteenWideLettersStayInsideTheNameButton) {
+  Month(2024, 5);
+  NT = 2;
+  std::strcpy(L[0].nom, "MMMMMMMMMMMMMMMM");
+  std::strcpy(L[1].nom, "WWWWWWWWWWWWWWWW");
+  DisFin();
+  EvidPul(0);
+  const Frame f = Snapshot();
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(L[i].nom);
+    const int y1 = 95 + 22 * i, y2 = 114 + 22 * i;
+    const Pixels name = ColourIn(f, 14, {8, y1 - 3, 119, y2 + 3});
+    EXPECT_EQ(name, Glyphs(L[i].nom, PLAIN_SMALL, 63, (y1 + y2) / 2 + 1));
+    EXPECT_EQ(ColourIn(f, 14, {14, y1 + 1, 113, y2 - 1}), name);
+  }
+}
+
 TEST(ColorDay, RedForSundaysAndHolidaysYellowForSaturdays) {
   struct Case {
     date d;

@@ -76,5 +76,39 @@ TEST_F(Buttons, AggStrFillsTheFaceAgain) {
   EXPECT_EQ(PixelsOf(5).size(), size_t(SCREEN_W * SCREEN_H));
 }
 
+// The label's pixels (text 14, effect 13) inside (x1, y1)-(x2, y2).
+Pixels LabelWithin(int x1, int y1, int x2, int y2) {
+  Pixels r;
+  for (int col : {14, 13})
+    for (auto [x, y] : PixelsOf(col))
+      if (x >= x1 && x <= x2 && y >= y1 && y <= y2) r.insert({x, y});
+  return r;
+}
+
+// A label wider than its button is cut at the face, inside the bevel, in
+// both states; what shows of it is the label as it would be drawn whole,
+// the stored label stays whole, and text drawn afterwards is not cut.
+TEST_F(Buttons, LabelWiderThanTheButtonIsCutAtItsFace) {
+  const char* wide = "MMMMMMMMMMMMMMMMMMMMMMMMM";
+  const Palette pal = {{0, 15, 7, 8, 14, 13, 0, 0, 0, 8, 7, 15, 14, 13, 0, 0}};
+  for (TStyle ts : {TStyle{2, 0, 4, 0, 1, 1}, tnorm}) {
+    SCOPED_TRACE(testing::Message() << "font " << int(ts.c));
+    platform::reset_surface();
+    DText(130, 112, wide, ts, 14, 13);
+    const Pixels whole = LabelWithin(102, 102, 158, 120);
+    for (int p : {0, 2}) {
+      platform::reset_surface();
+      PulText b;
+      b.Set(100, 100, 160, 122, FStyle{1, 0, 1}, wide, ts, pal);
+      b.p = static_cast<unsigned char>(p);
+      b.Show();
+      EXPECT_EQ(LabelWithin(0, 0, SCREEN_W - 1, SCREEN_H - 1), whole) << "state " << p;
+      EXPECT_STREQ(b.s, wide);
+    }
+    DText2(400, 400, "M", 2, 0, 4, 0, 0, 2, 12, 12);
+    EXPECT_FALSE(PixelsOf(12).empty());
+  }
+}
+
 }  // namespace
 }  // namespace gobjtest

@@ -61,6 +61,22 @@ TEST_F(Styles, FnormPanelHasNoPixelOutsideItsRectangle) {
 }
 
 // The caption anchor: 8 px in, or the middle (one lower when centred vertically).
+// A caption wider than its panel is cut at the face, inside shadow, border
+// and bevel.
+TEST_F(Styles, CaptionWiderThanItsPanelIsCutAtTheFace) {
+  Fill(9);
+  DFT2(100, 100, 160, 130, 1, 3, 2, 1, 2, 3, 4, "Una didascalia troppo lunga", 0, 0, 1, 1, 1, 1, 14, 13);
+  const Frame f = Snapshot();
+  for (int col : {14, 13})
+    for (auto [x, y] : PixelsOf(col, f)) {
+      EXPECT_TRUE(x >= 103 && x <= 154 && y >= 103 && y <= 124) << col << " at " << x << "," << y;
+    }
+  EXPECT_FALSE(PixelsOf(14, f).empty());
+  EXPECT_EQ(f[100 * SCREEN_W + 100], 1);   // the border
+  EXPECT_EQ(f[115 * SCREEN_W + 102], 2);   // the light bevel
+  EXPECT_EQ(f[115 * SCREEN_W + 159], 0);   // the shadow
+}
+
 TEST_F(Styles, CaptionAnchors) {
   struct Case {
     int jh, jv, x, y;

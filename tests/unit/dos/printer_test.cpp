@@ -1,4 +1,9 @@
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
 
 #include "tests/unit/dos/scratch.h"
 
@@ -80,6 +85,55 @@ TEST_F(Printer, SpoolerThatReadsNothingDoesNotEndTheProgram) {
   dos::harderr(recording_handler);
   EXPECT_EQ(print("PRN", std::string(1 << 20, 'x')), EOF);  // more than a pipe holds
   EXPECT_EQ(calls.size(), 1u);
+}
+
+// A spooler that takes no byte of the report is stopped once the time
+// limit has passed: the call fails as a device error, and neither it nor
+// what it started is left. (One that hangs after reading it all: the
+// journey of "Stampa".)
+TEST_F(Printer, SpoolerThatStopsReadingIsStoppedAndReaped) {
+  fs::create_directory("bin");
+  put("bin/lp", "#!/bin/sh\nsleep 30 &\necho $! > sleeper\nwait\n");
+  fs::permissions("bin/lp", fs::perms(0755));
+  ::setenv("PATH", (fs::current_path().string() + "/bin:/usr/bin:/bin").c_str(), 1);
+  dos::testing::spooler_time_limit_ms(300);
+  dos::harderr(recording_handler);
+  answers = {Answer::cancel};
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(print("PRN", std::string(1 << 20, 'x')), EOF);  // more than a pipe holds
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_LT(calls[0].ax, 0);
+  EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child left behind";
+  const std::string sleeper = get("sleeper");
+  ASSERT_FALSE(sleeper.empty());
+  const std::string state = get("/proc/" + sleeper.substr(0, sleeper.size() - 1) + "/stat");
+  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << "what the spooler started runs on";
+}
+
+// The job goes with the title last set; what a failing spooler says
+// reaches the program's standard error.
+TEST_F(Printer, JobHasItsTitleAndTheSpoolersWordsReachStandardError) {
+  fs::create_directory("bin");
+  put("bin/lp", "#!/bin/sh\nprintf '%s|' \"$@\" > args\ncat > /dev/null\necho 'lp: the printer is on fire' >&2\nexit 1\n");
+  fs::permissions("bin/lp", fs::perms(0755));
+  ::setenv("PATH", (fs::current_path().string() + "/bin:/usr/bin:/bin").c_str(), 1);
+  dos::harderr(recording_handler);
+  answers = {Answer::cancel};
+  dos::printer_title("Orsel Dicembre 2026 \x85");
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int err = ::open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(err, 2);
+  const int r = print("PRN", "page\n");
+  ::dup2(saved, 2);
+  ::close(err);
+  ::close(saved);
+  dos::printer_title("");
+  EXPECT_EQ(r, EOF);
+  EXPECT_EQ(calls.size(), 1u);
+  EXPECT_EQ(get("args"), "-t|Orsel Dicembre 2026 \u00E0|");
+  EXPECT_NE(get("stderr.txt").find("lp: the printer is on fire"), std::string::npos);
 }
 
 }  // namespace

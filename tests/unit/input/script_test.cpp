@@ -60,7 +60,8 @@ TEST_F(InputTest, ScriptDrivesKeysClicksAndWaitsOnTheVirtualClock) {
   // Input arrives at once when the program waits; only wait lines take time.
   std::vector<std::string> want = {
       "key 0 72 @0",
-      "key 138 @0",  // the text's two characters arrive together: one is read
+      "key 138 @0",  // the text's characters come one a keyboard test
+      "key 33 @0",
       "down 100 50 @500",
       "up 100 50 @500",  // in the next pass
       "down 10 20 @500",
@@ -88,6 +89,21 @@ TEST_F(InputTest, ScriptWithAnUnknownLineIsRefusedWithItsNumber) {
   std::string error;
   EXPECT_FALSE(headless::load_script("no-such-script.txt", &error));
   EXPECT_FALSE(error.empty());
+}
+
+// A wait of more than a day, a folder, and a file without end (read only
+// up to the size limit) are refused, each with what is wrong.
+TEST_F(InputTest, ScriptsBeyondTheLimitsAreRefusedWithAMessage) {
+  std::string error;
+  EXPECT_TRUE(headless::load_script_text("wait 86400000\n", &error)) << error;
+  for (const char* text : {"wait 86400001\n", "wait 99999999999999999999999\n"}) {
+    EXPECT_FALSE(headless::load_script_text(text, &error)) << text;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+  }
+  EXPECT_FALSE(headless::load_script(".", &error));
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+  EXPECT_FALSE(headless::load_script("/dev/zero", &error));
+  EXPECT_NE(error.find("longer"), std::string::npos) << error;
 }
 
 TEST_F(InputTest, ScriptFromAFileAndAnEmptyScriptEndAtTheFirstWait) {

@@ -39,6 +39,24 @@ TEST_F(KeyTest, DropsEveryKeyTypedAheadOfThePoll) {
   EXPECT_EQ(Key(), 0);
 }
 
+// A click queued behind typed-ahead keys is no type-ahead: its press is
+// seen in the pass that drops the keys, its release in the next.
+TEST_F(KeyTest, DroppingTypeAheadKeepsAClickQueuedBehindIt) {
+  const std::vector<InputEvent> keys[] = {
+      {InputEvent::key('a'), InputEvent::extended(80)},
+      {InputEvent::extended(80), InputEvent::key('a')},
+  };
+  for (const auto& typed : keys) {
+    for (const InputEvent& k : typed) input::post(k);
+    input::post(InputEvent::mouse(5, 6, 1));
+    input::post(InputEvent::mouse(5, 6, 0));
+    EXPECT_NE(Key(), 0);
+    EXPECT_EQ(input::mouse_buttons(), 1u) << "the press was taken with the keys";
+    EXPECT_EQ(Key(), 0);
+    EXPECT_EQ(input::mouse_buttons(), 0u);
+  }
+}
+
 TEST_F(KeyTest, ShiftQueriesTestTheirMasks) {
   const struct {
     int (*query)();

@@ -132,6 +132,39 @@ TEST_F(Config, DamagedAndDosFiles) {
   EXPECT_STREQ(DESC[4], "e");
 }
 
+// A file a modern editor saved as UTF-8 reads as its code page 437
+// characters when it is valid UTF-8 as a whole, holds a multi-byte
+// character and each has a code page 437 byte; any other file reads byte
+// for byte. Saving writes code page 437.
+TEST_F(Config, FilesSavedAsUtf8ReadAsTheirCharacters) {
+  const std::string head = "2 1 1 1 0 1 0 0 0\n";
+  const std::string desc = "a\nb\nc\nd\ne\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* letters;
+    const char* name0;
+  } cases[] = {
+      {"UTF-8", head + "\u00C9 B C D L\n" + desc + "Nicol\u00F2\n\u2591 Z\n", "\x90" "BCDL", "Nicol\x95"},
+      {"byte order mark", "\xEF\xBB\xBF" + head + "A B C D L\n" + desc + "Anna\nZ\n", "ABCDL", "Anna"},
+      {"code page 437", head + "\x90 B C D L\n" + desc + "Nicol\x95\nZ\n", "\x90" "BCDL", "Nicol\x95"},
+      {"no code page 437 byte", head + "A B C D L\n" + desc + "\u20AC\u00E8\nZ\n", "ABCDL", "\xE2\x82\xAC\xC3\xA8"},
+      {"not UTF-8 throughout", head + "A B C D L\n" + desc + "\u00E8\xE8\nZ\n", "ABCDL", "\xC3\xA8\xE8"},
+  };
+  for (const auto& c : cases) {
+    Scrivi("Orsel.Cfg", c.bytes);
+    LoadOptions();
+    EXPECT_EQ(Lettere(), c.letters) << c.what;
+    EXPECT_STREQ(L[0].nom, c.name0) << c.what;
+  }
+  Scrivi("Orsel.Cfg", cases[0].bytes);
+  LoadOptions();
+  EXPECT_STREQ(L[1].nom, "\xB0 Z");
+  ASSERT_EQ(SaveOptions(), 1);
+  EXPECT_EQ(Leggi("Orsel.Cfg"), "2 1 1 1 0 1 0 0 0\r\n\x90 B C D L\r\na\r\nb\r\nc\r\nd\r\ne\r\nNicol\x95" +
+                                    std::string(10, ' ') + "\r\n\xB0 Z" + std::string(13, ' ') + "\r\n");
+}
+
 TEST_F(Config, FailedWriteIsReportedAndKeepsTheOldFile) {
   LoadOptions();
   ASSERT_EQ(SaveOptions(), 1);

@@ -113,6 +113,20 @@ TEST_F(MonthFile, ContentDecides) {
   EXPECT_EQ(std::string(L[2].tur), "oltre le colonne " + std::string(14, 'M'));
 }
 
+// A month file a modern editor saved as UTF-8: its columns count
+// characters, so names and cells fall in their places once read as code
+// page 437 (the rest mark is U+2591).
+TEST_F(MonthFile, FileSavedAsUtf8ReadsAsItsCharacters) {
+  Scrivi("Gen2024.ORS", "1 2024\n2 1 0 0 0 1 0 0 0\n"
+                        "Nicol\u00F2           ABL\u2591\u2591\n"
+                        "Ren\u00E9             \u2591BA\n");
+  ASSERT_EQ(LeggiFile("Gen2024.ORS"), 1);
+  EXPECT_STREQ(L[0].nom, "Nicol\x95");
+  EXPECT_EQ(std::string(L[0].tur, 5), "ABL\xB0\xB0");
+  EXPECT_STREQ(L[1].nom, "Ren\x82");
+  EXPECT_EQ(std::string(L[1].tur, 4), "\xB0" "BA ");
+}
+
 TEST_F(MonthFile, BadFilesChangeNothing) {
   const std::string riga = "NOME             AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n";
   const struct {

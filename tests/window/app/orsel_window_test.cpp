@@ -99,6 +99,24 @@ class OrselWindow : public ::testing::Test {
     if (!dir_.empty()) fs::remove_all(dir_);
   }
 
+  // Starts the program in dir_ and gives its window the focus; false when
+  // no window came. A sanitized build would end with a leak report on what
+  // the display libraries keep to the end; the program's own code is
+  // leak-checked by the journeys.
+  bool StartProgram() {
+    program_ = Start({ORSEL_PROGRAM}, {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, dir_);
+    std::string window;
+    for (int i = 0; i < 100 && window.empty(); ++i) {
+      window = X("search --name Calvendori");
+      if (window.empty()) std::this_thread::sleep_for(100ms);
+    }
+    if (window.empty()) return false;
+    window = window.substr(0, window.find('\n'));
+    X("windowfocus --sync " + window);
+    std::this_thread::sleep_for(500ms);
+    return true;
+  }
+
   // xdotool on our display.
   std::string X(const std::string& args) { return Output("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
 
@@ -108,19 +126,7 @@ class OrselWindow : public ::testing::Test {
 };
 
 TEST_F(OrselWindow, DevelopSaveAndExitWithTheKeyboard) {
-  // A sanitized build would end with a leak report on what the display
-  // libraries keep to the end; the program's own code is leak-checked by
-  // the journeys.
-  program_ = Start({ORSEL_PROGRAM}, {"DISPLAY=" + display_, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"}, dir_);
-  std::string window;
-  for (int i = 0; i < 100 && window.empty(); ++i) {
-    window = X("search --name Calvendori");
-    if (window.empty()) std::this_thread::sleep_for(100ms);
-  }
-  ASSERT_FALSE(window.empty()) << "no window titled Calvendori";
-  window = window.substr(0, window.find('\n'));
-  X("windowfocus --sync " + window);
-  std::this_thread::sleep_for(500ms);
+  ASSERT_TRUE(StartProgram());
 
   // Alt opens "File"; two Rights reach "Azioni", two Downs "Sviluppa norm.".
   // Then "File" "Salva", the message, Esc and "Si".
@@ -143,3 +149,36 @@ TEST_F(OrselWindow, DevelopSaveAndExitWithTheKeyboard) {
 }
 
 }  // namespace
+
+// Ended from outside (SIGTERM, as at logout) with a developed month not
+// saved: the program ends as the signal ends it and keeps the month in its
+// .REC, beside the month file it did not write.
+TEST_F(OrselWindow, TerminatedWithAnUnsavedMonthKeepsItInItsRecovery) {
+  ASSERT_TRUE(StartProgram());
+  for (const char* keys : {"alt", "Right Right Down Down Return"}) {  // "Azioni" "Sviluppa norm."
+    X(std::string("key --delay 150 ") + keys);
+    std::this_thread::sleep_for(400ms);
+  }
+  std::this_thread::sleep_for(500ms);
+  ::kill(program_, SIGTERM);
+  int status = 0;
+  pid_t ended = 0;
+  for (int i = 0; i < 500 && ended == 0; ++i) {
+    ended = ::waitpid(program_, &status, WNOHANG);
+    if (ended == 0) std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_EQ(ended, program_) << "the program did not end on SIGTERM";
+  program_ = -1;
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  std::string rec = MonthFileName();
+  rec.replace(rec.size() - 3, 3, "REC");
+  EXPECT_FALSE(fs::exists(dir_ / MonthFileName()));
+  std::ifstream in(dir_ / rec);
+  std::string month, figures, row;
+  std::getline(in, month);
+  std::getline(in, figures);
+  std::getline(in, row);
+  ASSERT_GE(row.size(), 18u) << rec << " is missing or short";
+  EXPECT_NE(row.find_first_of("ABCD", 17), std::string::npos) << "the developed month was not kept: " << row;
+}

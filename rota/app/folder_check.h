@@ -1,0 +1,21 @@
+// The working folder is this program's while it runs: a second program
+// started in the same folder asks "Orsel è già aperto in questa cartella" /
+// "Continuare ?" before it goes on (a No ends it), and a program alone in
+// its folder removes the temporaries that saves killed between write and
+// rename left behind. The lock is on the folder itself: nothing is added
+// to it.
+#pragma once
+
+// Taken once the screen can be seen; let go when the program ends or dies,
+// and when this goes out of scope (a runner that unwinds the program).
+class FolderHold {
+ public:
+  FolderHold();
+  ~FolderHold();
+  FolderHold(const FolderHold&) = delete;
+  FolderHold& operator=(const FolderHold&) = delete;
+};
+
+// A name this program writes: Orsel.Cfg, or a month's three letters, its
+// year and an extension (Dic2026.ORS, Dic2026.TXT, DIC2026.REC ...).
+bool OwnFileName(const char* name);

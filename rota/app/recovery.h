@@ -1,0 +1,21 @@
+// Unsaved work kept when the program is ended from outside (logout,
+// shutdown, a closed terminal or display).
+//
+// The month in memory, developed and not saved, is written in the month
+// file's format beside its file with the extension .REC (Dic2026.REC), the
+// same crash-safe way. It counts as waiting when it is not older than the
+// month file, or there is no month file; the month commands offer it back.
+#pragma once
+
+// Installed at start-up: SIGTERM, SIGHUP and SIGINT end the program at its
+// next keyboard test, after the unsaved month is written to its .REC.
+void KeepUnsavedWorkAtEnd();
+
+// rec (13 bytes): the .REC name of the month in force.
+char* RecoveryFile(char* rec);
+
+// The month in force has a .REC that is not older than its month file.
+bool RecoveryWaiting();
+
+// Removes the .REC of the month in force, if there is one.
+void DropRecovery();

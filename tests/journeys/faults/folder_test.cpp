@@ -1,0 +1,143 @@
+// Two programs in one folder, and what dead saves left there: a second
+// program started beside a running one asks before it goes on; a program
+// alone in its folder removes the temporaries of saves killed between write
+// and rename, and nothing else.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/dos/testing.h"
+#include "rota/app/folder_check.h"
+#include "rota/core/month_file.h"
+#include "tests/journeys/faults/child_program.h"
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kTitleLine0 = "in questa cartella.";
+const char* const kTitleLine1 = "Continuare ?";
+
+class Folder : public ChildJourney {
+ protected:
+  void Age(const std::string& name, int seconds) {
+    fs::last_write_time(Path(name), fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+  }
+  std::vector<std::string> Hidden() {
+    std::vector<std::string> v;
+    for (const auto& e : fs::directory_iterator(Path("")))
+      if (e.path().filename().string()[0] == '.') v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+};
+
+TEST_F(Folder, ASecondProgramAsksAndNoEndsIt) {
+  ASSERT_TRUE(StartChild(""));
+  EXPECT_EQ(Play("wait 20\nsnap ask.png\ntext n\nwait 20\n"), 0) << "No ends the second program";
+  ExpectDialog(Snap("ask.png"), kTitleLine0, kTitleLine1);
+  EXPECT_EQ(Play("wait 20\ntext s\nwait 20\nsnap on.png\n"), platform::headless::SCRIPT_END);
+  EXPECT_FALSE(ShowsDialog(Snap("on.png"), kTitleLine0, kTitleLine1)) << "Si goes on";
+
+  // Gone with the program that held it, also when it died.
+  EndChild(SIGKILL);
+  EXPECT_EQ(Play("wait 20\nsnap alone.png\n"), platform::headless::SCRIPT_END);
+  EXPECT_FALSE(ShowsDialog(Snap("alone.png"), kTitleLine0, kTitleLine1));
+}
+
+// Two programs that went on side by side both count: a third still asks
+// when the first has ended.
+TEST_F(Folder, AProgramThatWentOnCountsForTheNext) {
+  ASSERT_TRUE(StartChild(""));
+  ASSERT_TRUE(StartChild("wait 20\ntext s\n"));  // asked, and went on
+  EndChild(SIGKILL, 0);
+  EXPECT_EQ(Play("wait 20\nsnap ask.png\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("ask.png"), kTitleLine0, kTitleLine1);
+}
+
+// A month save killed between write and rename (the handler of the
+// injected fault waits for the kill) leaves its temporary.
+int to_parent = -1;
+void WaitForTheKill(int, int, int, int) {
+  const char c = 'w';
+  (void)!::write(to_parent, &c, 1);
+  for (;;) ::pause();
+}
+
+std::string TemporaryOfAKilledSave() {
+  int p[2];
+  if (::pipe(p) != 0) return "";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    to_parent = p[1];
+    dos::harderr(WaitForTheKill);
+    dos::testing::fail(dos::testing::Op::rename, EIO, 0);
+    ScriviFile("Mag2024.ORS");
+    ::_exit(3);
+  }
+  char c = 0;
+  (void)!::read(p[0], &c, 1);
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  ::close(p[0]);
+  ::close(p[1]);
+  for (const auto& e : fs::directory_iterator("."))
+    if (e.path().filename().string()[0] == '.') return e.path().filename().string();
+  return "";
+}
+
+TEST_F(Folder, StaleTemporariesOfOurFilesGoAtStartUp) {
+  ASSERT_TRUE(StartChild(""));  // another program is running here
+  const std::string killed = TemporaryOfAKilledSave();
+  ASSERT_FALSE(killed.empty()) << "the killed save left no temporary";
+  Age(killed, 3600);
+  const std::vector<std::string> kept = {
+      ".Mag2024.ORS.Fr3sh1",  // a save going on now
+      ".Mag2024.ORS.ab12",    // no temporary's name
+      ".notes.txt.Ab12Cd",    // someone else's
+  };
+  for (const std::string& n : {std::string(".ORSEL.CFG.x9Y8z7"), std::string(".Giu2024.TXT.Q1w2E3")}) {
+    Write(n, "half");
+    Age(n, 3600);
+  }
+  for (const std::string& n : kept) {
+    Write(n, "other");
+    if (n != kept[0]) Age(n, 3600);
+  }
+  fs::create_directory(Path(".Mag2024.HTM.D1r3ct"));
+  Age(".Mag2024.HTM.D1r3ct", 3600);
+
+  // Not while another program runs here.
+  EXPECT_EQ(Play("text s\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Hidden().size(), kept.size() + 4);
+  EndChild(SIGKILL);
+
+  EXPECT_EQ(Play("wait 20\n"), platform::headless::SCRIPT_END);
+  std::vector<std::string> left = kept;
+  left.push_back(".Mag2024.HTM.D1r3ct");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(Hidden(), left);
+}
+
+TEST(OwnFileName, NamesThisProgramWrites) {
+  const struct {
+    const char* name;
+    bool ours;
+  } rows[] = {
+      {"Dic2026.ORS", true}, {"DIC2026.REC", true}, {"gen-5.bak", true},  {"Mag2024.TXT", true},
+      {"Orsel.Cfg", true},   {"ORSEL.CFG", true},   {"Dic2026", false},   {"Xyz2026.ORS", false},
+      {"Dic.ORS", false},    {"Dic2026.LONGX", false}, {"Dic20a6.ORS", false}, {"notes.txt", false},
+  };
+  for (const auto& r : rows) EXPECT_EQ(OwnFileName(r.name), r.ours) << r.name;
+}
+
+}  // namespace
+}  // namespace apptest
