@@ -1,54 +1,52 @@
 // export FILE --format pdf|xlsx|csv|ics|txt|htm [-o OUT]: a month file in
 // one of the formats the program writes, under the name the program gives
-// it (beside the month file) or as OUT.
-#include <sys/stat.h>
+// it or as OUT. The export helper (export/main.cpp) does the work, in the
+// folder entered: it alone loads the formats' libraries, so the other
+// commands keep their quick static start.
+#include <unistd.h>
 
 #include <cctype>
-#include <map>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <string>
 
 #include "rota/cli/command.h"
-#include "rota/cli/month_input.h"
-#include "rota/core/state.h"
-#include "rota/export/export.h"
 
 namespace {
 
-using rota_export::Format;
+constexpr const char* HELPER = "orsel-cli-export";
 
-const std::map<std::string, Format> FORMATS = {
-    {"pdf", Format::Pdf}, {"xlsx", Format::Xlsx}, {"csv", Format::Csv},
-    {"ics", Format::Ics}, {"txt", Format::Txt},   {"htm", Format::Htm},
-};
-
-// Names found as the program finds them, without regard to case.
-bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa, sb;
-  return ::stat(rota_export::NameOnDisk(a).c_str(), &sa) == 0 && ::stat(rota_export::NameOnDisk(b).c_str(), &sb) == 0 &&
-         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+// The helper beside this program (a build tree), else in libexec/orsel
+// under its prefix (installed); empty when neither has it.
+std::string Helper() {
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return {};
+  std::string dir(exe, static_cast<std::size_t>(n));
+  dir.erase(dir.rfind('/') + 1);
+  for (const std::string& path : {dir + HELPER, dir + "../libexec/orsel/" + HELPER})
+    if (::access(path.c_str(), X_OK) == 0) return path;
+  return {};
 }
 
 struct ExportCommand {
   std::string file;
-  std::string format;  // a key of FORMATS
+  std::string format;  // in lower case
   std::string out;
 
   int operator()() const {
-    if (!LoadMonth(file)) return EXIT_FAILED;
-    const Format f = FORMATS.at(format);
-    const std::string target = out.empty() ? rota_export::ExportName(f) : out;
-    // A slip of -o must not turn the month into its own export.
-    if (SameFile(target, file)) {
-      std::fprintf(stderr, "orsel-cli: %s is the month file itself; nothing was written\n", target.c_str());
+    const std::string helper = Helper();
+    if (helper.empty()) {
+      std::fprintf(stderr, "orsel-cli: the export helper %s is not installed beside orsel-cli\n", HELPER);
       return EXIT_FAILED;
     }
-    std::string why;
-    if (!rota_export::Export(f, target, &why)) {
-      std::fprintf(stderr, "orsel-cli: cannot write %s; nothing was written\n", why.c_str());
-      return EXIT_FAILED;
-    }
-    std::printf("%s: %s %d exported\n", target.c_str(), stm[MesCor - 1], AnnCor);
-    return EXIT_DONE;
+    std::string args[4] = {helper, file, format, out};
+    char* argv[5] = {args[0].data(), args[1].data(), args[2].data(), out.empty() ? nullptr : args[3].data(), nullptr};
+    std::fflush(nullptr);
+    ::execv(argv[0], argv);
+    std::fprintf(stderr, "orsel-cli: cannot start %s: %s\n", helper.c_str(), std::strerror(errno));
+    return EXIT_FAILED;
   }
 };
 

@@ -19,11 +19,12 @@ struct CliRun {
 
 class CliExport : public Journey {
  protected:
-  // orsel-cli in the test's folder with the arguments (a shell line).
-  CliRun Cli(const std::string& args) {
+  // orsel-cli (or the copy given) in the test's folder with the arguments
+  // (a shell line).
+  CliRun Cli(const std::string& args, const std::string& program = ORSEL_CLI) {
     CliRun r;
     const std::string err = Path("stderr.txt");
-    std::FILE* p = ::popen((std::string("'") + ORSEL_CLI + "' -C '" + Path("") + "' " + args + " 2>'" + err + "'").c_str(), "r");
+    std::FILE* p = ::popen(("'" + program + "' -C '" + Path("") + "' " + args + " 2>'" + err + "'").c_str(), "r");
     if (p == nullptr) return r;
     char buf[512];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
@@ -141,6 +142,17 @@ TEST_F(CliExport, RefusalsWriteNothing) {
   EXPECT_EQ(Read("Mag2024.ORS"), month);
   EXPECT_TRUE(fs::is_directory(Path("Mag2024.PDF")));
   EXPECT_FALSE(Exists("Giu2024.CSV"));
+  EXPECT_FALSE(Exists("Mag2024.CSV"));
+}
+
+// The formats' libraries are the helper's: an orsel-cli without it says so.
+TEST_F(CliExport, WithoutItsHelperExportSaysSoAndWritesNothing) {
+  Month();
+  fs::create_directory(Path("lonely"));
+  fs::copy_file(ORSEL_CLI, Path("lonely/orsel-cli"));
+  const CliRun r = Cli("export Mag2024.ORS --format csv", Path("lonely/orsel-cli"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("the export helper orsel-cli-export is not installed"), std::string::npos) << r.err;
   EXPECT_FALSE(Exists("Mag2024.CSV"));
 }
 
