@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/sdl/scaler.h"
+#include "platform/present/frame.h"
+#include "platform/present/scaler.h"
 
 namespace {
 
-using platform::sdl::Rect;
+using platform::present::Rect;
 
 constexpr int kW = 2 * SCREEN_W, kH = 2 * SCREEN_H;
 
@@ -26,15 +27,15 @@ void BM_ChangedRect(benchmark::State& state) {
   std::vector<uint32_t> a(SCREEN_W * SCREEN_H, 1), b = a;
   b[0] = 2;
   b.back() = 2;
-  for (auto _ : state) benchmark::DoNotOptimize(platform::sdl::changed_rect(a.data(), b.data()));
+  for (auto _ : state) benchmark::DoNotOptimize(platform::present::changed_rect(a.data(), b.data()));
 }
 BENCHMARK(BM_ChangedRect)->Unit(benchmark::kMicrosecond);
 
 void BM_ScaleWholeFrame(benchmark::State& state) {
   std::vector<uint32_t> frame(SCREEN_W * SCREEN_H, 0xAA), window(static_cast<size_t>(kW) * kH);
-  platform::sdl::Viewport v = platform::sdl::fit(kW, kH);
+  platform::present::Viewport v = platform::present::fit(kW, kH);
   for (auto _ : state) {
-    Rect r = platform::sdl::scale_into(frame.data(), {0, 0, SCREEN_W, SCREEN_H}, v, window.data(), kW, 0);
+    Rect r = platform::present::scale_into(frame.data(), {0, 0, SCREEN_W, SCREEN_H}, v, window.data(), kW, 0);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(window.data());
   }

@@ -1,8 +1,8 @@
 // The real window: SDL2 video, keyboard and mouse.
 //
 // Invariants:
-// - the cursor is composed over a copy of the frame at presentation, never
-//   written into the framebuffer, and only while the driver shows it;
+// - what is shown comes from present::Frame (the cursor over a copy of the
+//   framebuffer, the bands that changed);
 // - the window's pixels are ours (its surface, no renderer): a frame is
 //   scaled by us and only the part that differs from the one shown is
 //   drawn and sent; on X11 it goes by shared memory, as no renderer is
@@ -20,14 +20,21 @@
 
 #include "platform/graphics.h"
 #include "platform/input.h"
-#include "platform/sdl/bench_log.h"
+#include "platform/present/bench_log.h"
+#include "platform/present/frame.h"
+#include "platform/present/scaler.h"
+#include "platform/present/viewport.h"
 #include "platform/sdl/keymap.h"
-#include "platform/sdl/scaler.h"
 #include "platform/sdl/sdl.h"
-#include "platform/sdl/viewport.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace platform::sdl {
 namespace {
+
+using present::Rect;
+using present::Viewport;
+using present::fit;
+namespace bench_log = present::bench_log;
 
 // Room left on the desktop for the window's frame and title bar.
 constexpr int kDecorations = 64;
@@ -48,21 +55,6 @@ unsigned button_bit(uint8_t button) {
     case SDL_BUTTON_RIGHT: return 2;
     case SDL_BUTTON_MIDDLE: return 4;
     default: return 0;
-  }
-}
-
-void compose_cursor(uint32_t* frame, const CursorImage& c) {
-  for (int r = 0; r < 16; ++r) {
-    int y = c.y - c.hot_y + r;
-    if (y < 0 || y >= SCREEN_H) continue;
-    for (int col = 0; col < 16; ++col) {
-      int x = c.x - c.hot_x + col;
-      if (x < 0 || x >= SCREEN_W) continue;
-      uint16_t bit = static_cast<uint16_t>(0x8000u >> col);
-      uint32_t& p = frame[y * SCREEN_W + x];
-      if (!(c.screen_mask[r] & bit)) p = 0;
-      if (c.cursor_mask[r] & bit) p ^= 0xFFFFFF;
-    }
   }
 }
 
@@ -99,12 +91,16 @@ class SdlBackend final : public Backend {
     // X11's own window pixels (shared memory) beat a renderer without a
     // graphics card and are as quick with one; elsewhere SDL chooses.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (driver && std::strcmp(driver, "x11") == 0) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      x11::watch(nullptr);
+    }
+    x11::closing(false);
     SDL_EnableScreenSaver();
 
     SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int s = whole_scale(usable.w, usable.h - kDecorations);
+    int s = present::whole_scale(usable.w, usable.h - kDecorations);
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * s,
                                SCREEN_H * s, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) return fail(error);
@@ -119,24 +115,15 @@ class SdlBackend final : public Backend {
 
     SDL_ShowCursor(SDL_DISABLE);
     SDL_StartTextInput();
-    frame_.assign(SCREEN_W * SCREEN_H, 0);
-    shown_.assign(SCREEN_W * SCREEN_H, 0);
-    next_.assign(SCREEN_W * SCREEN_H, 0);
+    frame_ = present::Frame();
     surface_ = nullptr;
     held_ = 0;
     shift_ = shift_word(SDL_GetModState(), 0);
     post(InputEvent::modifiers(shift_));
-    have_frame_ = false;
     return true;
   }
 
-  void close() override {
-    if (!window_ && !SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (window_) SDL_DestroyWindow(window_);
-    window_ = nullptr;
-    surface_ = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  void close() override { close_with(0); }
 
   void pump() override {
     if (!window_) return;
@@ -206,21 +193,37 @@ class SdlBackend final : public Backend {
     int ww, wh;
     SDL_GetWindowSize(window_, &ww, &wh);
     int wx, wy;
-    to_window(fit(ww, wh), x, y, &wx, &wy);
+    present::to_window(fit(ww, wh), x, y, &wx, &wy);
     SDL_WarpMouseInWindow(window_, wx, wy);
   }
 
   [[noreturn]] void exit(int code) override {
-    close();
-    SDL_Quit();
+    close_with(code);
     std::exit(code);
   }
 
  private:
+  // `code`: the exit code should the display go away while it closes.
+  // SDL's video stays up until the process ends: quitting it puts Xlib's
+  // own error handler back and then reads the errors still on their way,
+  // among them the routine one of SDL's wake-up (see x11_errors.h), which
+  // that handler makes an exit with code 1.
+  void close_with(int code) {
+    if (!window_) return;
+    x11::closing(true, code);
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    surface_ = nullptr;
+  }
+
   bool fail(const char** error) {
     error_ = SDL_GetError();
     if (error_.empty()) error_ = "no display";
-    close();
+    // Nothing has waited for events yet, so no wake-up is on its way.
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    surface_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (error) *error = error_.c_str();
     return false;
   }
@@ -229,30 +232,22 @@ class SdlBackend final : public Backend {
   void show(const char* what) {
     if (!window_) return;
     uint64_t start = bench_log::on() ? bench_log::now_us() : 0;
-    bool changed = frame_dirty() || !have_frame_;
-    if (changed) {
-      framebuffer_rgb(frame_.data());
-      have_frame_ = true;
-    }
-    std::copy(frame_.begin(), frame_.end(), next_.begin());
-    CursorImage c = cursor();
-    if (c.visible) compose_cursor(next_.data(), c);
+    Rect bands[kMaxBands];
+    const int n = frame_.compose(bands, kMaxBands);
     long sent = 0;
     if (!current_surface()) {
-      sent = repaint_from(next_.data());
-    } else {
-      Rect bands[kMaxBands];
-      int n = changed_bands(shown_.data(), next_.data(), bands, kMaxBands);
-      if (n > 0) sent = send(next_.data(), bands, n);
+      sent = repaint_from(frame_.next());
+    } else if (n > 0) {
+      sent = send(frame_.next(), bands, n);
     }
-    shown_.swap(next_);
-    if (start) bench_log::frame(what, start, changed, surface_w_, surface_h_, sent);
+    frame_.mark_shown();
+    if (start) bench_log::frame(what, start, frame_.drew(), surface_w_, surface_h_, sent);
   }
 
   // The whole window again from the frame last shown.
   void repaint() {
     current_surface();
-    repaint_from(shown_.data());
+    repaint_from(frame_.shown());
   }
 
   // True when the window's surface is the one last drawn into, so only
@@ -295,11 +290,12 @@ class SdlBackend final : public Backend {
       Rect out;
       if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
         uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
-        out = scale_into(frame, rs[i], v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha);
+        out = present::scale_into(frame, rs[i], v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4,
+                                  alpha);
       } else {
         // Any other layout: drawn in ours, then converted.
         scratch_.resize(static_cast<size_t>(surface_w_) * surface_h_);
-        out = scale_into(frame, rs[i], v, scratch_.data(), surface_w_, 0);
+        out = present::scale_into(frame, rs[i], v, scratch_.data(), surface_w_, 0);
         const uint32_t* from = scratch_.data() + out.y * surface_w_ + out.x;
         char* to =
             static_cast<char*>(surface_->pixels) + out.y * surface_->pitch + out.x * surface_->format->BytesPerPixel;
@@ -321,7 +317,7 @@ class SdlBackend final : public Backend {
     int ww, wh;
     SDL_GetWindowSize(window_, &ww, &wh);
     int x, y;
-    to_screen(fit(ww, wh), wx, wy, &x, &y);
+    present::to_screen(fit(ww, wh), wx, wy, &x, &y);
     post(InputEvent::mouse(x, y, buttons_));
   }
 
@@ -363,11 +359,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, as last drawn into
   int surface_w_ = 0, surface_h_ = 0;
-  std::vector<uint32_t> frame_;    // the framebuffer through the palette
-  std::vector<uint32_t> shown_;    // with the cursor over it, as on screen
-  std::vector<uint32_t> next_;     // the frame being shown
+  present::Frame frame_;
   std::vector<uint32_t> scratch_;  // window pixels of an unusual layout
-  bool have_frame_ = false;
   std::string error_;
   unsigned buttons_ = 0;
   uint16_t held_ = 0;   // lock and SysReq keys held

@@ -22,6 +22,7 @@
 #include "platform/dos/testing.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
+#include "tests/support/folder.h"
 
 namespace {
 
@@ -55,18 +56,10 @@ std::string Read(const fs::path& p) {
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "orselexportXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    ResetState();
     December2026();
   }
-  void TearDown() override {
-    dos::testing::reset();
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { dos::testing::reset(); }
 
   // December 2026: the 8th (a Tuesday) and the 26th (a Saturday) are
   // holidays besides the Sundays. Six workers, among them a name with ';'
@@ -135,7 +128,8 @@ class ExportTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path old_, dir_;
+  support::ScratchFolder folder_;
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(ExportTest, NamesFollowTheMonth) {

@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/folder.h"
+
 extern char** environ;
 
 namespace {
@@ -75,9 +77,7 @@ class OrselWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
-    dir_ = fs::temp_directory_path() / ("orsel-window-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = folder_.path();
     for (int n = 140 + ::getpid() % 50; n < 400 && display_.empty(); ++n)
       if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) && !fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
         display_ = ":" + std::to_string(n);
@@ -96,7 +96,6 @@ class OrselWindow : public ::testing::Test {
       ::kill(xvfb_, SIGTERM);
       ::waitpid(xvfb_, nullptr, 0);
     }
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   // Starts the program in dir_ and gives its window the focus; false when
@@ -120,6 +119,7 @@ class OrselWindow : public ::testing::Test {
   // xdotool on our display.
   std::string X(const std::string& args) { return Output("DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null"); }
 
+  support::ScratchFolder folder_{false};  // the program's working folder
   fs::path dir_;
   std::string display_;
   pid_t xvfb_ = -1, program_ = -1;

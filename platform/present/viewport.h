@@ -2,7 +2,11 @@
 // points to screen pixels and back. Plain arithmetic, no SDL.
 #pragma once
 
-namespace platform::sdl {
+namespace platform::present {
+
+struct Rect {
+  int x, y, w, h;  // half-open; w or h 0 is empty
+};
 
 struct Viewport {
   int x, y, w, h;  // in window pixels
@@ -21,4 +25,4 @@ void to_screen(const Viewport& v, int wx, int wy, int* x, int* y);
 // The window point at the centre of screen pixel (x, y).
 void to_window(const Viewport& v, int x, int y, int* wx, int* wy);
 
-}  // namespace platform::sdl
+}  // namespace platform::present

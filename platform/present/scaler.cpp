@@ -1,4 +1,4 @@
-#include "platform/sdl/scaler.h"
+#include "platform/present/scaler.h"
 
 #include <algorithm>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "platform/graphics.h"
 
-namespace platform::sdl {
+namespace platform::present {
 namespace {
 
 // The first window offset (of `size` across n screen pixels) whose pixel
@@ -14,41 +14,6 @@ namespace {
 int first_at(int s, int n, int size) { return static_cast<int>((static_cast<long long>(s) * size + n - 1) / n); }
 
 }  // namespace
-
-int changed_bands(const uint32_t* prev, const uint32_t* next, Rect* out, int max) {
-  int n = 0, x0 = 0, x1 = 0, y0 = 0, last = -1;
-  auto close_band = [&] {
-    if (last >= 0) out[n++] = {x0, y0, x1 - x0, last + 1 - y0};
-  };
-  for (int y = 0; y < SCREEN_H; ++y) {
-    const uint32_t* a = prev + y * SCREEN_W;
-    const uint32_t* b = next + y * SCREEN_W;
-    if (std::memcmp(a, b, SCREEN_W * sizeof *a) == 0) continue;
-    int l = 0, r = SCREEN_W;
-    while (a[l] == b[l]) ++l;
-    while (a[r - 1] == b[r - 1]) --r;
-    if (last >= 0 && (y - last > kBandGap && n < max - 1)) {
-      close_band();
-      last = -1;
-    }
-    if (last < 0) {
-      x0 = l;
-      x1 = r;
-      y0 = y;
-    } else {
-      x0 = std::min(x0, l);
-      x1 = std::max(x1, r);
-    }
-    last = y;
-  }
-  close_band();
-  return n;
-}
-
-Rect changed_rect(const uint32_t* prev, const uint32_t* next) {
-  Rect r;
-  return changed_bands(prev, next, &r, 1) ? r : Rect{0, 0, 0, 0};
-}
 
 Rect scale_into(const uint32_t* frame, Rect r, const Viewport& v, uint32_t* window, int pitch, uint32_t alpha) {
   const int dx0 = first_at(r.x, SCREEN_W, v.w), dx1 = first_at(r.x + r.w, SCREEN_W, v.w);
@@ -74,4 +39,4 @@ Rect scale_into(const uint32_t* frame, Rect r, const Viewport& v, uint32_t* wind
   return {v.x + dx0, v.y + dy0, dx1 - dx0, dy1 - dy0};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::present

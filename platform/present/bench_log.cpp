@@ -1,11 +1,11 @@
-#include "platform/sdl/bench_log.h"
+#include "platform/present/bench_log.h"
 
 #include <time.h>
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace platform::sdl::bench_log {
+namespace platform::present::bench_log {
 namespace {
 
 FILE* log_file() {
@@ -39,4 +39,4 @@ void frame(const char* what, uint64_t start_us, bool changed, int w, int h, long
                static_cast<unsigned long long>(now_us()), changed ? 1 : 0, w, h, sent);
 }
 
-}  // namespace platform::sdl::bench_log
+}  // namespace platform::present::bench_log

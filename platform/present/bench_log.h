@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-namespace platform::sdl::bench_log {
+namespace platform::present::bench_log {
 
 bool on();
 uint64_t now_us();
@@ -19,4 +19,4 @@ uint64_t now_us();
 void key(uint64_t age_ms);
 void frame(const char* what, uint64_t start_us, bool changed, int w, int h, long sent);
 
-}  // namespace platform::sdl::bench_log
+}  // namespace platform::present::bench_log

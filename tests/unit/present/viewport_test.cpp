@@ -1,9 +1,9 @@
-#include "platform/sdl/viewport.h"
+#include "platform/present/viewport.h"
 
 #include <gtest/gtest.h>
 
-using platform::sdl::fit;
-using platform::sdl::Viewport;
+using platform::present::fit;
+using platform::present::Viewport;
 
 TEST(Viewport, LargestWholeFactorCentredWithBars) {
   const struct {
@@ -21,9 +21,9 @@ TEST(Viewport, LargestWholeFactorCentredWithBars) {
     EXPECT_EQ(v.w, r.v.w) << r.w << "x" << r.h;
     EXPECT_EQ(v.h, r.v.h) << r.w << "x" << r.h;
   }
-  EXPECT_EQ(platform::sdl::whole_scale(1920, 1080 - 64), 2);
-  EXPECT_EQ(platform::sdl::whole_scale(1024, 700), 1);
-  EXPECT_EQ(platform::sdl::whole_scale(3840, 2100), 4);
+  EXPECT_EQ(platform::present::whole_scale(1920, 1080 - 64), 2);
+  EXPECT_EQ(platform::present::whole_scale(1024, 700), 1);
+  EXPECT_EQ(platform::present::whole_scale(3840, 2100), 4);
 }
 
 TEST(Viewport, WindowPointsMapToScreenPixelsAndBack) {
@@ -34,14 +34,14 @@ TEST(Viewport, WindowPointsMapToScreenPixelsAndBack) {
               {0, 0, 0, 0},   {9, 19, 0, 0},  {1289, 979, 639, 479}, {1299, 999, 639, 479}};
   for (const auto& r : rows) {
     int x, y;
-    platform::sdl::to_screen(v, r.wx, r.wy, &x, &y);
+    platform::present::to_screen(v, r.wx, r.wy, &x, &y);
     EXPECT_EQ(x, r.x) << r.wx;
     EXPECT_EQ(y, r.y) << r.wy;
   }
   for (int x : {0, 1, 100, 639}) {
     int wx, wy, bx, by;
-    platform::sdl::to_window(v, x, 479 - x % 480, &wx, &wy);
-    platform::sdl::to_screen(v, wx, wy, &bx, &by);
+    platform::present::to_window(v, x, 479 - x % 480, &wx, &wy);
+    platform::present::to_screen(v, wx, wy, &bx, &by);
     EXPECT_EQ(bx, x);
     EXPECT_EQ(by, 479 - x % 480);
   }

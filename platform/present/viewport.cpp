@@ -1,10 +1,10 @@
-#include "platform/sdl/viewport.h"
+#include "platform/present/viewport.h"
 
 #include <algorithm>
 
 #include "platform/graphics.h"
 
-namespace platform::sdl {
+namespace platform::present {
 
 int whole_scale(int w, int h) { return std::max(1, std::min(w / SCREEN_W, h / SCREEN_H)); }
 
@@ -40,4 +40,4 @@ void to_window(const Viewport& v, int x, int y, int* wx, int* wy) {
   *wy = v.y + static_cast<int>((2LL * y + 1) * v.h / (2 * SCREEN_H));
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::present
