@@ -406,8 +406,16 @@ bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, 
 
 }  // namespace rota_export
 
-#if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps what it parsed and what cairo's fonts looked up for the
-// life of the process, out of the leak checker's sight.
+// life of the process, out of the leak checker's sight (gcc and clang say
+// they check for leaks in their own ways).
+#if defined(__SANITIZE_ADDRESS__)
+#define ORSEL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORSEL_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef ORSEL_LEAK_CHECKED
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif
