@@ -6,8 +6,8 @@
 
 namespace {
 
-// The stored pixels must stay below what one 64 KB block of the original
-// held; larger pictures are beyond the reader.
+// Fewer than 65536 stored pixels, the most a 16-bit count numbers; larger
+// pictures are beyond the reader.
 constexpr unsigned long MAX_PIXELS = 65536;
 constexpr unsigned int COMPACT_MAX = 255;
 

@@ -36,9 +36,9 @@ inline constexpr int ESC = 27;
 inline constexpr int INV = 13;  // Enter
 
 // Shift-state queries: 1 when the bit is set, read afresh on every call.
-// NUMON, CAPSON and SCROLLON (and NUM, CAPS, SCROLL) test the masks the
-// program has always tested, which the BIOS assigns to the neighbouring
-// lock: NUMON reads Scroll Lock, CAPSON Num Lock, SCROLLON Caps Lock.
+// NUMON, CAPSON and SCROLLON (and NUM, CAPS, SCROLL) each test the bit the
+// BIOS flags give to the neighbouring lock: NUMON reads Scroll Lock, CAPSON
+// Num Lock, SCROLLON Caps Lock.
 int RSHIFT();
 int LSHIFT();
 int SHIFT();

@@ -18,7 +18,7 @@ bool retry_chosen = false;
 bool in_handler = false;
 
 constexpr int kDriveC = 2;
-// Bit 15 of the 16-bit AX, sign-extended as the original int was, so both
+// Bit 15 of the 16-bit AX, sign-extended as a 16-bit int is, so both
 // ax < 0 and ax & 0x8000 tell a device from a disk.
 constexpr int kDeviceAx = static_cast<int16_t>(0x8000);
 

@@ -11,7 +11,7 @@
 //   since the previous kbhit (an animation); otherwise only input can change
 //   anything and it is long (kInputWaitMs);
 // - ORSEL_BUSY_POLL=1 in the environment at start-up turns every wait off,
-//   the way the DOS program polled; for benchmarks only.
+//   a loop that polls without pause; for benchmarks only.
 // - a frame is presented when pixels or the cursor changed, at most once per
 //   kFrameMs, before the backend is pumped and always before a wait, so what
 //   the user sees is never stale while the program sleeps.

@@ -22,6 +22,10 @@ PulText Con[2];
 PulText Mov[6];
 const FStyle fst = {0, 0, 1};
 const TStyle tsm = {2, 0, 4, 0, 1, 1};
+date Today;
+int NV;
+int ini;
+int pe;
 
 namespace {
 

@@ -1,7 +1,9 @@
-// The main screen's objects and drawing: header, main window, selection
-// highlight, exit command, About box. The objects live for the whole run.
+// The main screen's objects, state and drawing: header, main window,
+// selection highlight, exit command, About box. The objects live for the
+// whole run.
 #pragma once
 
+#include "DATA/date.h"
 #include "GOBJ/Menu.h"
 #include "GOBJ/PulText.h"
 #include "GOBJ/styles.h"
@@ -14,6 +16,11 @@ extern PulText Con[2];   // month buttons: 0 previous, 1 next
 extern PulText Mov[6];   // movement buttons, commands 0 to 5 of Muovi
 extern const FStyle fst; // 0, 0, 1: caption panels, day labels, names, cells
 extern const TStyle tsm; // 2, 0, 4, 0, 1, 1: day labels and names
+
+extern date Today;  // the system date, read once at start-up
+extern int NV;      // worker rows on screen: the smaller of NT and 17
+extern int ini;     // the worker in the first visible row (scroll position)
+extern int pe;      // the highlighted visible row (worker ini + pe); -1 before the first
 
 void DisMenu();
 void DisFin();

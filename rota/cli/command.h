@@ -21,3 +21,4 @@ using Registration = void (*)(CLI::App& app, Action& action);
 void RegisterDevelop(CLI::App& app, Action& action);
 void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
+void RegisterExport(CLI::App& app, Action& action);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow};
+const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
@@ -22,7 +22,7 @@ std::string Failure(const CLI::App* app, const CLI::Error& e) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app("Develop, check and show Orsel's monthly rotas without the window.", "orsel-cli");
+  CLI::App app("Develop, check, show and export Orsel's monthly rotas without the window.", "orsel-cli");
   app.set_version_flag("--version", "orsel-cli " ORSEL_VERSION);
   app.require_subcommand(1);
   app.failure_message(Failure);

@@ -14,17 +14,6 @@ namespace {
 int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
 unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
 
-void Predefiniti() {
-  const int numeri[9] = {30, 7, 5, 3, 0, 2, 2, 2, 0};
-  for (int i = 0; i < 9; ++i) *kNumeri[i] = numeri[i];
-  const char lettere[] = "ABCDL";
-  for (int i = 0; i < 5; ++i) *kLettere[i] = static_cast<unsigned char>(lettere[i]);
-  const char* const desc[5] = {"Orario  8:00-12:00", "Orario 12:00-16:00", "Orario 16:00-20:00",
-                               "Turno prolungato", "Giorno Libero"};
-  for (int i = 0; i < 5; ++i) std::strcpy(DESC[i], desc[i]);
-  for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
-}
-
 void Leggi(TextReader& in) {
   for (int i = 0; i < 9; ++i) {
     long long v;

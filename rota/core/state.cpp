@@ -1,30 +1,27 @@
 #include "rota/core/state.h"
 
+#include <cstdio>
 #include <cstring>
 
 lav L[MAXLAV];
-char TT[MAXLAV][TTCOL];
-int TS[MAXLAV];
-int TL[MAXLAV];
-
 int NT;
-int NAL, NBL, NCL, NDL, NTL;
-int NAS, NBS, NCS, NDS, NTS;
 
 unsigned char turA, turB, turC, turD, turL;
 char DESC[5][MAXDESC + 1];
 
-date Today;
+int NAL, NBL, NCL, NDL, NTL;
+int NAS, NBS, NCS, NDS, NTS;
+
 unsigned char MesCor;
 int AnnCor;
 const char* const stm[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-
-int NV;
-int ini;
-int pe;
 int SVI;
 int SAL;
+
+char TT[MAXLAV][TTCOL];
+int TS[MAXLAV];
+int TL[MAXLAV];
 
 void SommaTotali() {
   NTL = NAL + NBL + NCL + NDL;
@@ -40,4 +37,24 @@ void DelTab() {
   }
   SVI = 0;
   SAL = 0;
+}
+
+void Predefiniti() {
+  NT = 30;
+  NAL = 7, NBL = 5, NCL = 3, NDL = 0;
+  NAS = 2, NBS = 2, NCS = 2, NDS = 0;
+  turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
+  const char* const desc[5] = {"Orario  8:00-12:00", "Orario 12:00-16:00", "Orario 16:00-20:00",
+                               "Turno prolungato", "Giorno Libero"};
+  for (int i = 0; i < 5; ++i) std::strcpy(DESC[i], desc[i]);
+  for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
+}
+
+void ResetState() {
+  std::memset(L, 0, sizeof L);
+  std::memset(TS, 0, sizeof TS);
+  std::memset(TL, 0, sizeof TL);
+  Predefiniti();
+  SommaTotali();
+  DelTab();
 }

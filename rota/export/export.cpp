@@ -1,11 +1,11 @@
 #include "rota/export/export.h"
 
-#include <sys/stat.h>
-
 #include <ctime>
 
 #include "platform/dos.h"
 #include "rota/core/check.h"
+#include "rota/core/report_html.h"
+#include "rota/core/report_text.h"
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
 #include "rota/export/output.h"
@@ -18,6 +18,8 @@ std::string ExportName(Format f) {
     case Format::Xlsx: return MonthStem() + ".XLSX";
     case Format::Csv: return MonthStem() + ".CSV";
     case Format::Ics: return MonthStem() + "-ICS";
+    case Format::Txt: return MonthStem() + ".TXT";
+    case Format::Htm: return MonthStem() + ".HTM";
   }
   return MonthStem();
 }
@@ -35,6 +37,9 @@ bool Export(Format f, const std::string& path, std::string* why) {
     case Format::Ics: return WriteFolder(path, CalendarsOfMonth(v, std::time(nullptr)), why);
     case Format::Xlsx: return XlsxOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
     case Format::Pdf: return PdfOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
+    // The menu's text and HTML exports, byte for byte.
+    case Format::Txt: return WriteStream(path, true, WriteReport, why);
+    case Format::Htm: return WriteStream(path, true, WriteHtml, why);
   }
   return false;
 }

@@ -1,16 +1,22 @@
 // The month in the shared state in the formats people share: a PDF chart
-// for the notice board, a spreadsheet, CSV, and each worker's calendar.
+// for the notice board, a spreadsheet, CSV, and each worker's calendar; and
+// the text and HTML exports of the menu, for the command line.
 #pragma once
 
 #include <string>
 
 namespace rota_export {
 
-enum class Format { Pdf, Xlsx, Csv, Ics };
+enum class Format { Pdf, Xlsx, Csv, Ics, Txt, Htm };
 
 // The name beside the month file: Dic2026.PDF, Dic2026.XLSX, Dic2026.CSV,
-// and the folder Dic2026-ICS.
+// the folder Dic2026-ICS, Dic2026.TXT and Dic2026.HTM.
 std::string ExportName(Format f);
+
+// The name on disk of path: path itself when it is there, else the entry of
+// its folder that differs from it only in case, as the platform's files find
+// names.
+std::string NameOnDisk(const std::string& path);
 
 // Whether path already holds an export: a file, or for the calendars a
 // folder (names compare without regard to case, as the month files' do).

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/dos.h"
+#include "rota/export/export.h"
 
 namespace rota_export {
 namespace {
@@ -41,9 +43,9 @@ Place Split(const std::string& path) {
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// As the platform's files: a name that differs only in case is the same
-// folder, and keeps the name it has.
-std::string OnDisk(const std::string& path) {
+}  // namespace
+
+std::string NameOnDisk(const std::string& path) {
   struct stat st;
   if (::lstat(path.c_str(), &st) == 0) return path;
   const Place p = Split(path);
@@ -59,6 +61,8 @@ std::string OnDisk(const std::string& path) {
   return found;
 }
 
+namespace {
+
 void SyncFolder(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -69,7 +73,7 @@ void SyncFolder(const std::string& dir) {
 // Where the folder goes: path itself, or the folder a link at path points
 // to. Empty with errno when path is something other than a folder.
 std::string Target(const std::string& path, bool* existing) {
-  std::string name = OnDisk(path);
+  std::string name = NameOnDisk(path);
   struct stat st;
   *existing = false;
   if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? name : std::string();
@@ -107,22 +111,70 @@ std::string Swap(const std::string& fresh, const std::string& target) {
   return aside;
 }
 
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Nothing can stand in the way inside the new folder and nobody looks there
+// yet: the files are written straight, their writeback is started for all
+// at once, and each is on disk before the folder takes its place.
+bool WriteInto(const std::string& dir, const std::vector<CalendarFile>& files, std::string* why) {
+  std::vector<int> fds;
+  bool ok = true;
+  std::string failed;
+  int err = 0;
+  for (const CalendarFile& f : files) {
+    const std::string path = dir + "/" + f.name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) fds.push_back(fd);
+    if (fd < 0 || !WriteAll(fd, f.bytes)) {
+      ok = false;
+      err = errno;
+      failed = path;
+      break;
+    }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  for (int fd : fds) {
+    if (ok && ::fsync(fd) != 0) {
+      ok = false;
+      err = errno;
+      failed = dir;
+    }
+    ::close(fd);
+  }
+  return ok || Fail(why, failed, err ? err : EIO);
+}
+
 }  // namespace
 
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string* why) {
+bool WriteStream(const std::string& path, bool text, const std::function<void(std::FILE*)>& write,
+                 std::string* why) {
   errno = 0;
-  std::FILE* f = dos::fopen(path.c_str(), "wb");
+  std::FILE* f = dos::fopen(path.c_str(), text ? "wt" : "wb");
   if (f == nullptr) return Fail(why, path, errno ? errno : EIO);
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  write(f);
+  const bool written = !std::ferror(f);
   // The close publishes the file; it fails when a write or the rename did.
   const bool closed = std::fclose(f) == 0;
   if (!written || !closed) return Fail(why, path, errno ? errno : EIO);
   return true;
 }
 
+bool WriteWhole(const std::string& path, const std::string& bytes, std::string* why) {
+  return WriteStream(path, false, [&](std::FILE* f) { std::fwrite(bytes.data(), 1, bytes.size(), f); }, why);
+}
+
 bool FolderExists(const std::string& path) {
   struct stat st;
-  return ::stat(OnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(NameOnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool WriteFolder(const std::string& path, const std::vector<CalendarFile>& files, std::string* why) {
@@ -144,11 +196,10 @@ bool WriteFolder(const std::string& path, const std::vector<CalendarFile>& files
     ::chmod(fresh.c_str(), 0777 & ~mask);
   }
   std::error_code ec;
-  for (const CalendarFile& f : files)
-    if (!WriteWhole(fresh + "/" + f.name, f.bytes, why)) {
-      std::filesystem::remove_all(fresh, ec);
-      return false;
-    }
+  if (!WriteInto(fresh, files, why)) {
+    std::filesystem::remove_all(fresh, ec);
+    return false;
+  }
   SyncFolder(fresh);
   std::string old_place;
   if (existing) {

@@ -1,6 +1,8 @@
 // Putting an export on disk as the month files are: whole or not at all.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,12 @@
 
 namespace rota_export {
 
-// Writes bytes as the file path through the platform's file streams (a
-// temporary in the same folder, renamed over the old file once complete).
-// False with the reason when anything failed; the old file then stays.
+// Writes the file path through the platform's file streams (a temporary in
+// the same folder, renamed over the old file once complete), in text mode
+// (CR LF line ends) or as bytes; write puts the contents. False with the
+// reason when anything failed; the old file then stays.
+bool WriteStream(const std::string& path, bool text, const std::function<void(std::FILE*)>& write,
+                 std::string* why);
 bool WriteWhole(const std::string& path, const std::string& bytes, std::string* why);
 
 // Writes the files into a new folder beside path and puts it in the place

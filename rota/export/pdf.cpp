@@ -54,6 +54,12 @@ class Chart {
     Plan();
   }
 
+  ~Chart() {
+    if (hatch_ != nullptr) cairo_pattern_destroy(hatch_);
+  }
+  Chart(const Chart&) = delete;
+  Chart& operator=(const Chart&) = delete;
+
   int Pages() const { return pages_; }
 
   void Page(int p) {
@@ -62,7 +68,9 @@ class Chart {
     double row_y = Head(y);
     const int first = p * per_page_;
     const int last = std::min(static_cast<int>(v_.worker.size()), first + per_page_);
+    const double body = row_y;
     for (int r = first; r < last; ++r, row_y += row_h_) Row(r, row_y);
+    Grid(body, row_h_, last - first, false);
     WeekRules(y, row_y);
     if (p == pages_ - 1) Coverage(row_y + COVER_GAP);
     Footer();
@@ -213,23 +221,30 @@ class Chart {
       Font(8, true);
       Text(t < nshown_ ? v_.shift[shown_[t]].text : "Tot", x + TOTAL_W / 2, y + h / 2, 1);
     }
-    Grid(y, h, true);
+    Grid(y, h, 1, true);
     return y + h;
   }
 
-  // Thin lines around every cell of a band of height h at y; the totals'
+  // Thin lines around every cell of n rows of height h from y; the totals'
   // columns split or as one.
-  void Grid(double y, double h, bool head, bool totals = true) {
+  void Grid(double y, double h, int n, bool head, bool totals = true) {
+    const double bottom = y + h * n;
     Colour(cr_, RULE);
     cairo_set_line_width(cr_, 0.35);
-    cairo_rectangle(cr_, MARGIN, y, totals_x_ + totals_w_ - MARGIN, h);
+    for (int i = 0; i <= n; ++i) {
+      cairo_move_to(cr_, MARGIN, y + i * h);
+      cairo_line_to(cr_, totals_x_ + totals_w_, y + i * h);
+    }
+    cairo_move_to(cr_, MARGIN, y);
+    cairo_line_to(cr_, MARGIN, bottom);
     for (int j = 0; j <= v_.days; ++j) {
       cairo_move_to(cr_, grid_x_ + j * day_w_, y);
-      cairo_line_to(cr_, grid_x_ + j * day_w_, y + h);
+      cairo_line_to(cr_, grid_x_ + j * day_w_, bottom);
     }
-    for (int t = 1; totals && t <= nshown_; ++t) {
+    for (int t = 1; t <= nshown_ + 1; ++t) {
+      if (!totals && t <= nshown_) continue;
       cairo_move_to(cr_, totals_x_ + t * TOTAL_W, y);
-      cairo_line_to(cr_, totals_x_ + t * TOTAL_W, y + h);
+      cairo_line_to(cr_, totals_x_ + t * TOTAL_W, bottom);
     }
     if (head) {
       cairo_move_to(cr_, grid_x_, y + DAY_ROW_H);
@@ -256,19 +271,29 @@ class Chart {
     cairo_stroke(cr_);
   }
 
-  // Fine diagonal hatching in the holiday red: a rest day.
+  // Fine diagonal hatching in the holiday red: a rest day. One tile, laid
+  // as a pattern, keeps the file small.
   void RestMark(double x, double y, double w, double h) {
-    cairo_save(cr_);
-    cairo_rectangle(cr_, x, y, w, h);
-    cairo_clip(cr_);
-    Colour(cr_, 0xD08080);
-    cairo_set_line_width(cr_, 0.5);
-    for (double d = -h; d < w; d += 3.2) {
-      cairo_move_to(cr_, x + d, y + h);
-      cairo_line_to(cr_, x + d + h, y);
+    if (hatch_ == nullptr) {
+      constexpr double S = 3.2;
+      const cairo_rectangle_t tile = {0, 0, S, S};
+      cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &tile);
+      cairo_t* t = cairo_create(surface);
+      Colour(t, 0xD08080);
+      cairo_set_line_width(t, 0.5);
+      for (double d = -S; d <= S; d += S) {
+        cairo_move_to(t, d, 2 * S);
+        cairo_line_to(t, d + 2 * S, 0);
+      }
+      cairo_stroke(t);
+      cairo_destroy(t);
+      hatch_ = cairo_pattern_create_for_surface(surface);
+      cairo_surface_destroy(surface);
+      cairo_pattern_set_extend(hatch_, CAIRO_EXTEND_REPEAT);
     }
-    cairo_stroke(cr_);
-    cairo_restore(cr_);
+    cairo_set_source(cr_, hatch_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
   }
 
   void Row(int r, double y) {
@@ -298,7 +323,6 @@ class Chart {
       Font(7.5, s < 0);
       Text(std::to_string(n), x + TOTAL_W / 2, y + row_h_ / 2, 1, n == 0 ? 0xA0A0A0 : INK);
     }
-    Grid(y, row_h_, false);
   }
 
   const DayCheck* Checked(int j) const {
@@ -310,6 +334,7 @@ class Chart {
   // Per active shift and day: the workers on it over its figure, a short
   // day in red and an over-staffed one in orange.
   void Coverage(double y) {
+    const double top = y;
     Font(7, true);
     Text("Copertura: in turno / richiesti", MARGIN, y - COVER_GAP / 2 + 1, 0, 0x404040);
     for (int k = 0; k < ncovered_; ++k, y += COVER_ROW_H) {
@@ -336,8 +361,8 @@ class Chart {
       Font(6.5, short_days > 0);
       Text(short_days == 0 ? "coperto" : std::to_string(short_days) + (short_days == 1 ? " giorno scoperto" : " giorni scoperti"),
            totals_x_ + totals_w_ / 2, y + COVER_ROW_H / 2, 1, short_days ? HOLIDAY_TEXT : 0x404040);
-      Grid(y, COVER_ROW_H, false, false);
     }
+    Grid(top, COVER_ROW_H, ncovered_, false, false);
   }
 
   void Footer() {
@@ -352,6 +377,7 @@ class Chart {
   int covered_[NSHIFT] = {}, ncovered_ = 0;  // the coverage rows
   double totals_w_ = 0, grid_x_ = 0, day_w_ = 0, totals_x_ = 0;
   double legend_h_ = 0, row_h_ = MAX_ROW_H;
+  cairo_pattern_t* hatch_ = nullptr;
   int per_page_ = 1, pages_ = 1;
 };
 
@@ -380,8 +406,16 @@ bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, 
 
 }  // namespace rota_export
 
-#if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps what it parsed and what cairo's fonts looked up for the
-// life of the process, out of the leak checker's sight.
+// life of the process, out of the leak checker's sight (gcc and clang say
+// they check for leaks in their own ways).
+#if defined(__SANITIZE_ADDRESS__)
+#define ORSEL_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORSEL_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef ORSEL_LEAK_CHECKED
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 #endif

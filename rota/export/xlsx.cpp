@@ -286,7 +286,10 @@ class Book {
 bool XlsxOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why) {
   // The library writes to a file name of its own: a private temporary,
   // read back whole, so the caller can publish it as every export is.
-  std::string tmp = (std::filesystem::temp_directory_path() / "orsel-xlsx-XXXXXX").string();
+  std::error_code ec;
+  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+  if (ec) dir = "/tmp";
+  std::string tmp = (dir / "orsel-xlsx-XXXXXX").string();
   const int fd = ::mkstemp(tmp.data());
   if (fd < 0) {
     if (why) *why = "no temporary file for the workbook";

@@ -5,12 +5,13 @@
 
 #include "platform/headless/headless.h"
 #include "tests/fuzz/support.h"
+#include "tests/support/folder.h"
 #include "tests/fuzz/targets.h"
 
 namespace {
 
 const fuzz::Target* target = nullptr;
-fuzz::WorkFolder* folder = nullptr;
+support::ScratchFolder* folder = nullptr;
 
 void Leave() { delete folder; }
 
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::fprintf(stderr, "no fuzz target %s\n", FUZZ_TARGET);
     std::abort();
   }
-  folder = new fuzz::WorkFolder;
+  folder = new support::ScratchFolder;
   std::atexit(Leave);
   return 0;
 }

@@ -15,6 +15,7 @@
 #include "platform/dos/testing.h"
 #include "platform/input.h"
 #include "tests/fuzz/support.h"
+#include "tests/support/folder.h"
 #include "tests/fuzz/targets.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_P(Replay, SeedsAndCrashesPass) {
   const auto corpora = Corpora();
   for (const auto& d : corpora.at(t->name))
     for (const auto& f : Files(d)) inputs.push_back(f);
-  fuzz::WorkFolder folder;
+  support::ScratchFolder folder;
   for (const auto& p : inputs) {
     SCOPED_TRACE(p.string());
     const std::string b = Bytes(p);

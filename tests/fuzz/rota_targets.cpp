@@ -1,11 +1,12 @@
 // The rota's own files: the configuration, the month file, and the previous
 // month's file as the continuation reads it. Whatever a file holds, what is
 // read must fit the data model, a file refused must change nothing, what is
-// read must save and read back the same, show, print, and the month must
-// develop.
+// read must save and read back the same, show, print, export, and the
+// month must develop.
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
 #include "rota/core/state.h"
+#include "rota/export/formats.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
 
@@ -43,6 +45,28 @@ void Reports() {
   WriteHtml(htm);
   FUZZ_CHECK(std::fclose(txt) == 0 && std::fclose(htm) == 0);
   for (unsigned char c : ReadFile("REPORT.HTM")) FUZZ_CHECK(c < 0x80);
+}
+
+// The shared formats of what was read, in memory: whatever the names,
+// letters and descriptions hold, each is made, the calendars' names are
+// safe, and the texts stand where they should. The chart and the workbook
+// cost most; they are made for one input in sixteen.
+void Formats(const uint8_t* data, std::size_t size) {
+  const rota_export::MonthView v = rota_export::ViewOfMonth();
+  const std::string csv = rota_export::CsvOfMonth(v);
+  FUZZ_CHECK(csv.rfind("\xEF\xBB\xBFNome;1;", 0) == 0);
+  const auto calendars = rota_export::CalendarsOfMonth(v, 1798675200);
+  FUZZ_CHECK(calendars.size() == static_cast<std::size_t>(NT));
+  for (const auto& c : calendars) {
+    FUZZ_CHECK(c.name.size() > 8 && c.name.compare(c.name.size() - 4, 4, ".ics") == 0);
+    for (char ch : c.name) FUZZ_CHECK(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_' || ch == '-' || ch == '.');
+    FUZZ_CHECK(c.bytes.rfind("BEGIN:VCALENDAR\r\n", 0) == 0);
+  }
+  if (size == 0 || data[size / 3] % 16 != 0) return;
+  const RotaCheck k = CheckRota();
+  std::string bytes, why;
+  FUZZ_CHECK(rota_export::XlsxOfMonth(v, k, &bytes, &why) && bytes.rfind("PK", 0) == 0);
+  FUZZ_CHECK(rota_export::PdfOfMonth(v, k, &bytes, &why) && bytes.rfind("%PDF-", 0) == 0);
 }
 
 bool Permutation(const int* v, int n) {
@@ -111,6 +135,7 @@ void MonthFile(const uint8_t* data, std::size_t size) {
 
   Reports();
   SVI = 1;
+  Formats(data, size);
   for (const std::string& line : CheckLines(CheckRota())) FUZZ_CHECK(line.size() <= std::size_t(CHECK_WIDTH));
   Develop(data, size);
 }

@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
+#include "tests/support/pixels.h"
 
 namespace fuzz {
 namespace {
@@ -42,11 +43,11 @@ void Viewer(const uint8_t* data, std::size_t size) {
 
   StartScreen();
   Background();
-  const std::vector<uint8_t> before = Frame();
+  const support::Frame before = support::Snapshot();
   Post(ViewerKeys(data, size, {Key(END), Key(PGS), Key(SU), Key(GIU), Key(PGG), Key(HOM), Key(SU), Key(ESC)}));
   ViewFile("Aiuto", "testo.txt");
   FUZZ_CHECK(platform::input::pending() == 0);
-  FUZZ_CHECK(Frame() == before);
+  FUZZ_CHECK(support::Snapshot() == before);
 
   // The open's error area and the table of lines granted, no line: an
   // empty page.
@@ -80,7 +81,7 @@ void MenuFile(const uint8_t* data, std::size_t size) {
     for (int j = 0; j < m.nm[i]; ++j) FUZZ_CHECK(strnlen(m.voc[i][j], MAXCHV + 1) <= MAXCHV);
   }
   m.Show();
-  const std::vector<uint8_t> bar = Frame();
+  const support::Frame bar = support::Snapshot();
   // Every menu opened from the keyboard, its items walked, then dismissed.
   std::vector<InputEvent> keys;
   for (int i = 0; i < m.nt; ++i) {
@@ -93,7 +94,7 @@ void MenuFile(const uint8_t* data, std::size_t size) {
   Post(keys);
   FUZZ_CHECK(m.Attiva(1) == 0);
   FUZZ_CHECK(platform::input::pending() == 0);
-  FUZZ_CHECK(Frame() == bar);
+  FUZZ_CHECK(support::Snapshot() == bar);
 }
 
 // Bytes: mode, nc, two of label style, the label's length, the label, then

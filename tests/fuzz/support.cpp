@@ -14,7 +14,9 @@
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
+#include "rota/app/screen.h"
 #include "rota/core/state.h"
+#include "tests/support/platform.h"
 
 namespace fuzz {
 namespace {
@@ -58,20 +60,6 @@ void Fail(const char* file, int line, const char* what) {
 
 void ThrowOnFailure(bool on) { throw_on_failure = on; }
 
-WorkFolder::WorkFolder() {
-  old_ = std::filesystem::current_path().string();
-  std::string tmpl = (std::filesystem::temp_directory_path() / "orsel-fuzz-XXXXXX").string();
-  if (!::mkdtemp(tmpl.data())) Fail(__FILE__, __LINE__, "no temporary folder");
-  dir_ = tmpl;
-  std::filesystem::current_path(dir_);
-}
-
-WorkFolder::~WorkFolder() {
-  std::error_code ec;
-  std::filesystem::current_path(old_, ec);
-  std::filesystem::remove_all(dir_, ec);
-}
-
 void ClearFolder() {
   for (const std::string& n : FolderNames()) ::unlink(n.c_str());
 }
@@ -103,11 +91,8 @@ std::vector<std::string> FolderNames() {
 }
 
 void StartScreen() {
-  dos::testing::reset();
-  platform::input::reset();
-  platform::reset_surface();
   posted.Reset();
-  platform::set_backend(&posted);
+  support::ResetPlatform(&posted);
 }
 
 void Post(const std::vector<platform::InputEvent>& events) {
@@ -121,10 +106,6 @@ void Post(const std::vector<platform::InputEvent>& events) {
 
 platform::InputEvent Key(int code) {
   return code < 0 ? platform::InputEvent::extended(-code) : platform::InputEvent::key(code & 0xFF);
-}
-
-std::vector<uint8_t> Frame() {
-  return std::vector<uint8_t>(platform::framebuffer(), platform::framebuffer() + SCREEN_W * SCREEN_H);
 }
 
 RotaState Snapshot() {
@@ -144,8 +125,7 @@ RotaState Snapshot() {
 }
 
 void SetKnownState() {
-  std::memset(L, 0, sizeof L);
-  std::memset(DESC, 0, sizeof DESC);
+  ResetState();
   NT = 7;
   NAL = 2, NBL = 1, NCL = 1, NDL = 1, NAS = 1, NBS = 1, NCS = 0, NDS = 0;
   SommaTotali();

@@ -28,19 +28,7 @@ void ThrowOnFailure(bool on);
 #define FUZZ_CHECK(c) ((c) ? (void)0 : ::fuzz::Fail(__FILE__, __LINE__, #c))
 
 // ---- Files ----------------------------------------------------------------------
-// A fresh temporary folder made the working directory; the old one is put
-// back and the folder removed by the destructor.
-class WorkFolder {
- public:
-  WorkFolder();
-  ~WorkFolder();
-  WorkFolder(const WorkFolder&) = delete;
-  WorkFolder& operator=(const WorkFolder&) = delete;
-  const std::string& path() const { return dir_; }
-
- private:
-  std::string old_, dir_;
-};
+// The targets run in a scratch folder (tests/support/folder.h).
 // Removes every file of the working directory.
 void ClearFolder();
 void WriteFile(const char* name, const uint8_t* data, std::size_t size);
@@ -62,7 +50,6 @@ void StartScreen();
 // of nothing, since a key read drops the keys typed ahead of it).
 void Post(const std::vector<platform::InputEvent>& events);
 platform::InputEvent Key(int code);  // a character 1..255, or minus a scan code
-std::vector<uint8_t> Frame();
 
 // ---- Rota state -------------------------------------------------------------------
 // Everything of the shared rota state a file reader may touch.

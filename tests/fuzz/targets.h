@@ -2,7 +2,7 @@
 // bytes, puts them where the reader finds them (a file in the working
 // folder, or keys for the line editor), runs the real reader and checks what
 // must hold whatever the bytes were. It needs a working folder of its own
-// (WorkFolder) and leaves the global state as it likes.
+// (ScratchFolder) and leaves the global state as it likes.
 #pragma once
 
 #include <cstddef>

@@ -8,7 +8,7 @@ prefix=$1 id=$2 version=$3
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-for f in bin/orsel bin/orsel-start bin/orsel-cli; do
+for f in bin/orsel bin/orsel-start bin/orsel-cli libexec/orsel/orsel-cli-export; do
   [ -x "$prefix/$f" ] || bad "$f is not an installed program"
 done
 for f in share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
@@ -46,6 +46,11 @@ for s in 16 22 24 32 48 64 128 256; do
 done
 
 [ "$("$prefix/bin/orsel-cli" --version)" = "orsel-cli $version" ] || bad "orsel-cli --version is not $version"
+# orsel-cli export finds its helper in libexec.
+work=$(mktemp -d)
+{ "$prefix/bin/orsel-cli" -C "$work" develop 5 2024 && "$prefix/bin/orsel-cli" -C "$work" export Mag2024.ORS --format csv; } \
+  >/dev/null && [ -s "$work/Mag2024.CSV" ] || bad "the installed orsel-cli cannot export"
+rm -rf "$work"
 
 # The program refuses arguments before it opens any window.
 out=$("$prefix/bin/orsel" extra 2>&1) && bad "orsel with an argument ended with 0"

@@ -20,7 +20,7 @@ echo "== $(basename "$deb")"
 dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli usr/share/man/man1/orsel-cli.1 usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
+for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli usr/libexec/orsel/orsel-cli-export usr/share/man/man1/orsel-cli.1 usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          usr/share/man/man1/orsel.1.gz usr/share/man/man1/orsel-start.1.gz usr/share/doc/orsel/copyright \
          usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/orsel.png; do

@@ -79,7 +79,7 @@ TEST_F(Journey, F3OntoAFolderAsksAsTheSavesDoAndWritesNothing) {
   std::filesystem::create_directory(Path("Mag2024.PDF"));
   EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\nEnter\nwait 20\nsnap asked.png\nEsc\nwait 20\nsnap after.png\n"), END);
   ExpectDialog(Snap("asked.png"), "Errore sul file", "Mag2024.PDF");
-  EXPECT_TRUE(DialogLine(Snap("after.png"), 210).empty());  // no message after it
+  EXPECT_TRUE(DialogLine(Snap("after.png"), 0).empty());  // no message after it
   EXPECT_TRUE(std::filesystem::is_directory(Path("Mag2024.PDF")));
 }
 

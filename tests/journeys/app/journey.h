@@ -23,9 +23,14 @@
 #include "rota/app/orsel.h"
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
-#include "tests/screen/app/pixels.h"
+#include "tests/support/dialog.h"
+#include "tests/support/folder.h"
+#include "tests/support/pixels.h"
+#include "tests/support/platform.h"
 
 namespace apptest {
+
+using namespace support;
 
 inline date Day(int y, int m, int d) {
   return {static_cast<short>(y), static_cast<unsigned char>(d), static_cast<unsigned char>(m)};
@@ -107,31 +112,15 @@ inline std::string Config(int nt, const int weekday[4] = nullptr, const int satu
 
 class Journey : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("orsel-journey-" + std::to_string(::getpid()) + "-" + info->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
-    SetTextFolder("");
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { SetTextFolder(""); }
 
   // Runs the program with today as its date until it exits or the script
   // runs out; gives the exit code (platform::headless::SCRIPT_END when the
   // script ran out). The last screen stays in the framebuffer. A backend
   // given stands between the program and the headless one.
   int Play(const std::string& script, date today = Day(2024, 5, 15), platform::Backend* backend = nullptr) {
-    platform::set_backend(backend);
-    platform::reset_surface();
-    platform::input::reset();
-    platform::headless::reset();
-    dos::testing::reset();
+    ResetPlatform(backend);
+    ResetState();
     std::string error;
     EXPECT_TRUE(platform::headless::load_script_text(script, &error)) << error;
     SetStartDate(today);
@@ -148,25 +137,25 @@ class Journey : public ::testing::Test {
   }
 
   void Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::ofstream(folder_ / name, std::ios::binary) << text;
   }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
   std::string Read(const std::string& name) const {
-    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ifstream in(folder_ / name, std::ios::binary);
     std::ostringstream o;
     o << in.rdbuf();
     return o.str();
   }
   Frame Snap(const std::string& name) const {
-    Frame f = ReadSnap((dir_ / name).string());
+    Frame f = ReadSnap((folder_ / name).string());
     EXPECT_FALSE(f.empty()) << "no snapshot " << name;
     if (f.empty()) f.assign(SCREEN_W * SCREEN_H, 255);
     return f;
   }
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
  private:
-  std::filesystem::path old_, dir_;
+  ScratchFolder folder_;
 };
 
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
@@ -190,8 +179,8 @@ inline bool TableEmpty(const Frame& f) {
 }
 
 inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
-  EXPECT_EQ(DialogLine(f, 210), ExpectedDialogLine(line0, 210)) << "first line should read " << line0;
-  EXPECT_EQ(DialogLine(f, 235), ExpectedDialogLine(line1, 235)) << "second line should read " << line1;
+  EXPECT_EQ(DialogLine(f, 0), DialogLineOf(line0, 0)) << "first line should read " << line0;
+  EXPECT_EQ(DialogLine(f, 1), DialogLineOf(line1, 1)) << "second line should read " << line1;
 }
 
 // The rows of a month as Sviluppa develops them from the current state.

@@ -146,7 +146,7 @@ TEST_F(Journey, DeletingNeedsAYesAndNeverTheLastWorker) {
   EXPECT_EQ(NT, 10);
   Write("Orsel.Cfg", Config(1));
   EXPECT_EQ(Play("Del\nsnap after.png\nwait 20\n"), END);
-  EXPECT_TRUE(DialogLine(Snap("after.png"), 210).empty());
+  EXPECT_TRUE(DialogLine(Snap("after.png"), 0).empty());
   EXPECT_EQ(NT, 1);
 }
 

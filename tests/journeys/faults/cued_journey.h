@@ -63,11 +63,6 @@ inline int Items(const std::string& script) {
   return static_cast<int>(items.size());
 }
 
-// The frame shows a dialog with these two lines.
-inline bool ShowsDialog(const Frame& f, const char* line0, const char* line1) {
-  return DialogLine(f, 210) == ExpectedDialogLine(line0, 210) && DialogLine(f, 235) == ExpectedDialogLine(line1, 235);
-}
-
 struct Part {
   std::string script;
   std::function<void()> then;  // run once the part's lines are carried out
@@ -92,8 +87,6 @@ class CuedJourney : public Journey {
     EXPECT_TRUE(cues_.cues.empty()) << "the script ended before every fault was cued";
     return code;
   }
-
-  static bool Shows(const Frame& f, const char* line0, const char* line1) { return ShowsDialog(f, line0, line1); }
 
   static std::function<void()> Arm(dos::testing::Op op, int err, long after) {
     return [=] { dos::testing::fail(op, err, after, 1000000); };

@@ -67,8 +67,8 @@ TEST_F(CuedJourney, DamagedBytesThatCannotBeKeptAreNotReplaced) {
   std::filesystem::create_directory(Path("Mag2024.BAK"));
   EXPECT_EQ(Play("Enter\n" + DEVELOP + SAVE + "text s\nsnap asked.png\nEsc\nwait 20\nsnap after.png\n"),
             platform::headless::SCRIPT_END);
-  EXPECT_TRUE(Shows(Snap("asked.png"), "Errore sul file", "Mag2024.BAK"));
-  EXPECT_FALSE(Shows(Snap("after.png"), "File salvato:", "Mag2024.ORS"));
+  EXPECT_TRUE(ShowsDialog(Snap("asked.png"), "Errore sul file", "Mag2024.BAK"));
+  EXPECT_FALSE(ShowsDialog(Snap("after.png"), "File salvato:", "Mag2024.ORS"));
   EXPECT_EQ(Read("Mag2024.ORS"), CutShort());
   EXPECT_EQ(SAL, 0);
 }
@@ -83,10 +83,10 @@ TEST_F(CuedJourney, ASaveOntoAFolderNamesTheFileAndRetries) {
                 {"Enter\nsnap saved.png\nEnter\nwait 20\n", nullptr},
             }),
             platform::headless::SCRIPT_END);
-  EXPECT_TRUE(Shows(Snap("asked.png"), "Errore sul file", "Mag2024.ORS"));
-  EXPECT_FALSE(Shows(Snap("after.png"), "File salvato:", "Mag2024.ORS"));
-  EXPECT_TRUE(Shows(Snap("again.png"), "Errore sul file", "Mag2024.ORS"));
-  EXPECT_TRUE(Shows(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
+  EXPECT_TRUE(ShowsDialog(Snap("asked.png"), "Errore sul file", "Mag2024.ORS"));
+  EXPECT_FALSE(ShowsDialog(Snap("after.png"), "File salvato:", "Mag2024.ORS"));
+  EXPECT_TRUE(ShowsDialog(Snap("again.png"), "Errore sul file", "Mag2024.ORS"));
+  EXPECT_TRUE(ShowsDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
   MeseDati m;
   EXPECT_TRUE(LeggiMese("Mag2024.ORS", m, true));
   EXPECT_EQ(SAL, 1);

@@ -76,11 +76,11 @@ TEST_P(Cancelled, SaveOfTheMonthConfirmsNothingAndKeepsItUnsaved) {
   });
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   const Frame fault = Snap("fault.png"), after = Snap("after.png");
-  EXPECT_TRUE(Shows(fault, Line0(f), Line1(f, "Mag2024.ORS"))) << "the failure should be told";
-  EXPECT_FALSE(Shows(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
+  EXPECT_TRUE(ShowsDialog(fault, Line0(f), Line1(f, "Mag2024.ORS"))) << "the failure should be told";
+  EXPECT_FALSE(ShowsDialog(after, "File salvato:", "Mag2024.ORS")) << "a failed save was confirmed";
   EXPECT_EQ(after, Snap("changed.png")) << "the screen under the error window should come back";
-  EXPECT_TRUE(Shows(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
-  EXPECT_TRUE(Shows(Snap("quit.png"), "Vuoi veramente", "uscire ?"));
+  EXPECT_TRUE(ShowsDialog(Snap("ask.png"), "Vuoi salvare", "le modifiche ?")) << "the month should still be unsaved";
+  EXPECT_TRUE(ShowsDialog(Snap("quit.png"), "Vuoi veramente", "uscire ?"));
   EXPECT_EQ(Read("Mag2024.ORS"), old_month);
   for (const auto& e : std::filesystem::directory_iterator("."))
     EXPECT_NE(e.path().filename().string()[0], '.') << "a temporary left behind";
@@ -109,9 +109,9 @@ TEST_F(DeviceFault, RetryAfterTheFaultIsClearedSaves) {
         {"Enter\nsnap saved.png\nEnter\nwait 20\nsnap end.png\n", nullptr},
     });
     EXPECT_EQ(code, platform::headless::SCRIPT_END);
-    EXPECT_TRUE(Shows(Snap("fault.png"), r.f.line0, "sul drive C"));
-    EXPECT_TRUE(Shows(Snap("again.png"), r.f.line0, "sul drive C")) << "a retry into the fault should ask again";
-    EXPECT_TRUE(Shows(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
+    EXPECT_TRUE(ShowsDialog(Snap("fault.png"), r.f.line0, "sul drive C"));
+    EXPECT_TRUE(ShowsDialog(Snap("again.png"), r.f.line0, "sul drive C")) << "a retry into the fault should ask again";
+    EXPECT_TRUE(ShowsDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
     EXPECT_EQ(Snap("end.png"), Snap("changed.png")) << "the error window should be gone";
     EXPECT_EQ(SAL, 1);
     const std::string now = Read("Mag2024.ORS");
@@ -152,7 +152,7 @@ TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
           {w.close + "wait 20\n", nullptr},
       });
       EXPECT_EQ(code, platform::headless::SCRIPT_END);
-      EXPECT_TRUE(Shows(Snap("fault.png"), Line0(f), Line1(f, "Orsel.Cfg")));
+      EXPECT_TRUE(ShowsDialog(Snap("fault.png"), Line0(f), Line1(f, "Orsel.Cfg")));
       EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "something shown after the save";
       EXPECT_EQ(Read("Orsel.Cfg"), old_config);
       EXPECT_EQ(Read("Mag2024.ORS"), old_month);
@@ -177,7 +177,7 @@ TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   setenv("PATH", saved.c_str(), 1);
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   EXPECT_EQ(Read("args"), "-t|Orsel Maggio 2024|");
-  EXPECT_TRUE(Shows(Snap("fault.png"), "Errore di dispositivo", ""));
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", ""));
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the spooler was left behind";
   const std::string pid = Read("sleeper");
   ASSERT_FALSE(pid.empty());

@@ -69,9 +69,9 @@ TEST_P(ErrorWindow, GivesTheScreenBackAndNothingIsConfirmed) {
       {"snap fault.png\n" + c.answer + "wait 20\n" + c.close + "wait 20\nsnap after.png\n", Clear()},
   });
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
-  EXPECT_TRUE(Shows(Snap("fault.png"), c.line0, c.failing_spooler ? "" : "sul drive C"));
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), c.line0, c.failing_spooler ? "" : "sul drive C"));
   const Frame after = Snap("after.png");
-  EXPECT_FALSE(Shows(after, c.line0, c.failing_spooler ? "" : "sul drive C")) << "the window was left drawn";
+  EXPECT_FALSE(ShowsDialog(after, c.line0, c.failing_spooler ? "" : "sul drive C")) << "the window was left drawn";
   if (c.same_screen) {
     EXPECT_EQ(after, Snap("before.png")) << "the screen under the window should come back";
   }
@@ -94,10 +94,10 @@ TEST_F(CuedJourney, ADeviceErrorAtStartUpIsSeenAndAnswered) {
   Write("Mag2024.ORS", may.Text());
   AtStart([] { dos::testing::fail(Op::read, EIO, 0, 1); });
   EXPECT_EQ(PlayParts({{"snap fault.png\nEsc\nwait 20\nsnap after.png\n", nullptr}}), platform::headless::SCRIPT_END);
-  EXPECT_TRUE(Shows(Snap("fault.png"), "Errore di lettura", "sul drive C"));
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di lettura", "sul drive C"));
   const Frame after = Snap("after.png");
-  EXPECT_FALSE(Shows(after, "Errore di lettura", "sul drive C"));
-  EXPECT_FALSE(Shows(after, "File danneggiato:", "Mag2024.ORS")) << "a device error is no damaged file";
+  EXPECT_FALSE(ShowsDialog(after, "Errore di lettura", "sul drive C"));
+  EXPECT_FALSE(ShowsDialog(after, "File danneggiato:", "Mag2024.ORS")) << "a device error is no damaged file";
   EXPECT_TRUE(TableEmpty(after));
   EXPECT_EQ(SVI, 0);
 }
@@ -117,7 +117,7 @@ TEST_F(CuedJourney, AnExportThatCannotBeWrittenIsNotConfirmed) {
                               "snap asked.png\nEsc\nwait 20\nsnap after.png\n",
                           nullptr}}),
               platform::headless::SCRIPT_END);
-    EXPECT_TRUE(Shows(Snap("asked.png"), "Errore sul file", e.file));
+    EXPECT_TRUE(ShowsDialog(Snap("asked.png"), "Errore sul file", e.file));
     EXPECT_EQ(Snap("after.png"), Snap("before.png")) << "a failed export was confirmed";
     EXPECT_TRUE(std::filesystem::is_empty(Path(e.file)));
   }
@@ -132,8 +132,8 @@ TEST_F(CuedJourney, AnExportRetriedAfterTheFaultIsConfirmedWhole) {
                 {"Enter\nwait 20\nsnap done.png\nEnter\nwait 20\n", nullptr},
             }),
             platform::headless::SCRIPT_END);
-  EXPECT_TRUE(Shows(Snap("fault.png"), "Spazio insufficiente", "sul drive C"));
-  EXPECT_TRUE(Shows(Snap("done.png"), "File esportato:", "Mag2024.TXT"));
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Spazio insufficiente", "sul drive C"));
+  EXPECT_TRUE(ShowsDialog(Snap("done.png"), "File esportato:", "Mag2024.TXT"));
   const std::string retried = Read("Mag2024.TXT");
   EXPECT_EQ(PlayParts({{DEVELOP + at::Menu(0, 2) + "Enter\nwait 20\n", nullptr}}), platform::headless::SCRIPT_END);
   EXPECT_EQ(retried, Read("Mag2024.TXT")) << "the retried export should be the whole report";

@@ -45,10 +45,6 @@ class OddNames : public Journey {
     for (int i = 0; i < 3; ++i) std::getline(in, line);
     return line.substr(17, 5);
   }
-  bool Shows(const Frame& f, const char* line0, const char* line1) {
-    return DialogLine(f, 210) == ExpectedDialogLine(line0, 210) &&
-           DialogLine(f, 235) == ExpectedDialogLine(line1, 235);
-  }
   // No temporary left in the folder.
   static void ExpectNoDotNames(const std::string& dir) {
     for (const auto& e : std::filesystem::directory_iterator(dir))
@@ -92,7 +88,7 @@ TEST_F(OddNames, SaveWritesThroughLinksAndKeepsOwnerModeAndHardLinks) {
     const struct stat before = Stat(file);
 
     EXPECT_EQ(Play(CHANGE_CELL + SAVE + "text s\nsnap saved.png\nEnter\nwait 20\n"), END);
-    EXPECT_TRUE(Shows(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
+    EXPECT_TRUE(ShowsDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
     EXPECT_EQ(SAL, 1);
     const struct stat after = Stat(file);
     EXPECT_EQ(SavedRow0(Read(r.file)), "ACCDL") << "the new month is not in " << r.file;
@@ -154,7 +150,7 @@ TEST_F(OddNames, NothingIsWrittenOntoWhatIsNotAFile) {
       odd.make(Path(s.file));
       const auto kind = std::filesystem::symlink_status(Path(s.file)).type();
       EXPECT_EQ(Play(DEVELOP + s.command + "snap asked.png\nEsc\nwait 20\n"), END);
-      EXPECT_TRUE(Shows(Snap("asked.png"), "Errore sul file", s.file)) << "the user should hear of it";
+      EXPECT_TRUE(ShowsDialog(Snap("asked.png"), "Errore sul file", s.file)) << "the user should hear of it";
       EXPECT_EQ(std::filesystem::symlink_status(Path(s.file)).type(), kind);
       if (odd.make == MakeFolder) {
         EXPECT_TRUE(std::filesystem::is_empty(Path(s.file)));

@@ -23,6 +23,7 @@
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 #include "tests/fuzz/support.h"
+#include "tests/support/folder.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class Saves : public ::testing::Test {
     dos::harderr(nullptr);
     // May 2024 with 30 workers, saved with its configuration; then changed,
     // so every save below has new bytes to write.
-    LoadOptions();
+    ResetState();
     MesCor = 5;
     AnnCor = 2024;
     Sviluppa(0);
@@ -93,7 +94,7 @@ class Saves : public ::testing::Test {
     return now;
   }
 
-  fuzz::WorkFolder folder;
+  support::ScratchFolder folder;
   std::string old_month, old_config;
   lav saved[MAXLAV], changed[MAXLAV];  // the workers of the two states
 };

@@ -15,13 +15,13 @@
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/worker_list.h"
-#include "rota/core/config_file.h"
 #include "rota/core/state.h"
-#include "tests/screen/app/pixels.h"
+#include "tests/support/folder.h"
+#include "tests/support/pixels.h"
 
 namespace {
 
-using namespace apptest;
+using namespace support;
 
 constexpr TStyle PLAIN_SMALL = {2, 0, 4, 0, 1, 1};
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
@@ -32,20 +32,12 @@ date Day(int y, int m, int d) { return {static_cast<short>(y), static_cast<unsig
 class MainScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = std::filesystem::current_path();
-    dir_ = std::filesystem::temp_directory_path() / ("orsel-screen-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    std::filesystem::current_path(dir_);
     platform::reset_surface();
     platform::input::reset();
-    LoadOptions();
+    ResetState();
     LoadMenu();
     ini = 0;
     pe = -1;
-  }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
   }
   void Month(int y, int m) {
     AnnCor = y;
@@ -53,7 +45,7 @@ class MainScreen : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path old_, dir_;
+  ScratchFolder folder_;
 };
 
 // The 8 outline positions around a text, as the outline effect draws them.

@@ -11,14 +11,13 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/script.h"
 #include "platform/graphics.h"
 
 namespace rota_test {
 namespace {
 
-using runlib_test::Frame;
-using runlib_test::Snap;
+using namespace support;
 
 using Names = std::vector<std::string>;
 
@@ -71,7 +70,7 @@ std::string Month(int i) {
   return prefix[(i - 1) % 12] + std::to_string(2020 + (i - 1) / 12) + ".ORS";
 }
 
-class Chooser : public runlib_test::ScreenTest {
+class Chooser : public ScreenTest {
  protected:
   // The month files from..to (and a file of another kind) are all there is.
   void Files(int from, int to) {
@@ -105,7 +104,7 @@ class Choices : public Chooser, public ::testing::WithParamInterface<Choice> {};
 
 TEST_P(Choices, EnterOrOkTakesTheSelectedName) {
   Files(1, GetParam().files);
-  const Frame before = Snap();
+  const Frame before = Snapshot();
   for (int k : GetParam().keys) {
     if (k >= 100)
       script.Click(260, 191 + 13 * (k - 100));
@@ -113,7 +112,7 @@ TEST_P(Choices, EnterOrOkTakesTheSelectedName) {
       script.Key(k);
   }
   EXPECT_EQ(Choose(), GetParam().chosen ? Month(GetParam().chosen) : "");
-  EXPECT_EQ(Snap(), before);  // the screen under the window is back
+  EXPECT_EQ(Snapshot(), before);  // the screen under the window is back
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, Choices,

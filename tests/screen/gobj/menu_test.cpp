@@ -116,7 +116,7 @@ TEST_F(Menus, LongItemsStayInsideTheirPanel) {
   int right = 0;
   for (auto [x, y] : changed) right = std::max(right, x);
   const int bottom = 18 * 4 + 34;
-  EXPECT_TRUE(AllIn(changed, 58, 25, right, bottom));
+  EXPECT_TRUE(AllIn(changed, {58, 25, right, bottom}));
   EXPECT_EQ(open[bottom * SCREEN_W + right], 0);  // the shadow's corner is the rightmost pixel
   EXPECT_EQ(open[26 * SCREEN_W + right], 1);      // the shadow starts 2 below the top
   EXPECT_EQ(open[27 * SCREEN_W + right], 0);
@@ -128,8 +128,8 @@ TEST_F(Menus, DropDownWithoutMemoryWorksAndStays) {
   dos::testing::fail_allocations_after(0);
   EXPECT_EQ(Run({ALT_DOWN, ALT_UP, DOWN, ENTER}), 2);
   const Pixels left = Changed(bar, Snapshot());
-  EXPECT_TRUE(AnyIn(left, 2, 25, 30, 124));
-  EXPECT_TRUE(AllIn(left, 2, 25, PanelRight(0), 124));
+  EXPECT_TRUE(AnyIn(left, {2, 25, 30, 124}));
+  EXPECT_TRUE(AllIn(left, {2, 25, PanelRight(0), 124}));
 }
 
 TEST_F(Menus, KeyboardChoices) {

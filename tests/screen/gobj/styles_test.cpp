@@ -49,7 +49,7 @@ TEST_F(Styles, PlainPanelIsExactlyAFilledRectangle) {
   DFin(5, 5, 15, 12, FStyle{0, 0, 0}, 1, 2, 3, 4);
   const Pixels face = PixelsOf(3);
   EXPECT_EQ(face.size(), 11u * 8u);
-  EXPECT_TRUE(AllIn(face, 5, 5, 15, 12));
+  EXPECT_TRUE(AllIn(face, {5, 5, 15, 12}));
 }
 
 TEST_F(Styles, FnormPanelHasNoPixelOutsideItsRectangle) {
@@ -57,7 +57,7 @@ TEST_F(Styles, FnormPanelHasNoPixelOutsideItsRectangle) {
   DFin(40, 40, 60, 50, fnorm, 1, 2, 3, 4);
   const Frame f = Snapshot();
   Fill(9);
-  EXPECT_TRUE(AllIn(Changed(f, Snapshot()), 40, 40, 60, 50));
+  EXPECT_TRUE(AllIn(Changed(f, Snapshot()), {40, 40, 60, 50}));
 }
 
 // The caption anchor: 8 px in, or the middle (one lower when centred vertically).

@@ -64,9 +64,9 @@ TEST_F(Objects, WindowOpensInsideItsAreaAndClosesWithoutTrace) {
   w.Apri(220, 160, 420, 320, "Titolo", 7);
   const Pixels changed = Changed(before, Snapshot());
   ASSERT_FALSE(changed.empty());
-  EXPECT_TRUE(AllIn(changed, 220, 160, 423, 323));
-  EXPECT_FALSE(AnyIn(changed, 421, 160, 423, 162));
-  EXPECT_FALSE(AnyIn(changed, 220, 321, 222, 323));
+  EXPECT_TRUE(AllIn(changed, {220, 160, 423, 323}));
+  EXPECT_FALSE(AnyIn(changed, {421, 160, 423, 162}));
+  EXPECT_FALSE(AnyIn(changed, {220, 321, 222, 323}));
   w.Chiudi();
   EXPECT_TRUE(SameFrame(Snapshot(), before));
   EXPECT_EQ(w.bk1, nullptr);

@@ -4,10 +4,12 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/lang.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/dialog.h"
+#include "tests/support/script.h"
 #include "platform/graphics.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 // Button centres of the dialog box.
@@ -22,7 +24,7 @@ class DialogTest : public ScreenTest {
       setfillstyle(SOLID_FILL, i);
       bar(200 + 15 * i, 150, 214 + 15 * i, 340);
     }
-    before = Snap();
+    before = Snapshot();
   }
   Frame before;
 };
@@ -42,7 +44,7 @@ TEST_P(QuestionKeys, AnswerAndRestoreTheScreen) {
   Run([&] { answer = Domanda("Esci", "Vuoi veramente", "uscire ?"); });
   EXPECT_EQ(answer, GetParam().answer);
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(HotKeys, QuestionKeys,
@@ -76,7 +78,7 @@ TEST_F(DialogTest, ClicksAnswer) {
     int answer = -1;
     Run([&] { answer = Domanda("T", "a", "b"); });
     EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(Snap(), before);
+    EXPECT_EQ(Snapshot(), before);
   }
 }
 
@@ -100,7 +102,7 @@ TEST_F(DialogTest, AMessageShowsItsLinesAndIsDismissedByEnterEscOrAClick) {
   script.Capture(&shown).Key('x').Key('a').Key(INV);
   Run([] { Messaggio("Errore", "Memoria insufficiente", ""); });
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(DialogLine(shown, 0), DialogLineOf("Memoria insufficiente", 0));
   EXPECT_TRUE(DialogLine(shown, 1).empty());
 
@@ -108,7 +110,7 @@ TEST_F(DialogTest, AMessageShowsItsLinesAndIsDismissedByEnterEscOrAClick) {
     add(script);
     Run([] { Dialog1("T", "a", "b", "Continua"); });
     EXPECT_TRUE(script.Spent());
-    EXPECT_EQ(Snap(), before);
+    EXPECT_EQ(Snapshot(), before);
   }
 }
 
@@ -116,7 +118,7 @@ TEST_F(DialogTest, UscitaEndsOnlyOnYes) {
   Frame asked;
   script.Capture(&asked).Key('n');
   Run([] { Uscita(); });
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(DialogLine(asked, 0), DialogLineOf("Vuoi veramente", 0));
   EXPECT_EQ(DialogLine(asked, 1), DialogLineOf("uscire ?", 1));
 

@@ -8,12 +8,14 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/dialog.h"
+#include "tests/support/script.h"
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 using dos::testing::Op;
@@ -39,7 +41,7 @@ TEST_P(ErrorWinTexts, LinesAndAnswer) {
   int answer = 0;
   Run([&] { answer = ErrorWin(c.ax, c.ax & 0xFF, c.errorno); });
   EXPECT_EQ(answer, c.answer);
-  Frame shown = Snap();  // the window is not closed here
+  Frame shown = Snapshot();  // the window is not closed here
   EXPECT_EQ(DialogLine(shown, 0), DialogLineOf(c.line0, 0));
   EXPECT_EQ(DialogLine(shown, 1), DialogLineOf(c.line1, 1));
 }
@@ -64,7 +66,7 @@ class FopenTest : public ScreenTest {
     WriteFile("DATI.TXT", "x\n");
     setfillstyle(SOLID_FILL, 5);
     bar(100, 100, 500, 400);
-    before = Snap();
+    before = Snapshot();
   }
   Frame before;
 };
@@ -77,7 +79,7 @@ TEST_F(FopenTest, RetryThenSuccess) {
   ASSERT_NE(f, nullptr);
   std::fclose(f);
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(FopenTest, GivingUpGivesNoStream) {
@@ -87,7 +89,7 @@ TEST_F(FopenTest, GivingUpGivesNoStream) {
   Run([&] { f = Fopen("manca.txt", "rt"); });
   EXPECT_EQ(f, nullptr);
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(DialogLine(asked, 0), DialogLineOf("Errore sul file", 0));
   EXPECT_EQ(DialogLine(asked, 1), DialogLineOf("manca.txt", 1));
 }
@@ -103,7 +105,7 @@ TEST_F(FopenTest, ACriticalErrorIsRetriedAndItsAreaRestored) {
   std::fclose(f);
   EXPECT_EQ(DialogLine(shown, 0), DialogLineOf("Errore di lettura", 0));
   EXPECT_EQ(DialogLine(shown, 1), DialogLineOf("sul drive C", 1));
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(errocc, 0);
   EXPECT_EQ(bkerr, nullptr);
 }
@@ -116,7 +118,7 @@ TEST_F(FopenTest, CancelOnADiskErrorFailsTheCallAndTheProgramGoesOn) {
   Run([&] { f = Fopen("DATI.TXT", "rt"); });
   EXPECT_EQ(f, nullptr);
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(FopenTest, ADeviceErrorFailsTheCallWhateverTheAnswer) {

@@ -6,31 +6,33 @@
 #include <vector>
 
 #include "KEYMOUSE/Key.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/dialog.h"
+#include "tests/support/script.h"
 #include "platform/dos/testing.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 class FileDialogTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    before = Snap();
+    before = Snapshot();
   }
   std::string Save(const char* proposed) {
     char name[13];
     std::snprintf(name, sizeof name, "%s", proposed);
     Run([&] { SaveFile("Esporta", name, "TXT"); });
     EXPECT_TRUE(script.Spent());
-    EXPECT_EQ(Snap(), before);
+    EXPECT_EQ(Snapshot(), before);
     return name;
   }
   std::string Load(const char* ext = "ORS") {
     char name[13] = "rimasto";
     Run([&] { LoadFile("Carica", name, ext); });
     EXPECT_TRUE(script.Spent());
-    EXPECT_EQ(Snap(), before);
+    EXPECT_EQ(Snapshot(), before);
     return name;
   }
   Frame before;

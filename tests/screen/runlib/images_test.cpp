@@ -7,12 +7,13 @@
 #include "GOBJ/PulGraf.h"
 #include "GOBJ/SceltaG.h"
 #include "KEYMOUSE/Key.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/script.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 // Value v is drawn in colour v.
@@ -63,8 +64,8 @@ TEST_F(ImageTest, EachOrientationPutsEveryPixelInItsPlace) {
         EXPECT_EQ(platform::pixel(x, y), TenByThree::Value(k, j)) << c.di << " " << k << " " << j;
       }
     // Exactly the covered area is drawn: the padding never is.
-    EXPECT_EQ(InkOf(Snap(), 0, 0, 0, 639, 479).size(), std::size_t(640 * 480 - 30)) << c.di;
-    EXPECT_EQ(InkOf(Snap(), 0, 100, 50, 100 + c.w - 1, 50 + c.h - 1).size(), 0u) << c.di;
+    EXPECT_EQ(ColourIn(Snapshot(), 0, {0, 0, 639, 479}).size(), std::size_t(640 * 480 - 30)) << c.di;
+    EXPECT_EQ(ColourIn(Snapshot(), 0, {100, 50, 100 + c.w - 1, 50 + c.h - 1}).size(), 0u) << c.di;
   }
 }
 
@@ -83,7 +84,7 @@ TEST_F(ImageTest, NothingIsDrawnForAnUnknownOrientationOrWithoutPixels) {
   Image empty;
   empty.l = empty.a = 5;
   empty.Show(0, 0, 0, kSame);
-  EXPECT_EQ(InkOf(Snap(), 0, 0, 0, 639, 479).size(), std::size_t(640 * 480));
+  EXPECT_EQ(ColourIn(Snapshot(), 0, {0, 0, 639, 479}).size(), std::size_t(640 * 480));
 }
 
 TEST_F(ImageTest, APaletteEntryOf16IsTransparent) {
@@ -124,10 +125,10 @@ TEST_F(ImageTest, AnImageButtonPlacesItsPictureAndMovesItWhenPressed) {
     PulGraf b;
     b.SetShow(10, 10, 29, 29, fs, c.jh, c.jv, c.d, pul, kSame, im);
     if (c.state) b.Aggiorna(c.state);
-    Ink picture = InkOf(Snap(), 14, 0, 0, 639, 479);
+    Pixels picture = ColourIn(Snapshot(), 14, {0, 0, 639, 479});
     ASSERT_EQ(picture.size(), std::size_t(c.w * c.h)) << c.jh << c.jv << c.d << c.state;
-    EXPECT_EQ(picture.front(), std::make_pair(c.x, c.y)) << c.jh << c.jv << c.d << c.state;
-    EXPECT_EQ(picture.back(), std::make_pair(c.x + c.w - 1, c.y + c.h - 1));
+    EXPECT_EQ(*picture.begin(), std::make_pair(c.x, c.y)) << c.jh << c.jv << c.d << c.state;
+    EXPECT_EQ(*picture.rbegin(), std::make_pair(c.x + c.w - 1, c.y + c.h - 1));
   }
 }
 

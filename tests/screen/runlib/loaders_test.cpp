@@ -5,9 +5,10 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/loaders.h"
 #include "platform/dos/testing.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/script.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 void Put32(std::string& s, std::size_t at, unsigned v) {

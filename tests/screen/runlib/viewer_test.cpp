@@ -5,11 +5,13 @@
 
 #include "GOBJ/styles.h"
 #include "KEYMOUSE/Key.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/dialog.h"
+#include "tests/support/script.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
 
 namespace runlib_test {
+using namespace support;
 namespace {
 
 // The text area and its rows.
@@ -32,15 +34,15 @@ std::vector<std::string> Lines(int from, int to) {
 
 // The black text on the white page of frame, and that of lines set on a
 // page from its first row.
-Ink PageInk(const Frame& frame) { return InkOf(frame, 0, kAreaX1, kAreaY1, kAreaX2, kAreaY2); }
+Pixels PageInk(const Frame& frame) { return ColourIn(frame, 0, {kAreaX1, kAreaY1, kAreaX2, kAreaY2}); }
 
-Ink PageOf(const std::vector<std::string>& lines) {
-  return InkDrawn(
+Pixels PageOf(const std::vector<std::string>& lines) {
+  return Drawn(
       [&] {
         for (std::size_t k = 0; k < lines.size(); ++k)
           DText2(147, 150 + 8 * static_cast<int>(k), lines[k].c_str(), 0, 0, 1, 0, 0, 2, 15, 15);
       },
-      15, kAreaX1, kAreaY1, kAreaX2, kAreaY2);
+      15, {kAreaX1, kAreaY1, kAreaX2, kAreaY2});
 }
 
 class ViewerTest : public ScreenTest {
@@ -49,7 +51,7 @@ class ViewerTest : public ScreenTest {
     ScreenTest::SetUp();
     setfillstyle(SOLID_FILL, 2);
     bar(0, 0, 639, 479);
-    before = Snap();
+    before = Snapshot();
   }
   // Views the file with the script given, then closes with Esc; the screen
   // must be as before.
@@ -58,7 +60,7 @@ class ViewerTest : public ScreenTest {
     script.Key(ESC);
     Run([] { ViewFile("Aiuto", "TESTO.TXT"); });
     EXPECT_TRUE(script.Spent());
-    EXPECT_EQ(Snap(), before);
+    EXPECT_EQ(Snapshot(), before);
   }
   Frame before;
 };
@@ -112,7 +114,7 @@ TEST_F(ViewerTest, TheCloseButtonCloses) {
   script.Click(kButtonX, ButtonY(4));
   Run([] { ViewFile("Aiuto", "TESTO.TXT"); });
   EXPECT_TRUE(script.Spent());
-  EXPECT_EQ(Snap(), before);
+  EXPECT_EQ(Snapshot(), before);
 }
 
 TEST_F(ViewerTest, ALongLineGoesOnOverTwoRowsAndTheLastLineIsLost) {
@@ -134,7 +136,7 @@ TEST_F(ViewerTest, NoLineFeedShowsAnEmptyPage) {
   script.Capture(&page);
   View("nessuna fine di riga");
   EXPECT_TRUE(PageInk(page).empty());
-  EXPECT_EQ(InkOf(page, 15, kAreaX1, kAreaY1, kAreaX2, kAreaY2).size(),
+  EXPECT_EQ(ColourIn(page, 15, {kAreaX1, kAreaY1, kAreaX2, kAreaY2}).size(),
             std::size_t(kAreaX2 - kAreaX1 + 1) * (kAreaY2 - kAreaY1 + 1));
 }
 
@@ -160,7 +162,7 @@ TEST_F(ViewerTest, NoMemoryForTheTableGivesTheMessageAndNoWindow) {
   EXPECT_EQ(DialogLine(message, 0), DialogLineOf("Memoria insufficiente", 0));
   // Without memory the message cannot restore what it covered, but the
   // viewer's window, whose title bar lies above the message, never came.
-  Frame after = Snap();
+  Frame after = Snapshot();
   EXPECT_EQ(Frame(after.begin(), after.begin() + 160 * SCREEN_W), Frame(before.begin(), before.begin() + 160 * SCREEN_W));
 }
 

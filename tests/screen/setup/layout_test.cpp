@@ -11,20 +11,12 @@ namespace {
 class Layout : public Setup {
  protected:
   // The page of code as it stands open, in colour numbers.
-  std::vector<uint8_t> Page(int code) {
-    std::vector<uint8_t> f;
+  Frame Page(int code) {
     EXPECT_TRUE(Run(code, {"snap page.png", "Esc"}));
-    const Rgb rgb = ReadPng("page.png");
-    for (uint32_t c : rgb)
-      for (int i = 0; i < 16; ++i)
-        if (platform::palette_rgb(i) == c) {
-          f.push_back(static_cast<uint8_t>(i));
-          break;
-        }
-    EXPECT_EQ(f.size(), rgb.size());
+    const Frame f = ReadSnap("page.png");
+    EXPECT_EQ(f.size(), static_cast<size_t>(SCREEN_W * SCREEN_H));
     return f;
   }
-  static int At(const std::vector<uint8_t>& f, int x, int y) { return f[y * SCREEN_W + x]; }
 
   struct Px {
     int x, y, col;
@@ -109,7 +101,7 @@ TEST_F(Layout, PagesMatchTheirReferences) {
     ASSERT_TRUE(Run(code, {"snap page.png", "Esc"}));
     const fs::path ref = fs::path(ORSEL_FIXTURES) / "screens" / name;
     if (std::getenv("ORSEL_UPDATE_SCREENS")) fs::copy_file("page.png", ref, fs::copy_options::overwrite_existing);
-    EXPECT_TRUE(SameArea(ReadPng("page.png"), ReadPng(ref)));
+    EXPECT_TRUE(SameFrame(ReadSnap("page.png"), ReadSnap(ref)));
   }
 }
 

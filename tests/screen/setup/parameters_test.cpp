@@ -88,7 +88,7 @@ TEST_F(Parameters, DisplaysShowTheNewValues) {
     ASSERT_TRUE(Run(2, {"snap fresh.png", "Esc"}));
     Put(c.start);
     ASSERT_TRUE(Run(2, c.edit + Script{"snap edited.png", "Esc"}));
-    EXPECT_TRUE(SameArea(ReadPng("edited.png"), ReadPng("fresh.png")));
+    EXPECT_TRUE(SameFrame(ReadSnap("edited.png"), ReadSnap("fresh.png")));
   }
 }
 
@@ -102,7 +102,7 @@ TEST_F(Parameters, HeldDownArrowRunsTheCountDown) {
   } cases[] = {{300, 29, 29}, {1000, 2, 28}, {4000, 1, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hold_ms);
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(2, {"move 168 175", "press", "wait " + std::to_string(c.hold_ms), "release", "Enter"}));
     EXPECT_GE(NT, c.lowest);
     EXPECT_LE(NT, c.highest);

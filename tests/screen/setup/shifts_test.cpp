@@ -28,7 +28,7 @@ TEST_F(Shifts, LetterEdits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(3, c.edit + Script{"Enter"}));
     EXPECT_EQ(Letters(), c.want);
   }
@@ -39,12 +39,12 @@ TEST_F(Shifts, LetterEdits) {
 TEST_F(Shifts, EmptiedLetterIsTheDefaultAgain) {
   for (const std::string& open : {std::string("F2"), LetterField(1)}) {
     SCOPED_TRACE(open);
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(3, {"snap fresh.png", "Esc"}));
     turB = 'Q';
     ASSERT_TRUE(Run(3, {open, "Backspace", "Enter", "snap edited.png", "Enter"}));
     EXPECT_EQ(Letters(), "ABCDL");
-    EXPECT_TRUE(SameArea(ReadPng("edited.png"), ReadPng("fresh.png")));
+    EXPECT_TRUE(SameFrame(ReadSnap("edited.png"), ReadSnap("fresh.png")));
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(Shifts, DescriptionEdits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     char before[5][MAXDESC + 1];
     std::memcpy(before, DESC, sizeof before);
     ASSERT_TRUE(Run(3, c.edit + Script{"Enter"}));

@@ -2,6 +2,7 @@
 // to the month table, Salva, and the switch between the pages.
 #include <cstring>
 
+#include "rota/core/config_file.h"
 #include "setup_fixture.h"
 
 namespace setuptest {
@@ -66,7 +67,7 @@ TEST_F(SetupWindow, EndsAndResults) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(c.code, c.script));
     EXPECT_EQ(NT, c.kept && c.code == 2 ? 31 : 30);
     EXPECT_EQ(turA, c.kept && c.code == 3 ? 'X' : 'A');
@@ -79,7 +80,7 @@ TEST_F(SetupWindow, AnnullaUndoesBothPages) {
   Develop();
   MainScreen();
   Mark();
-  const Rgb before = Frame();
+  const Frame before = Snapshot();
   ASSERT_TRUE(Run(2, {"text -", "F2", "text 8", "Tab", "F1", "Backspace", "text X", "Enter", "F6", "text !",
                       "Enter", "F5", "Backspace", "text 0", "Enter", "Esc"}));
   EXPECT_EQ(NT, 30);
@@ -90,7 +91,7 @@ TEST_F(SetupWindow, AnnullaUndoesBothPages) {
   EXPECT_STREQ(DESC[0], "Orario  8:00-12:00");
   EXPECT_EQ(SVI, 1);
   EXPECT_EQ(L[0].tur[0], 'A');
-  EXPECT_TRUE(SameArea(Frame(), before));
+  EXPECT_TRUE(SameFrame(Snapshot(), before));
 }
 
 TEST_F(SetupWindow, AnnullaAfterSalvaKeepsTheFile) {
@@ -107,7 +108,7 @@ TEST_F(SetupWindow, AnnullaAfterSalvaKeepsTheFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(c.code, c.script));
     const std::string file = Read("Orsel.Cfg");
     EXPECT_EQ(file.substr(0, file.find("Orario")), std::string(c.line1) + "\r\n" + c.line2 + "\r\n");
@@ -140,7 +141,7 @@ TEST_F(SetupWindow, OkAppliesTheChanges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     Develop();
     ini = 13;
     pe = 4;
@@ -174,7 +175,7 @@ TEST_F(SetupWindow, NewLettersRewriteTheMonth) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     Develop();
     ASSERT_TRUE(Run(3, c.edit + Script{"Enter"}));
     int wrong = 0;
@@ -231,13 +232,13 @@ TEST_F(SetupWindow, TabThereAndBackKeepsTheEdits) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Defaults();
+    ResetState();
     NT = 31;
     turA = 'X';
     ASSERT_TRUE(Run(c.code, {"snap fresh.png", "Esc"}));
-    Defaults();
+    ResetState();
     ASSERT_TRUE(Run(c.code, c.script + Script{"snap back.png", "Enter"}));
-    EXPECT_TRUE(SameArea(ReadPng("back.png"), ReadPng("fresh.png")));
+    EXPECT_TRUE(SameFrame(ReadSnap("back.png"), ReadSnap("fresh.png")));
     EXPECT_EQ(NT, 31);
     EXPECT_EQ(turA, 'X');
   }

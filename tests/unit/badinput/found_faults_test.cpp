@@ -12,29 +12,19 @@
 #include "GOBJ/Image.h"
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
+#include "tests/support/folder.h"
 
 namespace {
 
 class FoundFault : public ::testing::Test {
  protected:
-  void SetUp() override {
-    old_ = std::filesystem::current_path();
-    std::string tmpl = (std::filesystem::temp_directory_path() / "badinputXXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    dos::testing::reset();
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { dos::testing::reset(); }
   static void Write(const char* name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
 
  private:
-  std::filesystem::path old_, dir_;
+  support::ScratchFolder folder_;
 };
 
 // The program's own streams take no seek but back to the start: without

@@ -19,7 +19,6 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/viewer.h"
-#include "paced.h"
 #include "platform/graphics.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
@@ -27,6 +26,8 @@
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 #include "tests/fuzz/support.h"
+#include "tests/support/folder.h"
+#include "tests/support/script.h"
 
 namespace {
 
@@ -161,22 +162,22 @@ std::string Numbered(int from, int to) {
 // What the viewer shows first and after End for text, on a green screen:
 // with a memory message first when memory says so.
 struct Seen {
-  paced::Frame message, last_page;
+  support::Frame message, last_page;
 };
 Seen View(const char* file, bool message_first) {
-  paced::Script s;
+  support::Script s;
   Seen seen;
   if (message_first) s.Capture(&seen.message).Key(INV);
   s.Key(END).Capture(&seen.last_page).Key(ESC);
-  s.Run([file] { ViewFile("Aiuto", file); });
+  support::RunScripted(s, GREEN, [file] { ViewFile("Aiuto", file); });
   EXPECT_TRUE(s.Spent());
   return seen;
 }
-paced::Frame MemoryMessage() {
-  paced::Script s;
-  paced::Frame f;
+support::Frame MemoryMessage() {
+  support::Script s;
+  support::Frame f;
   s.Capture(&f).Key(INV);
-  s.Run([] { MemError(); });
+  support::RunScripted(s, GREEN, [] { MemError(); });
   return f;
 }
 
@@ -312,7 +313,7 @@ TEST(BadInput, Matrix) {
       {"help: a million lines are cut where the line table ends, with the memory message", Reader::Help,
        Numbered(1, 1000000), false,
        [] {
-         const paced::Frame message = MemoryMessage();
+         const support::Frame message = MemoryMessage();
          const Seen cut = View("Orsel.hlp", true);
          EXPECT_NE(std::count(message.begin(), message.end(), 2), SCREEN_W * SCREEN_H) << "no message drawn";
          EXPECT_TRUE(cut.message == message) << "no memory message before the cut text";
@@ -332,7 +333,7 @@ TEST(BadInput, Matrix) {
        [] { View("Orsel.hlp", false); }},
   };
 
-  fuzz::WorkFolder folder;
+  support::ScratchFolder folder;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     fuzz::ClearFolder();

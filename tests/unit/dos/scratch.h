@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
+#include "tests/support/folder.h"
 
 namespace dos_test {
 
@@ -65,11 +67,8 @@ inline void recording_handler(int errval, int ax, int, int) {
 class Scratch : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_cwd_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "orsel-dos-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    folder_.emplace();
+    dir_ = folder_->path();
     const char* path = std::getenv("PATH");
     old_path_ = path != nullptr ? path : "";
     calls.clear();
@@ -79,11 +78,13 @@ class Scratch : public ::testing::Test {
     dos::harderr(nullptr);
     dos::testing::reset();
     ::setenv("PATH", old_path_.c_str(), 1);
-    fs::current_path(old_cwd_);
-    fs::remove_all(dir_);
+    folder_.reset();
   }
-  fs::path dir_, old_cwd_;
+  fs::path dir_;
   std::string old_path_;
+
+ private:
+  std::optional<support::ScratchFolder> folder_;
 };
 
 }  // namespace dos_test

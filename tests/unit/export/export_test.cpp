@@ -3,10 +3,12 @@
 // account of the month (names, letters, descriptions, cells, day kinds) and
 // ends with 0 when the file says the same.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,7 @@
 #include "platform/dos/testing.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
+#include "tests/support/folder.h"
 
 namespace {
 
@@ -53,18 +56,10 @@ std::string Read(const fs::path& p) {
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    old_ = fs::current_path();
-    std::string tmpl = (fs::temp_directory_path() / "orselexportXXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    fs::current_path(dir_);
+    ResetState();
     December2026();
   }
-  void TearDown() override {
-    dos::testing::reset();
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { dos::testing::reset(); }
 
   // December 2026: the 8th (a Tuesday) and the 26th (a Saturday) are
   // holidays besides the Sundays. Six workers, among them a name with ';'
@@ -133,7 +128,8 @@ class ExportTest : public ::testing::Test {
 
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
-  fs::path old_, dir_;
+  support::ScratchFolder folder_;
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_F(ExportTest, NamesFollowTheMonth) {
@@ -189,13 +185,23 @@ TEST_F(ExportTest, CalendarsHoldEachWorkersShiftsAndKeepTheirIdentities) {
     EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
 }
 
+// The calendars are written straight into their new folder, so a limit on
+// the size of a file stands in for a full disk.
 TEST_F(ExportTest, CalendarFolderThatFailsHalfWayLeavesTheOldOneWhole) {
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
   const std::string before = Read(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics");
   NT = 5;  // what a new export would change
-  dos::testing::fail(dos::testing::Op::write, ENOSPC, 3000);
+  struct rlimit old;
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
   std::string why;
-  EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS", &why));
+  const bool written = Export(Format::Ics, "Dic2026-ICS", &why);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, handler);
+  EXPECT_FALSE(written);
   EXPECT_NE(why.find("Dic2026-ICS"), std::string::npos) << why;
   EXPECT_TRUE(fs::exists(dir_ / "Dic2026-ICS" / "006-Luca.ics"));
   EXPECT_EQ(Read(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics"), before);

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "tests/support/platform.h"
 
 // Every test starts on the headless backend with no input, no script, the
 // clock at 0 and a clean black frame.
@@ -16,13 +17,7 @@ class InputTest : public ::testing::Test {
  public:
   void SetUp() override { clear(); }
   void TearDown() override { clear(); }
-  static void clear() {
-    platform::set_backend(nullptr);
-    platform::headless::reset();
-    platform::input::reset();
-    platform::reset_surface();
-    platform::clear_frame_dirty();
-  }
+  static void clear() { support::ResetPlatform(); }
 
   // What the console gives for the waiting key ("" when none waits):
   // its bytes, as "13" or "0 72".

@@ -6,16 +6,11 @@
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "tests/support/platform.h"
 
 // Headless, no input, no script, clock at 0, a clean black frame.
 class KeyMouseTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::set_backend(nullptr);
-    platform::headless::reset();
-    platform::input::reset();
-    platform::reset_surface();
-    platform::clear_frame_dirty();
-  }
+  void SetUp() override { support::ResetPlatform(); }
   void TearDown() override { SetUp(); }
 };

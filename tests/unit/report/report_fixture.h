@@ -12,21 +12,20 @@
 #include <vector>
 
 #include "DATA/date.h"
-#include "rota/core/config_file.h"
 #include "rota/core/state.h"
-#include "tests/support/screen_script.h"
+#include "tests/support/script.h"
 
 namespace rota_test {
 
-using runlib_test::Frame;
+using namespace support;
 
 using Lines = std::vector<std::string>;
 
-class ReportTest : public runlib_test::ScreenTest {
+class ReportTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    LoadOptions();  // no configuration here: the defaults
+    ResetState();
   }
 
   // A developed month of nt workers: the rest mark on Sundays and holidays,

@@ -107,7 +107,7 @@ TEST_F(Config, FilesThatEndEarly) {
 }
 
 // Values beyond the limits are brought inside them; long lines are cut;
-// a file the DOS program wrote (upper-case name, Ctrl-Z) reads the same.
+// a file written by DOS tools (upper-case name, CR LF, Ctrl-Z) reads the same.
 TEST_F(Config, DamagedAndDosFiles) {
   std::string many = "150 -5 70 99999999999999 3 -1 2 51 0\nA B C D L\na\nb\nc\nd\n";
   many += "Descrizione ben oltre ventun caratteri\n";

@@ -25,7 +25,7 @@ std::vector<int> Identita() {
   return v;
 }
 
-// The December 1997 file as the DOS program left it: DIC1997.ORS, CR LF,
+// The December 1997 file as DOS tools write it: DIC1997.ORS, CR LF,
 // code page 437 names, a Ctrl-Z at the end. Weekday cells work only on 24
 // December (rows 6-8), 29 (9, 0, 1), 30 (2-4) and 31 (5-7), Saturday cells
 // only on the 27th (3, 4).

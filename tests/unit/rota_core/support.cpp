@@ -15,17 +15,13 @@
 namespace fs = std::filesystem;
 
 void RotaTest::SetUp() {
-  old_ = fs::current_path();
-  std::string tmpl = (fs::temp_directory_path() / "rotacoreXXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  dir_ = tmpl;
-  fs::current_path(dir_);
+  ResetState();
+  folder_.emplace();
 }
 
 void RotaTest::TearDown() {
   dos::testing::reset();
-  fs::current_path(old_);
-  fs::remove_all(dir_);
+  folder_.reset();
 }
 
 void Prepara(int nt, std::array<int, 4> f, std::array<int, 4> s, int mese, int anno) {

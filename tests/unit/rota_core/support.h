@@ -5,16 +5,20 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
-// Each test runs in a fresh empty working folder, where the files live.
+#include "tests/support/folder.h"
+
+// Each test runs from the reset state in a scratch folder, where the files
+// live.
 class RotaTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
  private:
-  std::filesystem::path old_, dir_;
+  std::optional<support::ScratchFolder> folder_;
 };
 
 // nt workers "W0".."W<nt-1>", the given figures, default letters, the month.

@@ -1,16 +1,17 @@
-// Reading the framebuffer back in the terms the tests assert on.
+// The surface tests' fixture, and the framebuffer read back in their terms
+// (tests/support/pixels.h) with rectangles by their edges.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
+#include <ostream>
 
 #include "platform/graphics.h"
+#include "tests/support/pixels.h"
 
 namespace surface_test {
 
-using Pixels = std::set<std::pair<int, int>>;
+using support::Pixels;
 
 struct Box {
   int left = SCREEN_W, top = SCREEN_H, right = -1, bottom = -1;
@@ -22,24 +23,12 @@ inline std::ostream& operator<<(std::ostream& os, const Box& b) {
 }
 
 // Every pixel of the colour.
-inline Pixels lit(int color) {
-  Pixels out;
-  const uint8_t* fb = platform::framebuffer();
-  for (int i = 0; i < SCREEN_W * SCREEN_H; ++i)
-    if (fb[i] == color) out.insert({i % SCREEN_W, i / SCREEN_W});
-  return out;
-}
+inline Pixels lit(int color) { return support::PixelsOf(color); }
 
 // The smallest rectangle holding every pixel of the colour.
 inline Box bounds(int color) {
-  Box b;
-  for (auto [x, y] : lit(color)) {
-    b.left = std::min(b.left, x);
-    b.top = std::min(b.top, y);
-    b.right = std::max(b.right, x);
-    b.bottom = std::max(b.bottom, y);
-  }
-  return b;
+  const support::Rect r = support::Bounds(lit(color));
+  return {r.x1, r.y1, r.x2, r.y2};
 }
 
 class Surface : public ::testing::Test {

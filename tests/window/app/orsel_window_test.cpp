@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../session/session.h"
+#include "tests/support/folder.h"
 
 namespace {
 
@@ -51,16 +52,12 @@ class OrselWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!window_test::on_path("Xvfb") || !window_test::on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool missing";
-    dir_ = fs::temp_directory_path() / ("orsel-window-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
   }
 
   void TearDown() override {
     if (HasFailure() && program_) std::printf("The program's standard error:\n%s\n", program_->errors().c_str());
     program_.reset();
     display_.stop();
-    if (!dir_.empty()) fs::remove_all(dir_);
   }
 
   // The program in dir_ on a 1024x768 desktop (its window 954x716, a
@@ -103,7 +100,8 @@ class OrselWindow : public ::testing::Test {
     return display_.grab().at(box_.x + (x + 1) * box_.w / 640, box_.y + (2 * y + 1) * box_.h / 960);
   }
 
-  fs::path dir_;
+  support::ScratchFolder folder_{false};  // the program's working folder
+  const fs::path& dir_ = folder_.path();
   window_test::Display display_;
   std::unique_ptr<Program> program_;
   unsigned long window_ = 0;

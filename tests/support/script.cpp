@@ -1,19 +1,17 @@
-#include "tests/support/screen_script.h"
+#include "tests/support/script.h"
 
 #include <cstdlib>
 #include <fstream>
 
-#include <unistd.h>
-
-#include "GOBJ/styles.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
 #include "platform/graphics.h"
 #include "platform/headless/headless.h"
+#include "tests/support/platform.h"
 
-namespace runlib_test {
+namespace support {
 namespace {
 
 platform::Backend& Base() { return platform::headless::default_backend(); }
@@ -53,7 +51,7 @@ Script& Script::Wait(uint64_t ms) {
 }
 
 Script& Script::Capture(Frame* into) {
-  return Do([into] { *into = Snap(); });
+  return Do([into] { *into = Snapshot(); });
 }
 
 Script& Script::Do(std::function<void()> f) {
@@ -99,26 +97,19 @@ void Script::exit(int code) {
 }
 
 void ScreenTest::SetUp() {
-  platform::set_backend(&script);
-  platform::reset_surface();
-  platform::headless::reset();
-  platform::input::reset();
-  dos::testing::reset();
+  ResetPlatform(&script);
   Putbkerr();
   dos::harderr(nullptr);
   LAN = 1;
-  old_dir_ = std::filesystem::current_path();
-  std::string tmpl = (std::filesystem::temp_directory_path() / "runlib-XXXXXX").string();
-  dir = mkdtemp(tmpl.data());
-  std::filesystem::current_path(dir);
+  folder_.emplace();
+  dir = folder_->path();
 }
 
 void ScreenTest::TearDown() {
   dos::testing::reset();
   dos::harderr(nullptr);
   LAN = 1;
-  std::filesystem::current_path(old_dir_);
-  std::filesystem::remove_all(dir);
+  folder_.reset();
   platform::set_backend(nullptr);
 }
 
@@ -126,43 +117,16 @@ void ScreenTest::WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream(dir / name, std::ios::binary) << bytes;
 }
 
-Frame Snap() {
-  const uint8_t* fb = platform::framebuffer();
-  return Frame(fb, fb + SCREEN_W * SCREEN_H);
+void RunScripted(Script& script, int col, const std::function<void()>& f) {
+  ResetPlatform(&script);
+  Fill(col);
+  try {
+    f();
+  } catch (const platform::ExitRequest& e) {
+    if (e.code != kInputRanOut) throw;
+    ADD_FAILURE() << "the input script ran out while the program still waited";
+  }
+  platform::set_backend(nullptr);
 }
 
-Ink InkOf(const Frame& frame, int colour, int x1, int y1, int x2, int y2) {
-  Ink ink;
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x)
-      if (frame[y * SCREEN_W + x] == colour) ink.emplace_back(x, y);
-  return ink;
-}
-
-Ink InkDrawn(const std::function<void()>& draw, int colour, int x1, int y1, int x2, int y2) {
-  Frame keep = Snap();
-  cleardevice();
-  draw();
-  Ink ink = InkOf(Snap(), colour, x1, y1, x2, y2);
-  for (int y = 0; y < SCREEN_H; ++y)
-    for (int x = 0; x < SCREEN_W; ++x) putpixel(x, y, keep[y * SCREEN_W + x]);
-  return ink;
-}
-
-namespace {
-
-constexpr int kLineY[2] = {210, 235};
-
-}  // namespace
-
-Ink DialogLine(const Frame& frame, int line) {
-  int y = kLineY[line];
-  return InkOf(frame, 14, 221, y - 12, 419, y + 12);
-}
-
-Ink DialogLineOf(const char* text, int line) {
-  int y = kLineY[line];
-  return InkDrawn([&] { DText2(320, y, text, 0, 0, 1, 1, 1, 1, 14, 0); }, 14, 221, y - 12, 419, y + 12);
-}
-
-}  // namespace runlib_test
+}  // namespace support

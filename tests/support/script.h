@@ -1,4 +1,5 @@
-// A paced input script for modal loops, and helpers to read the screen.
+// A paced input script for modal loops, and the fixture of the tests that
+// run them.
 //
 // The script runs from the backend's idle wait: an action is taken only when
 // the program has read everything posted before and drawn what followed
@@ -7,23 +8,22 @@
 // test with platform::ExitRequest{kInputRanOut} instead of hanging.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/backend.h"
 #include "platform/input.h"
+#include "tests/support/folder.h"
+#include "tests/support/pixels.h"
 
-namespace runlib_test {
-
-using Frame = std::vector<uint8_t>;
-using Ink = std::vector<std::pair<int, int>>;
+namespace support {
 
 constexpr int kInputRanOut = -99;
 
@@ -65,7 +65,7 @@ class Script : public platform::Backend {
 };
 
 // Every screen test: a fresh surface, input and heap, the script installed
-// as the backend, and a working directory of its own.
+// as the backend, and a scratch folder as the working directory.
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -105,19 +105,11 @@ class ScreenTest : public ::testing::Test {
   std::filesystem::path dir;
 
  private:
-  std::filesystem::path old_dir_;
+  std::optional<ScratchFolder> folder_;
 };
 
-Frame Snap();
-// The pixels of colour in the rectangle of frame.
-Ink InkOf(const Frame& frame, int colour, int x1, int y1, int x2, int y2);
-// The same, of whatever draw puts on a cleared screen; the screen is left
-// as it was.
-Ink InkDrawn(const std::function<void()>& draw, int colour, int x1, int y1, int x2, int y2);
+// Runs f outside the fixture: script as the backend, a fresh surface filled
+// with colour col, fresh input; a script that runs out fails the test.
+void RunScripted(Script& script, int col, const std::function<void()>& f);
 
-// The yellow text of dialog line 0 or 1 in frame, and that of text drawn
-// there as the dialogs draw their lines.
-Ink DialogLine(const Frame& frame, int line);
-Ink DialogLineOf(const char* text, int line);
-
-}  // namespace runlib_test
+}  // namespace support

@@ -1,0 +1,75 @@
+// export FILE --format pdf|xlsx|csv|ics|txt|htm [-o OUT]: a month file in
+// one of the formats the program writes, under the name the program gives
+// it or as OUT. The export helper (export/main.cpp) does the work, in the
+// folder entered: it alone loads the formats' libraries, so the other
+// commands keep their quick static start.
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "rota/cli/command.h"
+
+namespace {
+
+constexpr const char* HELPER = "orsel-cli-export";
+
+// The helper beside this program (a build tree), else in libexec/orsel
+// under its prefix (installed); empty when neither has it.
+std::string Helper() {
+  char exe[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+  if (n <= 0) return {};
+  std::string dir(exe, static_cast<std::size_t>(n));
+  dir.erase(dir.rfind('/') + 1);
+  for (const std::string& path : {dir + HELPER, dir + "../libexec/orsel/" + HELPER})
+    if (::access(path.c_str(), X_OK) == 0) return path;
+  return {};
+}
+
+struct ExportCommand {
+  std::string file;
+  std::string format;  // in lower case
+  std::string out;
+
+  int operator()() const {
+    const std::string helper = Helper();
+    if (helper.empty()) {
+      std::fprintf(stderr, "orsel-cli: the export helper %s is not installed beside orsel-cli\n", HELPER);
+      return EXIT_FAILED;
+    }
+    std::string args[4] = {helper, file, format, out};
+    char* argv[5] = {args[0].data(), args[1].data(), args[2].data(), out.empty() ? nullptr : args[3].data(), nullptr};
+    std::fflush(nullptr);
+    ::execv(argv[0], argv);
+    std::fprintf(stderr, "orsel-cli: cannot start %s: %s\n", helper.c_str(), std::strerror(errno));
+    return EXIT_FAILED;
+  }
+};
+
+}  // namespace
+
+void RegisterExport(CLI::App& app, Action& action) {
+  auto e = std::make_shared<ExportCommand>();
+  CLI::App* sub = app.add_subcommand(
+      "export", "Export a month file: a PDF chart, a spreadsheet, CSV, a calendar a worker, or the menu's text or HTML");
+  sub->add_option("FILE", e->file, "The month file (Gen2024.ORS)")->required();
+  sub->add_option("--format", e->format,
+                  "pdf (a chart), xlsx (a spreadsheet), csv, ics (a folder of calendars), txt or htm (as the menu's "
+                  "\"Esporta\")")
+      ->required()
+      ->transform(
+          [](std::string s) {
+            for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            return s;
+          },
+          "")
+      ->check(CLI::IsMember({"pdf", "xlsx", "csv", "ics", "txt", "htm"}).description(""))
+      ->option_text("pdf|xlsx|csv|ics|txt|htm");
+  sub->add_option("-o", e->out, "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS)")
+      ->option_text("OUT");
+  sub->callback([e, &action] { action = [e] { return (*e)(); }; });
+}

@@ -1,0 +1,160 @@
+// orsel-cli export run as a process: the text and HTML exports against the
+// program's own, the shared formats under the month's names, the letters
+// and descriptions of the folder's configuration, and the refusals.
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "tests/journeys/app/journey.h"
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int code = -1;
+  std::string out, err;
+};
+
+class CliExport : public Journey {
+ protected:
+  // orsel-cli (or the copy given) in the test's folder with the arguments
+  // (a shell line).
+  CliRun Cli(const std::string& args, const std::string& program = ORSEL_CLI) {
+    CliRun r;
+    const std::string err = Path("stderr.txt");
+    std::FILE* p = ::popen(("'" + program + "' -C '" + Path("") + "' " + args + " 2>'" + err + "'").c_str(), "r");
+    if (p == nullptr) return r;
+    char buf[512];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = Read("stderr.txt");
+    fs::remove(err);
+    return r;
+  }
+
+  // May 2024, five workers, one with an accented name; worker 0 works C on
+  // Thursday the 2nd.
+  void Month() {
+    MonthRows m;
+    m.fig[0] = 5;
+    m.names = {"Anna", "Nicol\x95", "Rossi; \"Bepi\"", "Dario", "Elsa"};
+    const std::string rest = "\xB0";  // 1 and 5 May: a holiday and a Sunday
+    m.cells = {rest + "CAB" + rest + "LA", rest + "ABL" + rest + "AC", rest + "BLA" + rest + "CA",
+               rest + "LCA" + rest + "BA", rest + "AAC" + rest + "AL"};
+    Write("Mag2024.ORS", m.Text());
+  }
+};
+
+const char* const NIGHT_CONFIG =
+    "5 7 5 3 0 2 2 2 0\nA B C D L\nOrario  8:00-12:00\nOrario 12:00-20:00\nNotte 22-6\nTurno prolungato\n"
+    "Giorno Libero\nAnna\nNicol\x95\nRossi\nDario\nElsa\n";
+
+TEST_F(CliExport, TextAndHtmlAreTheProgramsExportsByteForByte) {
+  Write("Orsel.Cfg", NIGHT_CONFIG);
+  Month();
+  const std::string menu = at::Menu(0, 2) + "wait 20\nEnter\nwait 20\n" + at::Menu(0, 3) + "wait 20\nEnter\nwait 20\n";
+  EXPECT_EQ(Play(menu, Day(2024, 5, 15)), platform::headless::SCRIPT_END);
+  const std::string txt = Read("Mag2024.TXT"), htm = Read("Mag2024.HTM");
+  ASSERT_FALSE(txt.empty());
+  ASSERT_FALSE(htm.empty());
+  fs::remove(Path("Mag2024.TXT"));
+  fs::remove(Path("Mag2024.HTM"));
+  for (const char* format : {"txt", "htm"}) {
+    const CliRun r = Cli(std::string("export Mag2024.ORS --format ") + format);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+  }
+  EXPECT_EQ(Read("Mag2024.TXT"), txt);
+  EXPECT_EQ(Read("Mag2024.HTM"), htm);
+}
+
+TEST_F(CliExport, EachSharedFormatTakesTheMonthsNameAndSaysSo) {
+  Month();
+  const struct {
+    const char* format;
+    const char* name;
+    const char* starts;
+  } cases[] = {
+      {"pdf", "Mag2024.PDF", "%PDF-"},
+      {"XLSX", "Mag2024.XLSX", "PK"},
+      {"csv", "Mag2024.CSV", "\xEF\xBB\xBFNome;1;2;3;"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(std::string("export mag2024.ors --format ") + c.format);
+    EXPECT_EQ(r.code, 0) << c.format << ": " << r.err;
+    EXPECT_EQ(r.out, std::string(c.name) + ": Maggio 2024 exported\n");
+    EXPECT_EQ(Read(c.name).rfind(c.starts, 0), 0u) << c.name;
+  }
+  const CliRun r = Cli("export Mag2024.ORS --format ics");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(Exists("Mag2024-ICS/002-Nicolo.ics"));
+  EXPECT_TRUE(Exists("Mag2024-ICS/003-Rossi_Bepi.ics"));
+}
+
+// The hours of a shift come from the folder's configuration; without one,
+// from the defaults.
+TEST_F(CliExport, CalendarsTakeTheDescriptionsOfTheFoldersConfiguration) {
+  Month();
+  ASSERT_EQ(Cli("export Mag2024.ORS --format ics -o plain").code, 0);
+  EXPECT_NE(Read("plain/001-Anna.ics").find("DTSTART:20240502T160000"), std::string::npos);
+  Write("Orsel.Cfg", NIGHT_CONFIG);
+  ASSERT_EQ(Cli("export Mag2024.ORS --format ics -o night").code, 0);
+  const std::string anna = Read("night/001-Anna.ics");
+  EXPECT_NE(anna.find("DTSTART:20240502T220000"), std::string::npos) << anna;
+  EXPECT_NE(anna.find("DTEND:20240503T060000"), std::string::npos) << anna;
+  EXPECT_NE(anna.find("SUMMARY:C - Notte 22-6"), std::string::npos) << anna;
+}
+
+TEST_F(CliExport, OutNamesTheFileFromTheFolder) {
+  Month();
+  fs::create_directory(Path("out"));
+  ASSERT_EQ(Cli("export Mag2024.ORS --format csv").code, 0);
+  const CliRun r = Cli("export Mag2024.ORS --format csv -o out/turni.csv");
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.out, "out/turni.csv: Maggio 2024 exported\n");
+  EXPECT_EQ(Read("out/turni.csv"), Read("Mag2024.CSV"));
+}
+
+TEST_F(CliExport, RefusalsWriteNothing) {
+  Month();
+  const std::string month = Read("Mag2024.ORS");
+  fs::create_directory(Path("Mag2024.PDF"));
+  const struct {
+    const char* args;
+    int code;
+    const char* says;
+  } cases[] = {
+      {"export Giu2024.ORS --format csv", 1, "Giu2024.ORS: no such file"},
+      {"export Mag2024.ORS --format doc", 2, "doc not in {pdf,xlsx,csv,ics,txt,htm}"},
+      {"export Mag2024.ORS", 2, "--format is required"},
+      {"export Mag2024.ORS --format txt -o MAG2024.ors", 1, "is the month file itself"},
+      {"export Mag2024.ORS --format pdf", 1, "cannot write Mag2024.PDF: "},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.args;
+  }
+  EXPECT_EQ(Read("Mag2024.ORS"), month);
+  EXPECT_TRUE(fs::is_directory(Path("Mag2024.PDF")));
+  EXPECT_FALSE(Exists("Giu2024.CSV"));
+  EXPECT_FALSE(Exists("Mag2024.CSV"));
+}
+
+// The formats' libraries are the helper's: an orsel-cli without it says so.
+TEST_F(CliExport, WithoutItsHelperExportSaysSoAndWritesNothing) {
+  Month();
+  fs::create_directory(Path("lonely"));
+  fs::copy_file(ORSEL_CLI, Path("lonely/orsel-cli"));
+  const CliRun r = Cli("export Mag2024.ORS --format csv", Path("lonely/orsel-cli"));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("the export helper orsel-cli-export is not installed"), std::string::npos) << r.err;
+  EXPECT_FALSE(Exists("Mag2024.CSV"));
+}
+
+}  // namespace
+}  // namespace apptest
