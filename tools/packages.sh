@@ -27,6 +27,6 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-util
   poppler-utils python3 python3-openpyxl python3-icalendar appstream desktop-file-utils man-db
   dpkg-dev file xdg-user-dirs)
 # What bench/run needs on top of the build.
-BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool)
+BENCH_PACKAGES=(libbenchmark-dev xvfb xdotool openbox x11-utils)
 # What the fuzz run (tests/fuzz/run) needs on top: clang with libFuzzer.
 FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)

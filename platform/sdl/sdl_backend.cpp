@@ -9,10 +9,17 @@
 //   faster there without a graphics card;
 // - mouse positions are screen pixels: window points go through the same
 //   viewport the frame is drawn into;
-// - closing the window types Esc and nothing more; the program decides.
+// - F11 and Alt+Enter belong to the window (fullscreen in and out) and
+//   never reach the program, nor does the Alt of Alt+Enter: an Alt press is
+//   held back until something else reaches the program or Alt is released;
+// - closing the window types Esc and nothing more; the program decides;
+// - a display that goes away (the X connection breaks, or SDL says so with
+//   SDL_QUIT) ends the program through its end handler, as SIGHUP does;
+//   from then on nothing touches the display.
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,6 +34,7 @@
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/x11_errors.h"
+#include "platform/termination.h"
 
 namespace platform::sdl {
 namespace {
@@ -36,8 +44,8 @@ using present::Viewport;
 using present::fit;
 namespace bench_log = present::bench_log;
 
-// Room left on the desktop for the window's frame and title bar.
-constexpr int kDecorations = 64;
+// The shift-word bits of an Alt key held.
+constexpr uint16_t kAltBits = SHW_ALT | SHW_LALT | SHW_RALT;
 
 Identity identity;
 
@@ -68,12 +76,17 @@ bool invisible_driver(const char* driver) {
 // Parts of a frame sent at once; more changes than this go as one band.
 constexpr int kMaxBands = 8;
 
+void display_lost();
+
 class SdlBackend final : public Backend {
  public:
   bool open(const char** error) override {
     if (window_) return true;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Closing the window is the program's business; SDL_QUIT is then only
+    // SDL's word that the display is gone.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // Read by the video drivers as they start and create windows; ours
     // wins, as it must agree with the desktop entry.
     if (identity.window_class) {
@@ -93,16 +106,18 @@ class SdlBackend final : public Backend {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "x11") == 0) {
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      x11::watch(nullptr);
+      x11::watch(display_lost);
     }
     x11::closing(false);
+    lost_ = false;
     SDL_EnableScreenSaver();
 
     SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
     SDL_GetDisplayUsableBounds(0, &usable);
-    int s = present::whole_scale(usable.w, usable.h - kDecorations);
-    window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * s,
-                               SCREEN_H * s, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int w, h;
+    present::opening_size(usable.w, usable.h, &w, &h);
+    window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) return fail(error);
     if (identity.icon && identity.icon_size > 0) {
       const int n = identity.icon_size;
@@ -118,7 +133,9 @@ class SdlBackend final : public Backend {
     frame_ = present::Frame();
     surface_ = nullptr;
     held_ = 0;
-    shift_ = shift_word(SDL_GetModState(), 0);
+    alt_back_ = 0;
+    alt_taken_ = false;
+    mods_ = shift_ = static_cast<uint16_t>(shift_word(SDL_GetModState(), 0) & ~kAltBits);
     post(InputEvent::modifiers(shift_));
     return true;
   }
@@ -144,6 +161,7 @@ class SdlBackend final : public Backend {
           break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+          release_alt();
           if (e.button.state == SDL_PRESSED) {
             buttons_ |= button_bit(e.button.button);
           } else {
@@ -157,8 +175,10 @@ class SdlBackend final : public Backend {
               post(InputEvent::key(27, 1));
               break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-              // Keys released elsewhere never reach us.
+              // Keys released elsewhere never reach us; an Alt held back
+              // went with the focus (Alt+Tab), it is no tap.
               held_ = 0;
+              alt_taken_ = true;
               update_shift(SDL_GetModState());
               break;
             case SDL_WINDOWEVENT_EXPOSED:
@@ -169,7 +189,9 @@ class SdlBackend final : public Backend {
               break;
           }
           break;
-        default:  // SDL_QUIT follows a window close, which already typed Esc
+        case SDL_QUIT:
+          lose_display();
+        default:
           break;
       }
     }
@@ -202,6 +224,15 @@ class SdlBackend final : public Backend {
     std::exit(code);
   }
 
+  // The display went away: nothing of it may be touched again, and the
+  // program ends through its end handler.
+  [[noreturn]] void lose_display() {
+    lost_ = true;
+    window_ = nullptr;
+    surface_ = nullptr;
+    platform::end_now(SIGHUP);
+  }
+
  private:
   // `code`: the exit code should the display go away while it closes.
   // SDL's video stays up until the process ends: quitting it puts Xlib's
@@ -209,7 +240,7 @@ class SdlBackend final : public Backend {
   // among them the routine one of SDL's wake-up (see x11_errors.h), which
   // that handler makes an exit with code 1.
   void close_with(int code) {
-    if (!window_) return;
+    if (lost_ || !window_) return;
     x11::closing(true, code);
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -281,7 +312,7 @@ class SdlBackend final : public Backend {
   // sends those parts to the screen; gives the window pixels sent.
   long send(const uint32_t* frame, const Rect* rs, int n) {
     if (!surface_) return 0;
-    Viewport v = fit(surface_w_, surface_h_);
+    scaler_.set(fit(surface_w_, surface_h_));
     const uint32_t format = surface_->format->format;
     SDL_Rect rects[kMaxBands];
     int m = 0;
@@ -290,12 +321,11 @@ class SdlBackend final : public Backend {
       Rect out;
       if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) {
         uint32_t alpha = format == SDL_PIXELFORMAT_ARGB8888 ? 0xFF000000u : 0;
-        out = present::scale_into(frame, rs[i], v, static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4,
-                                  alpha);
+        out = scaler_.draw(frame, rs[i], static_cast<uint32_t*>(surface_->pixels), surface_->pitch / 4, alpha);
       } else {
         // Any other layout: drawn in ours, then converted.
         scratch_.resize(static_cast<size_t>(surface_w_) * surface_h_);
-        out = present::scale_into(frame, rs[i], v, scratch_.data(), surface_w_, 0);
+        out = scaler_.draw(frame, rs[i], scratch_.data(), surface_w_, 0);
         const uint32_t* from = scratch_.data() + out.y * surface_w_ + out.x;
         char* to =
             static_cast<char*>(surface_->pixels) + out.y * surface_->pitch + out.x * surface_->format->BytesPerPixel;
@@ -321,10 +351,46 @@ class SdlBackend final : public Backend {
     post(InputEvent::mouse(x, y, buttons_));
   }
 
+  // The program sees Alt go down only with whatever it comes with (a key,
+  // a click) or, for a tap, when it goes up: so the Alt of Alt+Enter, which
+  // the window takes, never reaches it.
   void update_shift(SDL_Keymod mod) {
-    uint16_t w = shift_word(mod, held_);
+    mods_ = shift_word(mod, held_);
+    const uint16_t alt = mods_ & kAltBits;
+    if (alt && !(shift_ & kAltBits)) {
+      alt_back_ = alt;
+    } else if (!alt && alt_back_) {
+      if (!alt_taken_) post_shift(mods_ | alt_back_);
+      alt_back_ = 0;
+      alt_taken_ = false;
+    }
+    post_shift(alt_back_ ? mods_ & ~kAltBits : mods_);
+  }
+
+  void post_shift(uint16_t w) {
     if (w != shift_) post(InputEvent::modifiers(w));
     shift_ = w;
+  }
+
+  // Something reaches the program: an Alt held back goes first.
+  void release_alt() {
+    if (!alt_back_) return;
+    alt_back_ = 0;
+    alt_taken_ = false;
+    post_shift(mods_);
+  }
+
+  // F11 and Alt+Enter: fullscreen in and out.
+  bool window_key(const SDL_KeyboardEvent& k) {
+    const SDL_Scancode sc = k.keysym.scancode;
+    const bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
+    if (sc != SDL_SCANCODE_F11 && !(enter && (mods_ & SHW_ALT))) return false;
+    if (enter) alt_taken_ = true;
+    if (!k.repeat) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+      SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    return true;
   }
 
   void on_key(const SDL_KeyboardEvent& k) {
@@ -335,9 +401,14 @@ class SdlBackend final : public Backend {
     if (!k.repeat) bench_log::key(SDL_GetTicks() - k.timestamp);
     swallow_text_ = false;
     text_repeat_ = k.repeat != 0;
+    if (window_key(k)) {
+      swallow_text_ = true;
+      return;
+    }
     InputEvent e;
     bool swallow = false;
-    if (console_key(k.keysym, shift_, &e, &swallow)) {
+    if (console_key(k.keysym, mods_, &e, &swallow)) {
+      release_alt();
       e.repeat = k.repeat != 0;
       post(e);
       swallow_text_ = swallow;
@@ -347,10 +418,11 @@ class SdlBackend final : public Backend {
   void on_text(const char* utf8) {
     // Alt with a key is an Alt code, never text (right Alt, AltGr on many
     // layouts, still types its characters).
-    if (swallow_text_ || (shift_ & SHW_LALT)) {
+    if (swallow_text_ || (mods_ & SHW_LALT)) {
       swallow_text_ = false;
       return;
     }
+    release_alt();
     input::post_text(utf8, text_repeat_);
   }
 
@@ -360,21 +432,30 @@ class SdlBackend final : public Backend {
   SDL_Surface* surface_ = nullptr;  // the window's, as last drawn into
   int surface_w_ = 0, surface_h_ = 0;
   present::Frame frame_;
+  present::Scaler scaler_;
   std::vector<uint32_t> scratch_;  // window pixels of an unusual layout
   std::string error_;
   unsigned buttons_ = 0;
-  uint16_t held_ = 0;   // lock and SysReq keys held
-  uint16_t shift_ = 0;  // as last posted
+  uint16_t held_ = 0;       // lock and SysReq keys held
+  uint16_t mods_ = 0;       // the shift word as the keyboard has it
+  uint16_t shift_ = 0;      // as last posted
+  uint16_t alt_back_ = 0;   // Alt bits down that the program has not seen
+  bool alt_taken_ = false;  // that Alt went with a window key: no tap
+  bool lost_ = false;       // the display went away
   bool swallow_text_ = false;
   bool text_repeat_ = false;
 };
 
-}  // namespace
-
-Backend& backend() {
+SdlBackend& the_backend() {
   static SdlBackend b;
   return b;
 }
+
+void display_lost() { the_backend().lose_display(); }
+
+}  // namespace
+
+Backend& backend() { return the_backend(); }
 
 void install() { set_default_backend(&backend()); }
 

@@ -60,6 +60,8 @@ convert "$prefix/share/icons/hicolor/64x64/apps/orsel.png" -depth 8 rgba:- \
 cmp -s "$work/window-icon" "$work/installed-icon" \
   || bad "_NET_WM_ICON is not the installed 64x64 icon: $(head -c 80 "$work/window-icon" | tr '\n' ' ')"
 
+# At 640x480 the window shows the frame pixel for pixel, as the reference.
+xdotool windowsize --sync "$win" 640 480
 # "?" "Aiuto": Alt opens "File", three Rights reach "?", Enter runs "Aiuto".
 xdotool mousemove 1020 760
 xdotool windowfocus --sync "$win" 2>/dev/null || true

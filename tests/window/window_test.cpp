@@ -1,230 +1,119 @@
-// The real window under a private Xvfb, driven by xdotool: keys, text, Alt,
-// clicks through the scale and the letterbox, the presented pixels, the
-// close button, and a clean failure without a display.
+// The real window under a private Xvfb, driven by xdotool: the size it opens
+// at, keys, text, Alt and clicks through the scale and the letterbox, resizes,
+// fullscreen, the presented pixels with the cursor, the close button, the
+// display going away, and a clean failure without a display.
 #include <gtest/gtest.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <cstring>
-#include <map>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-#ifdef HAVE_X11
-#include <X11/Xlib.h>
-#endif
-
-extern char** environ;
+#include "session/session.h"
 
 namespace {
 
-bool on_path(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::string p = path ? path : "";
-  for (size_t start = 0; start <= p.size();) {
-    size_t end = p.find(':', start);
-    if (end == std::string::npos) end = p.size();
-    std::string file = p.substr(start, end - start) + "/" + name;
-    if (access(file.c_str(), X_OK) == 0) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-// The environment with some variables set ("NAME=value") or removed ("NAME").
-std::vector<std::string> environment(const std::vector<std::string>& changes) {
-  std::map<std::string, std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string s = *e;
-    env[s.substr(0, s.find('='))] = s;
-  }
-  for (const std::string& c : changes) {
-    size_t eq = c.find('=');
-    if (eq == std::string::npos) {
-      env.erase(c);
-    } else {
-      env[c.substr(0, eq)] = c;
-    }
-  }
-  std::vector<std::string> out;
-  for (auto& [k, v] : env) out.push_back(v);
-  return out;
-}
-
-// A child process; stdout_fd >= 0 receives its standard output; keep_fd
-// stays open in the child.
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int stdout_fd = -1,
-            int keep_fd = -1) {
-  pid_t pid = fork();
-  if (pid != 0) return pid;
-  int null = open("/dev/null", O_RDWR);
-  dup2(null, 0);
-  dup2(stdout_fd >= 0 ? stdout_fd : null, 1);
-  dup2(null, 2);
-  for (int fd = 3; fd < 256; ++fd) {
-    if (fd != keep_fd) close(fd);
-  }
-  std::vector<char*> a, e;
-  for (auto& s : argv) a.push_back(const_cast<char*>(s.c_str()));
-  for (auto& s : env) e.push_back(const_cast<char*>(s.c_str()));
-  a.push_back(nullptr);
-  e.push_back(nullptr);
-  execvpe(a[0], a.data(), e.data());
-  _exit(127);
-}
-
-// Reads lines from fd until `want` lines have come or the time is up.
-class LineReader {
- public:
-  explicit LineReader(int fd) : fd_(fd) {}
-  bool next(std::string* line, int timeout_ms = 5000) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    for (;;) {
-      size_t nl = buf_.find('\n');
-      if (nl != std::string::npos) {
-        *line = buf_.substr(0, nl);
-        buf_.erase(0, nl + 1);
-        return true;
-      }
-      int left = static_cast<int>(
-          std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
-      if (left <= 0) return false;
-      pollfd p{fd_, POLLIN, 0};
-      if (poll(&p, 1, left) <= 0) return false;
-      char chunk[4096];
-      ssize_t n = read(fd_, chunk, sizeof chunk);
-      if (n <= 0) return false;
-      buf_.append(chunk, static_cast<size_t>(n));
-    }
-  }
-
- private:
-  int fd_;
-  std::string buf_;
-};
+using window_test::Box;
+using window_test::Image;
+using window_test::Program;
+using window_test::wait_until;
 
 // Under the sanitizers the system's libraries behind SDL (D-Bus, X) leave
 // allocations at exit that are none of ours.
 const char* const kNoLeakCheck = "ASAN_OPTIONS=detect_leaks=0";
+// SDL drops a click that comes within 10 ms of the window gaining the focus
+// (taking it for the click that focused it); a loaded machine can bring the
+// two together, so tests take every click.
+const char* const kEveryClick = "SDL_MOUSE_FOCUS_CLICKTHROUGH=1";
 
-int wait_exit(pid_t pid, int timeout_ms) {
-  for (int waited = 0; waited < timeout_ms; waited += 10) {
-    int status = 0;
-    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    usleep(10000);
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-  return -2;
-}
+constexpr uint32_t kBlue = 0x0000AA, kWhite = 0xFFFFFF;
 
-// Xvfb on a display number of its own choosing, with the probe on it.
 class WindowTest : public ::testing::Test {
  protected:
-  static constexpr int kDesktopW = 1600, kDesktopH = 1200;
-
   void SetUp() override {
-    if (!on_path("Xvfb") || !on_path("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is not installed";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    std::string size = std::to_string(kDesktopW) + "x" + std::to_string(kDesktopH) + "x24";
-    xvfb_ = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size, "-nolisten", "tcp"},
-                  environment({}), -1, fds[1]);
-    close(fds[1]);
-    std::string number;
-    LineReader r(fds[0]);
-    bool got = r.next(&number, 10000);
-    close(fds[0]);
-    ASSERT_TRUE(got) << "Xvfb did not start";
-    display_ = ":" + number;
-
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
-    probe_ = spawn({WINDOW_PROBE}, environment({"DISPLAY=" + display_, "SDL_VIDEODRIVER=x11", kNoLeakCheck}), out[1]);
-    close(out[1]);
-    probe_out_ = out[0];
-    reader_ = std::make_unique<LineReader>(probe_out_);
-    std::string line;
-    ASSERT_TRUE(reader_->next(&line, 10000)) << "the probe did not start";
-    ASSERT_EQ(line, "ready");
-    window_ = xdotool_output({"search", "--name", "Calvendori"});
-    ASSERT_FALSE(window_.empty());
-    // SDL drops a click that comes within 10 ms of the window gaining the
-    // focus, taking it for the click that focused it.
-    usleep(50000);
+    if (!window_test::on_path("Xvfb") || !window_test::on_path("xdotool"))
+      GTEST_SKIP() << "Xvfb or xdotool is not installed";
   }
 
   void TearDown() override {
-    if (probe_ > 0) {
-      kill(probe_, SIGTERM);
-      wait_exit(probe_, 3000);
-    }
-    if (probe_out_ >= 0) close(probe_out_);
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      wait_exit(xvfb_, 3000);
+    if (HasFailure() && probe_) std::printf("The probe's standard error:\n%s\n", probe_->errors().c_str());
+    probe_.reset();
+    display_.stop();
+  }
+
+  // The probe on a fresh desktop of w x h, its picture shown (and the
+  // keyboard focus given by the window manager when there is one).
+  void start(int w, int h, bool window_manager = false) {
+    probe_.reset();
+    ASSERT_TRUE(display_.start(w, h, window_manager)) << "Xvfb did not start";
+    probe_ = std::make_unique<Program>();
+    ASSERT_TRUE(probe_->start({WINDOW_PROBE}, display_.env({"SDL_VIDEODRIVER=x11", kNoLeakCheck, kEveryClick})));
+    std::string line;
+    ASSERT_TRUE(probe_->next_line(&line)) << "the probe did not start";
+    ASSERT_EQ(line, "ready");
+    window_ = display_.find_window("Calvendori");
+    ASSERT_NE(window_, 0u) << "no window";
+    ASSERT_TRUE(wait_until([&] {
+      Box g = display_.geometry(window_);
+      return display_.grab().at(g.x + g.w / 4, g.y + g.h / 4) == kBlue;  // off the pointer
+    })) << "the picture never showed";
+    if (window_manager) {
+      // A window mapped while the manager still starts up is adopted
+      // without the focus.
+      ASSERT_TRUE(display_.xdotool({"windowactivate", "--sync", std::to_string(window_)}));
+      ASSERT_TRUE(wait_until([&] { return display_.focus() == window_; })) << "no keyboard focus";
     }
   }
 
-  std::vector<std::string> display_env() { return environment({"DISPLAY=" + display_}); }
-
-  void xdotool(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    pid_t pid = spawn(args, display_env());
-    ASSERT_EQ(wait_exit(pid, 10000), 0);
+  void key(const std::string& k) { ASSERT_TRUE(display_.xdotool({"key", k})); }
+  void click(int wx, int wy) {
+    ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(wx),
+                                  std::to_string(wy), "click", "1"}));
   }
 
-  std::string xdotool_output(std::vector<std::string> args) {
-    args.insert(args.begin(), "xdotool");
-    int out[2];
-    if (pipe(out) != 0) return "";
-    pid_t pid = spawn(args, display_env(), out[1]);
-    close(out[1]);
-    std::string text, line;
-    LineReader r(out[0]);
-    while (r.next(&line)) text += text.empty() ? line : "\n" + line;
-    close(out[0]);
-    wait_exit(pid, 10000);
-    return text;
-  }
-
-  // The window's X, Y, WIDTH and HEIGHT on the desktop.
-  std::map<std::string, int> geometry() {
-    std::map<std::string, int> g;
-    std::string text = xdotool_output({"getwindowgeometry", "--shell", window_});
-    for (size_t start = 0; start < text.size();) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      std::string l = text.substr(start, end - start);
-      size_t eq = l.find('=');
-      if (eq != std::string::npos) g[l.substr(0, eq)] = std::atoi(l.c_str() + eq + 1);
-      start = end + 1;
-    }
+  Box geometry() { return display_.geometry(window_); }
+  // Waits until the window is w x h; gives where it is.
+  Box sized(int w, int h) {
+    Box g;
+    EXPECT_TRUE(wait_until([&] {
+      g = geometry();
+      return g.w == w && g.h == h;
+    })) << "the window stayed " << window_test::to_string(g);
     return g;
   }
-
-  std::vector<std::string> lines(size_t n) {
-    std::vector<std::string> got;
-    std::string line;
-    while (got.size() < n && reader_->next(&line)) got.push_back(line);
-    return got;
+  // Waits until the picture (all that is not black) fills `want`.
+  void picture_at(const Box& within, const Box& want) {
+    Box lit;
+    EXPECT_TRUE(wait_until([&] { return (lit = display_.grab().lit(within)) == want; }))
+        << "the picture is " << window_test::to_string(lit) << ", not " << window_test::to_string(want);
   }
 
-  pid_t xvfb_ = -1, probe_ = -1;
-  int probe_out_ = -1;
-  std::string display_, window_;
-  std::unique_ptr<LineReader> reader_;
+  window_test::Display display_;
+  std::unique_ptr<Program> probe_;
+  unsigned long window_ = 0;
 };
 
+// The largest 4:3 size that fits with the window's frame and title: the
+// picture fills it, at a fractional scale.
+TEST_F(WindowTest, OpensAtTheLargestFourByThreeTheDesktopHolds) {
+  const struct {
+    int desktop_w, desktop_h, w, h;
+  } rows[] = {{1600, 900, 1130, 848}, {1920, 1080, 1370, 1028}};
+  for (const auto& r : rows) {
+    start(r.desktop_w, r.desktop_h);
+    if (HasFatalFailure()) return;
+    Box g = geometry();
+    EXPECT_EQ(g.w, r.w) << r.desktop_w << "x" << r.desktop_h;
+    EXPECT_EQ(g.h, r.h) << r.desktop_w << "x" << r.desktop_h;
+    picture_at(g, g);
+  }
+}
+
 TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
-  std::map<std::string, int> g = geometry();
-  EXPECT_EQ(g["WIDTH"], 1280);  // twice 640x480 fits the 1600x1200 desktop
-  EXPECT_EQ(g["HEIGHT"], 960);
+  start(1600, 900);  // 1130x848: a screen pixel is 1.77 window pixels
+  if (HasFatalFailure()) return;
+  const std::string w = std::to_string(window_);
   const struct {
     std::vector<std::string> args;
     std::vector<std::string> want;
@@ -232,106 +121,127 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"key", "Up"}, {"key -72"}},
       {{"key", "Delete"}, {"key -83"}},
       {{"key", "F1"}, {"key -59"}},
-      {{"key", "F11"}, {"key -133"}},
+      {{"key", "F12"}, {"key -134"}},
       {{"key", "Return"}, {"key 13"}},
       {{"key", "BackSpace"}, {"key 8"}},
       {{"key", "ctrl+a"}, {"key 1"}},
       {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
       {{"type", "--delay", "100", "a\xC3\xA8"}, {"key 97", "key 138"}},
       {{"key", "alt"}, {"alt 1", "alt 0"}},
-      {{"mousemove", "--window", window_, "201", "101", "click", "1"}, {"down 100 50", "up 100 50"}},
+      // Screen pixel 100's block is window column 177 whole and parts of
+      // 176 and 178, which go to the pixel that covers most of them; the
+      // same down the rows (89; 88 and 90).
+      {{"mousemove", "--window", w, "177", "89", "click", "1"}, {"down 100 50", "up 100 50"}},
+      {{"mousemove", "--window", w, "176", "88", "click", "1"}, {"down 99 50", "up 99 50"}},
+      {{"mousemove", "--window", w, "178", "90", "click", "1"}, {"down 101 51", "up 101 51"}},
+      {{"mousemove", "--window", w, "1129", "847", "click", "1"}, {"down 639 479", "up 639 479"}},
   };
   for (const auto& r : rows) {
-    xdotool(r.args);
-    EXPECT_EQ(lines(r.want.size()), r.want) << r.args[0] << " " << r.args.back();
+    ASSERT_TRUE(display_.xdotool(r.args));
+    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << r.args[0] << " " << r.args.back();
   }
 }
 
-TEST_F(WindowTest, ResizedWindowIsLetterboxedAndClicksMapThroughIt) {
-  xdotool({"windowsize", window_, "1000", "600"});
-  usleep(300000);
-  // 1000x600 holds the frame once: it sits at (180, 60).
-  xdotool({"mousemove", "--window", window_, "190", "80", "click", "1"});
-  EXPECT_EQ(lines(2), (std::vector<std::string>{"down 10 20", "up 10 20"}));
-  xdotool({"mousemove", "--window", window_, "5", "599", "click", "1"});
-  EXPECT_EQ(lines(2), (std::vector<std::string>{"down 0 479", "up 0 479"}));
+// A resize keeps the 4:3 picture as large as the window allows, with black
+// bars, and clicks map through it.
+TEST_F(WindowTest, ResizedWindowKeepsTheLargestPictureAndClicksMapThroughIt) {
+  start(1600, 1200);
+  if (HasFatalFailure()) return;
+  const struct {
+    int w, h;
+    Box picture;  // within the window
+    int click_x, click_y;
+    std::vector<std::string> want;
+  } rows[] = {
+      {1279, 959, {0, 0, 1279, 959}, 20, 40, {"down 10 20", "up 10 20"}},
+      {1000, 700, {33, 0, 933, 700}, 48, 29, {"down 10 20", "up 10 20"}},
+      {1000, 700, {33, 0, 933, 700}, 5, 699, {"down 0 479", "up 0 479"}},  // on the bar
+  };
+  for (const auto& r : rows) {
+    ASSERT_TRUE(display_.xdotool({"windowsize", std::to_string(window_), std::to_string(r.w), std::to_string(r.h)}));
+    Box g = sized(r.w, r.h);
+    picture_at(g, {g.x + r.picture.x, g.y + r.picture.y, r.picture.w, r.picture.h});
+    click(r.click_x, r.click_y);
+    EXPECT_EQ(probe_->lines(2), r.want) << r.w << "x" << r.h;
+  }
+}
+
+// F11 and Alt+Enter take the window to fullscreen and back, with the
+// largest 4:3 picture between black bars; neither key, nor the Alt, reaches
+// the program.
+TEST_F(WindowTest, FullscreenWithF11AndAltEnterInAndOut) {
+  start(1600, 900, true);
+  if (HasFatalFailure()) return;
+  for (const char* toggle : {"F11", "alt+Return"}) {
+    key(toggle);
+    picture_at(sized(1600, 900), {200, 0, 1200, 900});
+    key(toggle);
+    Box g = sized(1130, 848);
+    picture_at(g, g);
+  }
+  key("Up");
+  EXPECT_EQ(probe_->lines(1), std::vector<std::string>{"key -72"});
 }
 
 TEST_F(WindowTest, PresentedFrameShowsThePictureScaledWithTheCursorOverIt) {
-  if (!on_path("import")) GTEST_SKIP() << "imagemagick's import is not installed";
-  xdotool({"mousemove", "--window", window_, "201", "101", "click", "1"});
-  ASSERT_EQ(lines(2).size(), 2u);
-  usleep(300000);
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t pid = spawn({"import", "-window", "root", "-depth", "8", "rgb:-"}, display_env(), out[1]);
-  close(out[1]);
-  std::string rgb;
-  char chunk[65536];
-  for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) > 0;) rgb.append(chunk, static_cast<size_t>(n));
-  close(out[0]);
-  ASSERT_EQ(wait_exit(pid, 10000), 0);
-  ASSERT_EQ(rgb.size(), static_cast<size_t>(kDesktopW * kDesktopH * 3));
-  std::map<std::string, int> g = geometry();
-  // The colour of screen pixel (x, y): the middle of its 2x2 block.
-  auto at = [&](int x, int y) {
-    size_t i = (static_cast<size_t>(g["Y"] + 2 * y + 1) * kDesktopW + g["X"] + 2 * x + 1) * 3;
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%02X%02X%02X", static_cast<unsigned char>(rgb[i]),
-                  static_cast<unsigned char>(rgb[i + 1]), static_cast<unsigned char>(rgb[i + 2]));
-    return std::string(hex);
+  start(1600, 1200);  // 1530x1148: 2.39 window pixels a screen pixel
+  if (HasFatalFailure()) return;
+  Box g = geometry();
+  ASSERT_EQ(g.w, 1530);
+  // The middle of screen pixel (x, y)'s block: always one of its own.
+  auto at = [&](const Image& img, int x, int y) {
+    return img.at(g.x + (2 * x + 1) * g.w / 1280, g.y + (2 * y + 1) * g.h / 960);
   };
+  click(240, 120);  // the middle of (100, 50)
+  ASSERT_EQ(probe_->lines(2), (std::vector<std::string>{"down 100 50", "up 100 50"}));
+  Image img;
+  ASSERT_TRUE(wait_until([&] { return at(img = display_.grab(), 100, 50) == 0; })) << "no cursor at the click";
   const struct {
     int x, y;
-    const char* colour;
+    uint32_t colour;
   } rows[] = {
-      {320, 320, "FFFFFF"},  // the white square
-      {0, 0, "0000AA"},      // the blue background
-      {639, 479, "0000AA"},
-      {100, 50, "000000"},   // the arrow's black tip at the hot spot
-      {101, 51, "FFFFFF"},   // its white inside
-      {104, 58, "FFFFFF"},
-      {112, 50, "0000AA"},   // beside it, the frame
+      {320, 320, kWhite},  // the white square
+      {0, 0, kBlue},       // the blue background
+      {639, 479, kBlue},
+      {100, 50, 0},        // the arrow's black tip at the hot spot
+      {101, 51, kWhite},   // its white inside
+      {104, 58, kWhite},
+      {112, 50, kBlue},  // beside it, the frame
   };
-  for (const auto& r : rows) EXPECT_EQ(at(r.x, r.y), r.colour) << r.x << "," << r.y;
+  for (const auto& r : rows) EXPECT_EQ(at(img, r.x, r.y), r.colour) << r.x << "," << r.y;
 }
 
-#ifdef HAVE_X11
 TEST_F(WindowTest, ClosingTheWindowTypesEscAndDoesNotEndTheProgram) {
-  Display* d = XOpenDisplay(display_.c_str());
-  ASSERT_NE(d, nullptr);
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = static_cast<Window>(std::stoul(window_));
-  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(d, e.xclient.window, False, NoEventMask, &e);
-  XFlush(d);
-  XCloseDisplay(d);
-  EXPECT_EQ(lines(1), std::vector<std::string>{"key 27"});
-  xdotool({"key", "Up"});
-  EXPECT_EQ(lines(1), std::vector<std::string>{"key -72"});  // still running
-  xdotool({"key", "F10"});
-  EXPECT_EQ(lines(1), std::vector<std::string>{"key -68"});
-  EXPECT_EQ(wait_exit(probe_, 5000), 0);
-  probe_ = -1;
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  display_.close_window(window_);
+  EXPECT_EQ(probe_->lines(1), std::vector<std::string>{"key 27"});
+  key("Up");
+  EXPECT_EQ(probe_->lines(1), std::vector<std::string>{"key -72"});  // still running
+  key("F10");
+  EXPECT_EQ(probe_->lines(1), std::vector<std::string>{"key -68"});
+  EXPECT_EQ(probe_->wait_exit(), 0);
 }
-#endif
 
-TEST(WindowWithoutDisplay, OpenFailsWithTheReason) {
-  int out[2];
-  ASSERT_EQ(pipe(out), 0);
-  pid_t pid = spawn({WINDOW_PROBE}, environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", kNoLeakCheck}), out[1]);
-  close(out[1]);
-  LineReader r(out[0]);
+// The display going away (the user logs out) ends the program as SIGHUP
+// does, through its end handler, never as Xlib would end it.
+TEST_F(WindowTest, ADisplayThatGoesAwayEndsThroughTheEndHandler) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  display_.stop();
+  EXPECT_EQ(probe_->lines(1), std::vector<std::string>{"end 1"});
+  EXPECT_EQ(probe_->wait_exit(), 128 + SIGHUP);
+}
+
+TEST_F(WindowTest, OpenFailsWithTheReasonWithoutADisplay) {
+  probe_ = std::make_unique<Program>();
+  ASSERT_TRUE(probe_->start({WINDOW_PROBE},
+                            window_test::environment({"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11", kNoLeakCheck})));
   std::string line;
-  ASSERT_TRUE(r.next(&line, 10000));
-  close(out[0]);
+  ASSERT_TRUE(probe_->next_line(&line));
   EXPECT_EQ(line.rfind("error ", 0), 0u) << line;
-  EXPECT_GT(line.size(), std::strlen("error No graphics display could be opened: ")) << line;
-  EXPECT_EQ(wait_exit(pid, 5000), 1);
+  EXPECT_GT(line.size(), std::string("error No graphics display could be opened: ").size()) << line;
+  EXPECT_EQ(probe_->wait_exit(), 1);
 }
 
 }  // namespace
