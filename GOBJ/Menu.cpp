@@ -14,7 +14,8 @@ namespace {
 
 constexpr FStyle ITEM_FRAME = {0, 0, 1};
 constexpr TStyle ITEM_TEXT = {0, 0, 1, 1, 0, 1};
-constexpr Palette ITEM_PAL = {{7, 7, 7, 7, 15, 0, 1, 1, 7, 4, 12, 15, 10, 0, 1, 1}};
+constexpr Palette ITEM_PAL = {{LIGHTGRAY, LIGHTGRAY, LIGHTGRAY, LIGHTGRAY, WHITE, BLACK, BLUE, BLUE,
+                               LIGHTGRAY, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLUE, BLUE}};
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -162,7 +163,7 @@ int Menu::Attiva(int ap) {
         const unsigned size = imagesize(dd.x, dd.y, x2, y2);
         dd.under = size ? dos::farmalloc(size) : nullptr;
         if (dd.under) getimage(dd.x, dd.y, x2, y2, dd.under);
-        DFin2(dd.x, dd.y, x2, y2, 1, 2, 1, 0, 15, 7, 8);
+        DFin2(dd.x, dd.y, x2, y2, 1, 2, 1, BLACK, WHITE, LIGHTGRAY, DARKGRAY);
         for (int j = 0; j < dd.n; ++j) dd.it[j].Set(dd.x + 4, 29 + 18 * j, dd.x + lu + 26, 46 + 18 * j, ITEM_FRAME,
                                                     voc[open][j], ITEM_TEXT, ITEM_PAL);
       }

@@ -28,17 +28,17 @@ void Window::Show(int a1, int b1, int a2, int b2, const char* t, int c) {
   col = static_cast<unsigned char>(c);
   CopyLabel(title, t, MAXCH);
   HiddenCursor hide;
-  DFin2(x1, y1, x2 + 3, y2 + 3, 1, 3, 1, 0, 15, col, 8);
-  DFin2(x1 + 2, y1 + 2, x2 - 2, y2 - 2, 4, 0, 1, 3, 8, col, 15);
+  DFin2(x1, y1, x2 + 3, y2 + 3, 1, 3, 1, BLACK, WHITE, col, DARKGRAY);
+  DFin2(x1 + 2, y1 + 2, x2 - 2, y2 - 2, 4, 0, 1, CYAN, DARKGRAY, col, WHITE);
   TitleBar();
-  setcolor(0);
+  setcolor(BLACK);
   rectangle(x1 + 7, y1 + 7, x2 - 7, y2 - 7);
 }
 
 void Window::Clear(const char* t) {
   CopyLabel(title, t, MAXCH);
   HiddenCursor hide;
-  DFin2(x1 + 7, y1 + 7, x2 - 7, y2 - 7, 0, 0, 1, 0, 0, col, 0);
+  DFin2(x1 + 7, y1 + 7, x2 - 7, y2 - 7, 0, 0, 1, BLACK, BLACK, col, BLACK);
   TitleBar();
 }
 
@@ -50,4 +50,4 @@ void Window::Chiudi() {
   bk1 = nullptr;
 }
 
-void Window::TitleBar() { DFT2(x1 + 7, y1 + 7, x2 - 7, y1 + 27, 1, 0, 1, 0, 15, 3, 8, title, 0, 0, 1, 1, 1, 1, 15, 0); }
+void Window::TitleBar() { DFT(x1 + 7, y1 + 7, x2 - 7, y1 + 27, fnorm, BLACK, WHITE, CYAN, DARKGRAY, title, tnorm, WHITE, BLACK); }

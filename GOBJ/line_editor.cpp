@@ -148,7 +148,7 @@ void PulText::Get(int mode, int nc) {
       std::memcpy(before, e.t, e.caret);
       before[e.caret] = 0;
       const int xc = cx + textwidth(before) - 1;
-      setcolor(14);
+      setcolor(YELLOW);
       line(xc, cy + h / 2 - 6, xc, cy + 5 * h / 4 - 2);
     }
     for (;;) {

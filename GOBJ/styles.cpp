@@ -6,8 +6,10 @@
 
 const TStyle tnorm = {0, 0, 1, 1, 1, 1};
 const FStyle fnorm = {1, 0, 1};
-const Palette pul = {{0, 15, 7, 8, 15, 0, 1, 1, 0, 8, 7, 15, 0, 15, 1, 1}};
-const Palette bmp = {{0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15}};
+const Palette pul = {{BLACK, WHITE, LIGHTGRAY, DARKGRAY, WHITE, BLACK, BLUE, BLUE,
+                      BLACK, DARKGRAY, LIGHTGRAY, WHITE, BLACK, WHITE, BLUE, BLUE}};
+const Palette bmp = {{BLACK, RED, GREEN, BROWN, BLUE, MAGENTA, CYAN, LIGHTGRAY,
+                      DARKGRAY, LIGHTRED, LIGHTGREEN, YELLOW, LIGHTBLUE, LIGHTMAGENTA, LIGHTCYAN, WHITE}};
 
 void CopyLabel(char* dst, const char* src, int max) {
   int n = 0;
@@ -47,7 +49,7 @@ void DFin2(int x1, int y1, int x2, int y2, int bor, int omb, int prf, int c0, in
   if (prf < 0) prf = 0;
   setlinestyle(SOLID_LINE, 0, 1);
   if (omb > 0) {
-    setfillstyle(SOLID_FILL, 0);
+    setfillstyle(SOLID_FILL, BLACK);
     x2 -= omb;
     y2 -= omb;
     bar(x2 + 1, y1 + omb, x2 + omb, y2);

@@ -3,6 +3,7 @@
 #include "GOBJ/SceltaT.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
+#include "platform/graphics.h"
 
 namespace dialog_box {
 namespace {
@@ -19,8 +20,8 @@ void Place(PulText& b, int x1, int x2, const char* label) {
 
 void Lines(const char* lin0, const char* lin1) {
   HiddenCursor hide;
-  DText2(320, 210, lin0, 0, 0, 1, 1, 1, 1, 14, 0);
-  DText2(320, 235, lin1, 0, 0, 1, 1, 1, 1, 14, 0);
+  DText(320, 210, lin0, tnorm, YELLOW, BLACK);
+  DText(320, 235, lin1, tnorm, YELLOW, BLACK);
 }
 
 void Button(PulText& b, const char* label) { Place(b, 240, 400, label); }

@@ -13,11 +13,13 @@
 #include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
 #include "RUNLIB/util.h"
+#include "platform/graphics.h"
 
 namespace {
 
 constexpr int NAME_SIZE = 13;
-const Palette FIELD_PALETTE = {{0, 15, 8, 0, 11, 0, 0, 0, 0, 4, 12, 15, 10, 0, 0, 0}};
+const Palette FIELD_PALETTE = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK,
+                                BLACK, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLACK, BLACK}};
 
 enum Result { UNDECIDED = -1, CANCEL = 0, OK = 1 };
 
@@ -50,7 +52,7 @@ char* SaveFile(const char* tit, char* filename, const char* ext) {
     HiddenCursor hide;
     dialog_box::Buttons(b, "OK", Lang("Annulla", "Cancel"));
     b[B_FIELD].SetShow(240, 220, 400, 250, fnorm, filename, tnorm, FIELD_PALETTE);
-    DText2(320, 205, Lang("Nome del File", "File Name"), 0, 0, 1, 1, 1, 1, 14, 0);
+    DText(320, 205, Lang("Nome del File", "File Name"), tnorm, YELLOW, BLACK);
   }
   Result result = UNDECIDED;
   while (result == UNDECIDED) {

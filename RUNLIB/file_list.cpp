@@ -15,6 +15,7 @@
 #include "RUNLIB/lang.h"
 #include "RUNLIB/util.h"
 #include "platform/dos.h"
+#include "platform/graphics.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ constexpr int ROWS = 10;
 constexpr int NAME_SIZE = 13;
 using Name = char[NAME_SIZE];
 
-const Palette ROW_PALETTE = {{0, 8, 8, 8, 11, 0, 0, 0, 0, 4, 12, 15, 10, 0, 0, 0}};
-const Palette FIELD_PALETTE = {{0, 15, 8, 0, 11, 0, 0, 0, 0, 4, 12, 15, 10, 0, 0, 0}};
+const Palette ROW_PALETTE = {{BLACK, DARKGRAY, DARKGRAY, DARKGRAY, LIGHTCYAN, BLACK, BLACK, BLACK,
+                               BLACK, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLACK, BLACK}};
+const Palette FIELD_PALETTE = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK,
+                                BLACK, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLACK, BLACK}};
 const FStyle ROW_FRAME = {0, 0, 1};
 const TStyle ROW_TEXT = {0, 0, 1, 1, 0, 1};
 
@@ -57,12 +60,12 @@ int FillNames(const char* pattern, Name* list, int n) {
 class Chooser {
  public:
   Chooser(const char* tit, Name* list, int n) : list_(list), n_(n), shown_(min(n, ROWS)) {
-    w_.Apri(180, 140, 460, 340, tit, 7);
+    w_.Apri(180, 140, 460, 340, tit, LIGHTGRAY);
     HiddenCursor hide;
-    DFin2(200, 180, 319, 320, 1, 0, 1, 0, 15, 8, 0);
+    DFin(200, 180, 319, 320, fnorm, BLACK, WHITE, DARKGRAY, BLACK);
     for (int i = 0; i < shown_; ++i)
       rows_[i].SetShow(204, 185 + 13 * i, 315, 197 + 13 * i, ROW_FRAME, list_[i], ROW_TEXT, ROW_PALETTE);
-    DText(386, 195, Lang("Nome File", "File Name"), tnorm, 14, 0);
+    DText(386, 195, Lang("Nome File", "File Name"), tnorm, YELLOW, BLACK);
     field_.SetShow(333, 210, 440, 230, fnorm, list_[0], tnorm, FIELD_PALETTE);
     arrows_[0].SetShow(333, 255, 358, 280, fnorm, "\x18", tnorm, pul);
     arrows_[1].SetShow(333, 295, 358, 320, fnorm, "\x19", tnorm, pul);

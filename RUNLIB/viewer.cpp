@@ -68,10 +68,10 @@ int ReadLines(std::FILE* f, char** par, int numr) {
 
 void DrawPage(const char* const* par, int iniz, int fine) {
   HiddenCursor hide;
-  setcolor(0);
-  setfillstyle(SOLID_FILL, 15);
+  setcolor(BLACK);
+  setfillstyle(SOLID_FILL, WHITE);
   bar(143, 148, 477, 351);
-  for (int k = iniz; k < fine; ++k) DText2(147, 150 + 8 * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, 0, 0);
+  for (int k = iniz; k < fine; ++k) DText2(147, 150 + 8 * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, BLACK, BLACK);
 }
 
 // The first line shown after com, kept to 0..numr - 25.
@@ -92,7 +92,7 @@ int Scroll(int iniz, Command com, int numr) {
 
 void Browse(const char* tit, const char* const* par, int numr) {
   Window w;
-  w.Apri(135, 120, 505, 359, tit, 15);
+  w.Apri(135, 120, 505, 359, tit, WHITE);
   PulText b[5];
   const TStyle vertical = {0, 1, 1, 1, 1, 1};
   for (int i = 0; i < 5; ++i) b[i].SetShow(478, 147 + 41 * i, 498, 188 + 41 * i, fnorm, BUTTON_LABEL[i], vertical, pul);

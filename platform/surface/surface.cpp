@@ -8,9 +8,9 @@ namespace platform::surface {
 void State::reset() {
   std::memset(fb, 0, sizeof fb);
   std::memcpy(palette, getdefaultpalette()->colors, sizeof palette);
-  color = 15;
+  color = WHITE;
   fill_pattern = SOLID_FILL;
-  fill_color = 15;
+  fill_color = WHITE;
   thickness = 1;
   font = DEFAULT_FONT;
   direction = HORIZ_DIR;

@@ -10,6 +10,7 @@
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "platform/dos.h"
+#include "platform/graphics.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 
@@ -35,15 +36,17 @@ constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40, BH = 26, BGAP = 6;
 constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
 // Released as the other buttons; selected with the chooser's light red face.
-const Palette ROW = {{0, 15, 7, 8, 15, 0, 1, 1, 0, 4, 12, 15, 10, 0, 1, 1}};
-const Palette FIELD = {{0, 15, 8, 0, 11, 0, 0, 0, 0, 15, 8, 0, 11, 0, 0, 0}};
+const Palette ROW = {{BLACK, WHITE, LIGHTGRAY, DARKGRAY, WHITE, BLACK, BLUE, BLUE,
+                      BLACK, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLUE, BLUE}};
+const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK,
+                        BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK}};
 
 int Upper(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
 // The window: gives the format chosen, or -1 when it was closed.
 int Choose() {
   Window w;
-  w.Apri(X1, Y1, X2, Y2, "Esporta", 7);
+  w.Apri(X1, Y1, X2, Y2, "Esporta", LIGHTGRAY);
   PulText row[NFORMATS], field, cancel;
   for (int i = 0; i < NFORMATS; ++i) {
     const int y = BY + i * (BH + BGAP);
@@ -51,7 +54,7 @@ int Choose() {
   }
   {
     HiddenCursor hide;
-    DText2(BX1, FY + 11, "File:", 0, 0, 1, 1, 0, 1, 14, 0);
+    DText(BX1, FY + 11, "File:", LEFT, YELLOW, BLACK);
   }
   field.SetShow(BX1 + 56, FY, BX2, FY + 20, fnorm, "", tnorm, FIELD);
   cancel.SetShow(280, FY + 32, 360, FY + 58, fnorm, "Annulla", tnorm, pul);

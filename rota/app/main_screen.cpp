@@ -10,6 +10,7 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/graph.h"
 #include "platform/graphics.h"
+#include "rota/app/grid.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/worker_list.h"
@@ -17,7 +18,7 @@
 
 class Menu Menu;
 Mouse M;
-PulText Nam[17];
+PulText Nam[MAXVIS];
 PulText Con[2];
 PulText Mov[6];
 const FStyle fst = {0, 0, 1};
@@ -34,7 +35,7 @@ const char* const WEEKDAY[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 const char* const MOVE_LABEL[6] = {"\xDE\x11", "\x11\x11", "\x11", "\x10", "\x10\x10", "\x10\xDD"};
 
 // A sunken cyan panel of the main window.
-void Sunken(int x1, int y1, int x2, int y2) { DFin2(x1, y1, x2, y2, 0, 0, 1, 0, 8, 3, 11); }
+void Sunken(int x1, int y1, int x2, int y2) { DFin(x1, y1, x2, y2, fst, BLACK, DARKGRAY, CYAN, LIGHTCYAN); }
 
 // The two rectangles 1 and 2 pixels outside a name button: together they
 // fill the 2-pixel gap between rows without touching the button's edge.
@@ -51,18 +52,18 @@ void Ring(const PulText& b, int col) {
 void DisMenu() {
   HiddenCursor hide;
   static const int panel[4][2] = {{0, 226}, {231, 400}, {405, 569}, {574, 639}};
-  for (const auto& p : panel) DFin2(p[0], 0, p[1], 26, 0, 0, 1, 0, 10, 2, 8);
-  DFin2(0, 30, 639, 479, 0, 0, 1, 0, 11, 3, 8);
+  for (const auto& p : panel) DFin(p[0], 0, p[1], 26, fst, BLACK, LIGHTGREEN, GREEN, DARKGRAY);
+  DFin(0, 30, 639, 479, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY);
 
-  DText2(316, 9, "Calvendori", 2, 0, 7, 1, 1, 1, 14, 0);
-  DText2(315, 9, "Calvendori", 2, 0, 7, 1, 1, 1, 14, 0);
-  DText2(316, 9, "Calvendori", 2, 0, 7, 0, 1, 1, 14, 0);
+  DText2(316, 9, "Calvendori", 2, 0, 7, 1, 1, 1, YELLOW, BLACK);
+  DText2(315, 9, "Calvendori", 2, 0, 7, 1, 1, 1, YELLOW, BLACK);
+  DText2(316, 9, "Calvendori", 2, 0, 7, 0, 1, 1, YELLOW, BLACK);
 
   for (int i = 0; i < 6; ++i) Mov[i].SetShow(410 + 26 * i, 3, 434 + 26 * i, 23, fnorm, MOVE_LABEL[i], tnorm, pul);
 
   int x, y;
   Anchor(574, 0, 639, 26, 1, 1, x, y);
-  DText2(x, y, CREDIT, 2, 0, 4, 1, 1, 1, 15, 0);
+  DText2(x, y, CREDIT, 2, 0, 4, 1, 1, 1, WHITE, BLACK);
 
   Menu.Show();
 }
@@ -80,8 +81,8 @@ void DisFin() {
 
   char year[8];
   std::snprintf(year, sizeof year, "%d", AnnCor);
-  DFT(13, 43, 114, 59, fst, 0, 11, 3, 8, stm[MesCor - 1], tnorm, 14, 0);
-  DFT(35, 62, 92, 78, fst, 0, 11, 3, 8, year, tnorm, 14, 0);
+  DFT(13, 43, 114, 59, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, stm[MesCor - 1], tnorm, YELLOW, BLACK);
+  DFT(35, 62, 92, 78, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, year, tnorm, YELLOW, BLACK);
   Con[0].SetShow(13, 62, 32, 78, fnorm, "<", tnorm, pul);
   Con[1].SetShow(95, 62, 114, 78, fnorm, ">", tnorm, pul);
 
@@ -89,11 +90,13 @@ void DisFin() {
   date d = first;
   for (int j = 0; j < n; ++j, d = succ(d)) {
     const unsigned char c = static_cast<unsigned char>(ColorDay(d));
-    const Palette pal = {{0, 11, 3, 8, c, 0, 1, 1, 0, 8, 3, 11, 0, c, 1, 1}};
+    const Palette pal = {{BLACK, LIGHTCYAN, CYAN, DARKGRAY, c, BLACK, BLUE, BLUE,
+                          BLACK, DARKGRAY, CYAN, LIGHTCYAN, BLACK, c, BLUE, BLUE}};
     char num[12];
     std::snprintf(num, sizeof num, "%d", j + 1);
-    label.SetShow(131 + 16 * j, 43, 146 + 16 * j, 60, fst, num, tsm, pal);
-    label.SetShow(131 + 16 * j, 61, 146 + 16 * j, 78, fst, WEEKDAY[(w + j) % 7], tsm, pal);
+    const int x = DayX(j);
+    label.SetShow(x, NUMBER_Y1, x + DAY_W - 1, NUMBER_Y1 + LABEL_H - 1, fst, num, tsm, pal);
+    label.SetShow(x, WEEKDAY_Y1, x + DAY_W - 1, WEEKDAY_Y1 + LABEL_H - 1, fst, WEEKDAY[(w + j) % 7], tsm, pal);
   }
 
   DisLav();
@@ -103,9 +106,9 @@ void DisFin() {
 
 void EvidPul(int npe) {
   HiddenCursor hide;
-  if (pe >= 0 && pe < 17) Ring(Nam[pe], 3);
+  if (pe >= 0 && pe < MAXVIS) Ring(Nam[pe], CYAN);
   pe = npe;
-  if (npe >= 0 && npe < 17 && NV > 0) Ring(Nam[npe], 1);
+  if (npe >= 0 && npe < MAXVIS && NV > 0) Ring(Nam[npe], BLUE);
   setlinestyle(SOLID_LINE, 0, 1);
 }
 
@@ -116,14 +119,14 @@ void Quit() {
 
 void About() {
   Window w;
-  w.Apri(220, 160, 420, 320, "About", 7);
+  w.Apri(220, 160, 420, 320, "About", LIGHTGRAY);
   PulText ok;
   ok.SetShow(280, 270, 360, 300, fnorm, "Ok", tnorm, pul);
   {
     HiddenCursor hide;
-    DText2(320, 205, "Calvendori", 2, 0, 6, 1, 1, 1, 14, 0);
-    DText2(320, 225, "Versione 1.2", 2, 0, 4, 1, 1, 1, 11, 0);
-    DText2(320, 250, CREDIT, 2, 0, 4, 1, 1, 1, 10, 0);
+    DText2(320, 205, "Calvendori", 2, 0, 6, 1, 1, 1, YELLOW, BLACK);
+    DText2(320, 225, "Versione 1.2", 2, 0, 4, 1, 1, 1, LIGHTCYAN, BLACK);
+    DText2(320, 250, CREDIT, 2, 0, 4, 1, 1, 1, LIGHTGREEN, BLACK);
   }
   for (;;) {
     const int k = Key();

@@ -2,6 +2,8 @@
 
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Mouse.h"
+#include "platform/graphics.h"
+#include "rota/app/grid.h"
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
 
@@ -18,8 +20,8 @@ int MonthLength() { return lunmes(Day(0)); }
 
 void DrawCell(int i, int j, int col) {
   const char s[2] = {L[ini + i].tur[j], '\0'};
-  const int x = 131 + 16 * j, y = 95 + 22 * i;
-  DFT(x, y, x + 15, y + 19, fst, 0, 11, 3, 8, s, CELL_TEXT, col, 0);
+  const int x = DayX(j), y = RowY(i);
+  DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
 }
 
 // The next value of a cell on a day of that kind; values not in the cycle
@@ -29,17 +31,21 @@ unsigned char Successor(unsigned char t, date d) {
   if (t == turB) return turC;
   if (t == turC) return turD;
   const unsigned char rest = static_cast<unsigned char>(RIPOSO), blank = VUOTO;
-  if (festivo(d)) {
-    if (t == turD) return rest;
-    if (t == rest) return blank;
-    if (t == blank || t == turL) return turA;
-  } else if (gioset(d) == 5) {
-    if (t == turD) return blank;
-    if (t == blank || t == turL) return turA;
-  } else {
-    if (t == turD) return turL;
-    if (t == turL) return blank;
-    if (t == blank) return turA;
+  switch (KindOfDay(d)) {
+    case DayKind::Holiday:
+      if (t == turD) return rest;
+      if (t == rest) return blank;
+      if (t == blank || t == turL) return turA;
+      break;
+    case DayKind::Saturday:
+      if (t == turD) return blank;
+      if (t == blank || t == turL) return turA;
+      break;
+    case DayKind::Weekday:
+      if (t == turD) return turL;
+      if (t == turL) return blank;
+      if (t == blank) return turA;
+      break;
   }
   return t;
 }
@@ -47,9 +53,12 @@ unsigned char Successor(unsigned char t, date d) {
 }  // namespace
 
 int ColorDay(date da) {
-  if (festivo(da)) return 4;
-  if (gioset(da) == 5) return 14;
-  return 15;
+  switch (KindOfDay(da)) {
+    case DayKind::Holiday: return RED;
+    case DayKind::Saturday: return YELLOW;
+    case DayKind::Weekday: break;
+  }
+  return WHITE;
 }
 
 void DisTab() {
@@ -64,13 +73,12 @@ void DisTab() {
 Casella SceltaCas() {
   Mouse m;
   m.SM();
-  // The cells tile columns 16 px wide from x 131 and rows 20 px high every
-  // 22 px from y 95; the 2-pixel gaps between rows belong to no cell.
-  const int dx = m.Xm - 131, dy = m.Ym - 95;
-  const bool over = dx >= 0 && dx < 16 * MonthLength() && dy >= 0 && dy / 22 < NV && dy % 22 < 20;
+  // The gaps between rows belong to no cell.
+  const int dx = m.Xm - GRID_X, dy = m.Ym - GRID_Y;
+  const bool over = dx >= 0 && dx < DAY_W * MonthLength() && dy >= 0 && dy / ROW_STEP < NV && dy % ROW_STEP < ROW_H;
   if (over && !m.PSin && PP == 1) {
     PP = 0;
-    return {dy / 22, dx / 16};
+    return {dy / ROW_STEP, dx / DAY_W};
   }
   PP = over && m.PSin ? 1 : 0;
   return {-1, -1};

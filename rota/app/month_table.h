@@ -9,6 +9,6 @@ struct Casella {
 };
 
 void DisTab();
-int ColorDay(date da);  // 4 Sunday or holiday, 14 Saturday, 15 otherwise
+int ColorDay(date da);  // RED on a Sunday or holiday, YELLOW on a Saturday, WHITE otherwise
 Casella SceltaCas();    // the cell clicked in this call, or (-1, -1)
 void CheckEdit();       // applies a click on a cell

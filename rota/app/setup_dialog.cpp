@@ -9,6 +9,7 @@
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/files.h"
+#include "platform/graphics.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
@@ -75,9 +76,9 @@ constexpr int SALVA = 3;
 
 }  // namespace
 
-void SetupPanel(int x1, int y1, int x2, int y2) { DFin2(x1, y1, x2, y2, 0, 0, 1, 0, 8, 7, 15); }
+void SetupPanel(int x1, int y1, int x2, int y2) { DFin(x1, y1, x2, y2, fst, BLACK, DARKGRAY, LIGHTGRAY, WHITE); }
 
-void SetupCaption(int x, int y, const char* s) { DText2(x, y, s, 2, 0, 4, 1, 0, 1, 15, 0); }
+void SetupCaption(int x, int y, const char* s) { DText2(x, y, s, 2, 0, 4, 1, 0, 1, WHITE, BLACK); }
 
 void ShowCommands(PulText cmd[4], const char* other) {
   {
@@ -123,7 +124,7 @@ void ChangeOptions(int code) {
   if (code != 2 && code != 3) return;  // no page to open
   const Values kept = Keep();
   Window w;
-  w.Apri(130, 120, 509, 339, "", 7);
+  w.Apri(130, 120, 509, 339, "", LIGHTGRAY);
   int r = code;
   while (r == 2 || r == 3) {
     if (r == 2) {

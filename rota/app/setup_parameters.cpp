@@ -4,6 +4,7 @@
 #include "GOBJ/SceltaT.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
+#include "platform/graphics.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/setup_pages.h"
 #include "rota/core/state.h"
@@ -71,7 +72,7 @@ void Draw(PulText arrows[18], Display dp[9], PulText cmd[4]) {
   // One value's row: down button, display, up button, from x on, at y.
   auto row = [&](int v, int x, int y) {
     arrows[2 * v].SetShow(x, y, x + 17, y + 17, fnorm, "\x11", tnorm, pul);
-    dp[v].SetShow(x + 20, y, x + 57, y + 17, fnorm, 0, 15, 8, 0, *VALUE[v], 3, 0, 10);
+    dp[v].SetShow(x + 20, y, x + 57, y + 17, fnorm, BLACK, WHITE, DARKGRAY, BLACK, *VALUE[v], 3, 0, LIGHTGREEN);
     arrows[2 * v + 1].SetShow(x + 60, y, x + 77, y + 17, fnorm, "\x10", tnorm, pul);
   };
   row(0, 160, 167);

@@ -5,6 +5,7 @@
 #include "GOBJ/SceltaT.h"
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
+#include "platform/graphics.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/setup_pages.h"
 #include "rota/core/state.h"
@@ -15,7 +16,8 @@ unsigned char* const LETTER[5] = {&turA, &turB, &turC, &turD, &turL};
 constexpr char DEFAULT[5] = {'A', 'B', 'C', 'D', 'L'};
 
 constexpr FStyle FIELD = {1, 0, 0};
-constexpr Palette FIELD_COLOURS = {{0, 15, 8, 8, 11, 8, 1, 1, 0, 8, 8, 15, 11, 8, 1, 1}};
+constexpr Palette FIELD_COLOURS = {{BLACK, WHITE, DARKGRAY, DARKGRAY, LIGHTCYAN, DARKGRAY, BLUE, BLUE,
+                                    BLACK, DARKGRAY, DARKGRAY, WHITE, LIGHTCYAN, DARKGRAY, BLUE, BLUE}};
 constexpr TStyle DESC_TEXT = {0, 0, 1, 1, 0, 1};
 
 void Draw(PulText letters[5], PulText descs[5], PulText cmd[4]) {

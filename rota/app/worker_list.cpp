@@ -6,6 +6,8 @@
 
 #include "GOBJ/cursor.h"
 #include "RUNLIB/dialogs.h"
+#include "platform/graphics.h"
+#include "rota/app/grid.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
@@ -15,7 +17,8 @@ namespace {
 constexpr int PAGE = MAXVIS;
 
 // Light blue names in yellow; pressed, sunken with a black name.
-constexpr Palette NAME_PAL = {{0, 11, 9, 8, 14, 0, 1, 1, 0, 8, 9, 11, 0, 14, 1, 1}};
+constexpr Palette NAME_PAL = {{BLACK, LIGHTCYAN, LIGHTBLUE, DARKGRAY, YELLOW, BLACK, BLUE, BLUE,
+                               BLACK, DARKGRAY, LIGHTBLUE, LIGHTCYAN, BLACK, YELLOW, BLUE, BLUE}};
 
 int LastTop() { return std::max(0, NT - PAGE); }
 
@@ -43,7 +46,8 @@ void KeepFigures() {
 void DisLav() {
   HiddenCursor hide;
   NV = std::min(NT, PAGE);
-  for (int i = 0; i < NV; ++i) Nam[i].SetShow(13, 95 + 22 * i, 114, 114 + 22 * i, fst, L[ini + i].nom, tsm, NAME_PAL);
+  for (int i = 0; i < NV; ++i)
+    Nam[i].SetShow(NAME_X1, RowY(i), NAME_X2, RowY(i) + ROW_H - 1, fst, L[ini + i].nom, tsm, NAME_PAL);
   if (SVI) DisTab();
 }
 
@@ -132,8 +136,8 @@ void Cancella() {
   HiddenCursor hide;
   NV = std::min(NT, PAGE);
   if (NV < PAGE) {
-    Nam[NV].Del(3);
-    DFin2(131, 95 + 22 * NV, 626, 114 + 22 * NV, 0, 0, 0, 0, 0, 3, 0);
+    Nam[NV].Del(CYAN);
+    DFin2(GRID_X, RowY(NV), DayX(MAXGIO) - 1, RowY(NV) + ROW_H - 1, 0, 0, 0, BLACK, BLACK, CYAN, BLACK);
   }
   if (ini + NV == NT + 1 && ini > 0) --ini;
   if (NT < PAGE && pe == NT) EvidPul(pe - 1);

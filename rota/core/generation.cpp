@@ -49,15 +49,14 @@ class Sviluppo {
     for (int it = 0; it < ngt_; ++it) {
       const int k = TabSucc_[it];
       const int j = lp_ + k;
-      const bool festa = festivo(Giorno(AnnCor, MesCor, k + 1)) != 0;
-      const int wd = GiornoSett(j);
-      if (segue && !festa && it > 0 && TabSucc_[it - 1] + 1 != k) iL_ = iSp_;
-      if (festa) {
-        for (int r = 0; r < NT; ++r) TT[r][j] = RIPOSO;
-      } else if (wd < 5) {
-        PassoFeriale(it, j);
-      } else if (wd == 5) {
-        PassoSabato(j);
+      const DayKind kind = KindOfDay(Giorno(AnnCor, MesCor, k + 1));
+      if (segue && kind != DayKind::Holiday && it > 0 && TabSucc_[it - 1] + 1 != k) iL_ = iSp_;
+      switch (kind) {
+        case DayKind::Holiday:
+          for (int r = 0; r < NT; ++r) TT[r][j] = RIPOSO;
+          break;
+        case DayKind::Weekday: PassoFeriale(it, j); break;
+        case DayKind::Saturday: PassoSabato(j); break;
       }
     }
 

@@ -28,8 +28,11 @@ void PutText(std::FILE* out, const char* s, int size) {
 }
 
 const char* Colour(date d) {
-  if (festivo(d)) return " COLOR=\"#BF0000\"";
-  if (gioset(d) == 5) return " COLOR=\"#FFFF00\"";
+  switch (KindOfDay(d)) {
+    case DayKind::Holiday: return " COLOR=\"#BF0000\"";
+    case DayKind::Saturday: return " COLOR=\"#FFFF00\"";
+    case DayKind::Weekday: break;
+  }
   return "";
 }
 
