@@ -1,8 +1,5 @@
 #include "rota/app/orsel.h"
 
-#include <unistd.h>
-
-#include <climits>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -14,6 +11,7 @@
 #include "RUNLIB/viewer.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "platform/program_folder.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
@@ -72,21 +70,12 @@ void ShowText(const char* tit, const char* name) {
 void SetTextFolder(const char* folder) { text_folder = folder ? folder : ""; }
 
 void SetTextFolderNearProgram(const char* fallback) {
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n > 0) {
-    std::string prefix(exe, static_cast<size_t>(n));
-    for (int up = 0; up < 2; ++up) {
-      const size_t slash = prefix.rfind('/');
-      prefix.erase(slash == std::string::npos ? 0 : slash);
-    }
-    const std::string share = prefix + "/share/orsel";
-    if (dos::exists((share + "/Orsel.hlp").c_str())) {
-      SetTextFolder(share.c_str());
-      return;
-    }
-  }
-  SetTextFolder(fallback);
+  const std::string bin = platform::program_folder();  // <prefix>/bin/
+  const std::string share = bin + "../share/orsel";
+  if (!bin.empty() && dos::exists((share + "/Orsel.hlp").c_str()))
+    SetTextFolder(share.c_str());
+  else
+    SetTextFolder(fallback);
 }
 
 void SetStartDate(date today) { start_date = today; }

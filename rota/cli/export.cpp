@@ -7,10 +7,10 @@
 
 #include <cctype>
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <string>
 
+#include "platform/program_folder.h"
 #include "rota/cli/command.h"
 
 namespace {
@@ -20,11 +20,8 @@ constexpr const char* HELPER = "orsel-cli-export";
 // The helper beside this program (a build tree), else in libexec/orsel
 // under its prefix (installed); empty when neither has it.
 std::string Helper() {
-  char exe[PATH_MAX];
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return {};
-  std::string dir(exe, static_cast<std::size_t>(n));
-  dir.erase(dir.rfind('/') + 1);
+  const std::string dir = platform::program_folder();
+  if (dir.empty()) return {};
   for (const std::string& path : {dir + HELPER, dir + "../libexec/orsel/" + HELPER})
     if (::access(path.c_str(), X_OK) == 0) return path;
   return {};
