@@ -11,11 +11,12 @@
 #include "RUNLIB/files.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
+#include "rota/app/export_formats.h"
 #include "rota/core/state.h"
-#include "rota/export/export.h"
 
 namespace {
 
+using rota_export::ExportTable;
 using rota_export::Format;
 
 constexpr int NFORMATS = 4;
@@ -44,7 +45,7 @@ const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, 
 int Upper(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
 // The window: gives the format chosen, or -1 when it was closed.
-int Choose() {
+int Choose(const ExportTable& formats) {
   Window w;
   w.Apri(X1, Y1, X2, Y2, "Esporta", LIGHTGRAY);
   PulText row[NFORMATS], field, cancel;
@@ -63,7 +64,7 @@ int Choose() {
   while (chosen == -2) {
     if (sel != shown) {
       for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(rota_export::ExportName(CHOICES[sel].format).c_str());
+      field.AggStr(formats.name(CHOICES[sel].format).c_str());
       shown = sel;
     }
     const int k = Key();
@@ -92,15 +93,15 @@ int Choose() {
   return chosen;
 }
 
-void Write(Format f) {
-  const std::string name = rota_export::ExportName(f);
-  if (rota_export::ExportExists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
+void Write(const ExportTable& formats, Format f) {
+  const std::string name = formats.name(f);
+  if (formats.exists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // The critical-error window may open inside the export; the area under
   // it comes back whatever the user answers. A folder, pipe or device with
   // a file's name gets the question the saves ask.
   Getbkerr();
   bool written;
-  while (!(written = rota_export::Export(f, name)) && f != Format::Ics && RetrySave(name.c_str())) {
+  while (!(written = formats.write(f, name, nullptr)) && f != Format::Ics && RetrySave(name.c_str())) {
   }
   const bool told = errocc != 0 || (f != Format::Ics && dos::not_a_file(name.c_str()));
   Putbkerr();
@@ -117,6 +118,12 @@ void EsportaFormati() {
     Messaggio("Esporta", "Impossibile esportare:", "Tabella non sviluppata");
     return;
   }
-  const int chosen = Choose();
-  if (chosen >= 0) Write(CHOICES[chosen].format);
+  const char* why = nullptr;
+  const ExportTable* formats = ExportFormats(&why);
+  if (formats == nullptr) {
+    Messaggio("Esporta", "Impossibile esportare:", why);
+    return;
+  }
+  const int chosen = Choose(*formats);
+  if (chosen >= 0) Write(*formats, CHOICES[chosen].format);
 }

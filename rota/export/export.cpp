@@ -9,6 +9,7 @@
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
 #include "rota/export/output.h"
+#include "rota/export/table.h"
 
 namespace rota_export {
 
@@ -42,6 +43,11 @@ bool Export(Format f, const std::string& path, std::string* why) {
     case Format::Htm: return WriteStream(path, true, WriteHtml, why);
   }
   return false;
+}
+
+const ExportTable* LinkedExports(const char**) {
+  static constexpr ExportTable table = {ORSEL_VERSION, ExportName, ExportExists, Export};
+  return &table;
 }
 
 }  // namespace rota_export

@@ -11,6 +11,7 @@
 
 #include "rota/export/colours.h"
 #include "rota/export/formats.h"
+#include "rota/export/lifelong_caches.h"
 
 namespace rota_export {
 namespace {
@@ -406,16 +407,4 @@ bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, 
 
 }  // namespace rota_export
 
-// fontconfig keeps what it parsed and what cairo's fonts looked up for the
-// life of the process, out of the leak checker's sight (gcc and clang say
-// they check for leaks in their own ways).
-#if defined(__SANITIZE_ADDRESS__)
-#define ORSEL_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORSEL_LEAK_CHECKED 1
-#endif
-#endif
-#ifdef ORSEL_LEAK_CHECKED
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-#endif
+ORSEL_LIFELONG_CACHES()

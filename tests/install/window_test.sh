@@ -4,7 +4,8 @@
 # the data folder; the window's class is APP_ID (the desktop entry's
 # StartupWMClass) and its _NET_WM_ICON is the installed 64-pixel icon; the
 # help opens from the installed texts, pixel for pixel as the scripted
-# runner of the build tree shows it. Skipped (77) without Xvfb, xdotool,
+# runner of the build tree shows it; F3 writes the chart through the
+# installed export module. Skipped (77) without Xvfb, xdotool,
 # xprop or ImageMagick.
 set -euo pipefail
 prefix=$1 id=$2 script_runner=$3
@@ -81,6 +82,23 @@ differ=$(compare -metric AE "$work/window.png" "$work/reference.png" null: 2>&1 
 [ "${differ%% *}" -lt 400 ] 2>/dev/null \
   || bad "the help on the window differs from the scripted runner's in $differ pixels"
 [ -z "$(ls -A "$data")" ] || bad "the data folder holds more than the user's files: $(ls -A "$data")"
+
+# Esc closes the help; "Azioni" "Sviluppa norm.", then F3 and Enter: the
+# chart of the month, through the module found from the installed program.
+for keys in Escape alt "Right Right Down Down Return" F3 Return; do
+  xdotool key --delay 150 $keys
+  sleep 0.4
+done
+chart=
+for _ in $(seq 50); do
+  chart=$(ls "$data"/*.PDF 2>/dev/null | head -1) && [ -n "$chart" ] && break
+  sleep 0.1
+done
+if [ -z "$chart" ]; then
+  bad "F3 wrote no chart into the data folder: $(ls -A "$data")"
+else
+  head -c 5 "$chart" | grep -q '%PDF-' && tail -c 6 "$chart" | grep -q '%%EOF' || bad "the chart $chart is not whole"
+fi
 
 kill -TERM "$program"
 for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -181,6 +182,16 @@ inline bool TableEmpty(const Frame& f) {
 inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
   EXPECT_EQ(DialogLine(f, 0), DialogLineOf(line0, 0)) << "first line should read " << line0;
   EXPECT_EQ(DialogLine(f, 1), DialogLineOf(line1, 1)) << "second line should read " << line1;
+}
+
+// Runs a shell command; its standard output, and its exit code (-1 when it
+// did not exit).
+inline int Shell(const std::string& cmd, std::string& out) {
+  std::FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return -1;
+  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
+  const int status = ::pclose(p);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The rows of a month as Sviluppa develops them from the current state.

@@ -1,8 +1,5 @@
 // Journeys of the program as a whole: its screens against their reference
 // snapshots, the help viewer, the About box and the refused argument.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "tests/journeys/app/journey.h"
@@ -57,16 +54,6 @@ TEST_F(Journey, AboutShowsItsLinesAndCloses) {
   EXPECT_EQ(At(f, 280, 270), 0);  // the Ok button's ring
   EXPECT_EQ(At(f, 360, 300), 0);
   EXPECT_EQ(Snapshot(), Snap("before.png"));
-}
-
-// Runs a shell command; its standard output, and its exit code (-1 when it
-// did not exit).
-int Shell(const std::string& cmd, std::string& out) {
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return -1;
-  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
-  const int status = ::pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Program, RefusesAnyArgumentBeforeGraphics) {
