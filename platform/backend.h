@@ -4,7 +4,10 @@
 // - sdl: a real window (platform/sdl), the only place that includes SDL;
 // - headless: no window, scripted input on a virtual clock (platform/headless).
 // The seam knows no backend: each program installs the one it runs on
-// (sdl::install, headless::install) before it starts graphics.
+// (sdl::install, headless::install) before it starts graphics. A backend
+// that draws its own pixels takes what it shows from platform/present: the
+// frame with the cursor over it and the bands that changed, where the
+// picture sits in a window of any size, the scaler and the mouse mapping.
 #pragma once
 
 #include <cstdint>
