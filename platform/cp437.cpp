@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -141,11 +142,16 @@ int32_t next_utf8(const char*& p, const char* end) {
 bool utf8_to_cp437(const std::string& text, std::string* out) {
   static const char kByteOrderMark[] = "\xEF\xBB\xBF";
   const bool marked = text.compare(0, 3, kByteOrderMark) == 0;
+  const char* begin = text.data() + (marked ? 3 : 0);
+  const char* end = text.data() + text.size();
+  // An ASCII start is the same in both; most files are ASCII to their end.
+  const char* p = std::find_if(begin, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
   bool multi_byte = marked;
+  if (p == end && !multi_byte) return false;
   std::string bytes;
   bytes.reserve(text.size());
-  const char* end = text.data() + text.size();
-  for (const char* p = text.data() + (marked ? 3 : 0); p < end;) {
+  bytes.assign(begin, p);
+  while (p < end) {
     const int32_t cp = next_utf8(p, end);
     const int b = cp < 0 ? -1 : unicode_to_cp437(static_cast<uint32_t>(cp));
     if (b < 0) return false;

@@ -1,6 +1,8 @@
 // The system calls under the file streams, and the text-mode line ends.
 #include <unistd.h>
 
+#include <cstring>
+
 #include "platform/dos/internal.h"
 
 namespace dos::detail {
@@ -26,9 +28,16 @@ bool write_all(int fd, const char* data, std::size_t len) {
 }
 
 void append_crlf(std::string& out, const char* data, std::size_t len) {
-  for (std::size_t i = 0; i < len; ++i) {
-    if (data[i] == '\n') out += '\r';
-    out += data[i];
+  const char* end = data + len;
+  while (data < end) {
+    const char* nl = static_cast<const char*>(std::memchr(data, '\n', end - data));
+    if (!nl) {
+      out.append(data, end);
+      return;
+    }
+    out.append(data, nl);
+    out += "\r\n";
+    data = nl + 1;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -91,6 +92,16 @@ ssize_t read_text(File& f, char* buf, std::size_t size) {
   while (out < size) {
     int c = peek(f);
     if (c < 0) break;
+    // Bytes that are neither CR nor Ctrl-Z go over as one run.
+    std::size_t run = 0;
+    const std::size_t most = std::min(size - out, f.raw_len - f.raw_pos);
+    while (run < most && f.raw[f.raw_pos + run] != '\r' && f.raw[f.raw_pos + run] != kCtrlZ) ++run;
+    if (run > 0) {
+      std::memcpy(buf + out, f.raw + f.raw_pos, run);
+      out += run;
+      f.raw_pos += run;
+      continue;
+    }
     if (c == kCtrlZ) {
       f.at_end = true;
       f.raw_pos = f.raw_len;

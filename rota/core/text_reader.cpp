@@ -11,8 +11,13 @@
 bool LeggiTesto(const char* fg, std::string& testo) {
   std::FILE* f = dos::fopen(fg, "rt");
   if (!f) return false;
-  std::string letto(MAXTESTO + 1, '\0');
-  letto.resize(std::fread(letto.data(), 1, letto.size(), f));
+  // Grown as the file goes: a month file is a few KiB, and filling the whole
+  // limit first would cost more than the program's work.
+  std::string letto;
+  char blocco[16384];
+  std::size_t n;
+  while (letto.size() <= MAXTESTO && (n = std::fread(blocco, 1, sizeof blocco, f)) > 0)
+    letto.append(blocco, std::min(n, MAXTESTO + 1 - letto.size()));
   std::fclose(f);
   if (letto.size() > MAXTESTO) {
     letto.resize(MAXTESTO);  // cut: no longer UTF-8 as a whole
