@@ -1,7 +1,9 @@
 #include "platform/present/frame.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform/graphics.h"
 
@@ -57,18 +59,32 @@ void compose_cursor(uint32_t* frame, const CursorImage& c) {
   }
 }
 
-Frame::Frame() : frame_(SCREEN_W * SCREEN_H, 0), shown_(SCREEN_W * SCREEN_H, 0), next_(SCREEN_W * SCREEN_H, 0) {}
+void Frame::Free::operator()(uint32_t* p) const { std::free(p); }
+
+Frame::Pixels Frame::Blank() {
+  auto* p = static_cast<uint32_t*>(std::calloc(SCREEN_W * SCREEN_H, sizeof(uint32_t)));
+  if (!p) throw std::bad_alloc();
+  return Pixels(p);
+}
+
+Frame::Frame() : frame_(Blank()), shown_(Blank()), next_(Blank()) {}
 
 int Frame::compose(Rect* bands, int max) {
   drew_ = frame_dirty() || !converted_;
   if (drew_) {
-    framebuffer_rgb(frame_.data());
+    framebuffer_rgb(frame_.get());
     converted_ = true;
   }
-  std::copy(frame_.begin(), frame_.end(), next_.begin());
+  std::memcpy(next_.get(), frame_.get(), SCREEN_W * SCREEN_H * sizeof(uint32_t));
   CursorImage c = cursor();
-  if (c.visible) compose_cursor(next_.data(), c);
-  return changed_bands(shown_.data(), next_.data(), bands, max);
+  if (c.visible) compose_cursor(next_.get(), c);
+  if (!any_shown_) {
+    // Against the black of a window that has shown nothing: all of it.
+    if (max < 1) return 0;
+    bands[0] = {0, 0, SCREEN_W, SCREEN_H};
+    return 1;
+  }
+  return changed_bands(shown_.get(), next_.get(), bands, max);
 }
 
 }  // namespace platform::present

@@ -12,7 +12,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "platform/input.h"
 #include "platform/present/viewport.h"
@@ -43,17 +43,29 @@ class Frame {
   // Whether the program drew since the previous compose (or none was made).
   bool drew() const { return drew_; }
 
-  const uint32_t* next() const { return next_.data(); }
-  const uint32_t* shown() const { return shown_.data(); }
+  const uint32_t* next() const { return next_.get(); }
+  const uint32_t* shown() const { return shown_.get(); }
   // The backend has put the composed frame on screen.
-  void mark_shown() { shown_.swap(next_); }
+  void mark_shown() {
+    shown_.swap(next_);
+    any_shown_ = true;
+  }
 
  private:
-  std::vector<uint32_t> frame_;  // the framebuffer through the palette
-  std::vector<uint32_t> shown_;  // with the cursor over it, as on screen
-  std::vector<uint32_t> next_;   // the frame being shown
+  // Zeroed by the system as its pages are first touched: filling three
+  // frames at start-up would cost more than presenting one.
+  struct Free {
+    void operator()(uint32_t* p) const;
+  };
+  using Pixels = std::unique_ptr<uint32_t[], Free>;
+  static Pixels Blank();
+
+  Pixels frame_;  // the framebuffer through the palette
+  Pixels shown_;  // with the cursor over it, as on screen (black before the first)
+  Pixels next_;   // the frame being shown
   bool converted_ = false;
   bool drew_ = false;
+  bool any_shown_ = false;
 };
 
 }  // namespace platform::present

@@ -129,7 +129,9 @@ class SdlBackend final : public Backend {
     }
 
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
+    // Desktop SDL starts text input with the video; starting it again over
+    // a window resets the input method, which costs a few ms at start-up.
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
     frame_ = present::Frame();
     surface_ = nullptr;
     held_ = 0;
