@@ -25,6 +25,7 @@
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
 #include "tests/support/dialog.h"
+#include "tests/support/process.h"
 #include "tests/support/folder.h"
 #include "tests/support/pixels.h"
 #include "tests/support/platform.h"
@@ -184,15 +185,7 @@ inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
   EXPECT_EQ(DialogLine(f, 1), DialogLineOf(line1, 1)) << "second line should read " << line1;
 }
 
-// Runs a shell command; its standard output, and its exit code (-1 when it
-// did not exit).
-inline int Shell(const std::string& cmd, std::string& out) {
-  std::FILE* p = ::popen(cmd.c_str(), "r");
-  if (!p) return -1;
-  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
-  const int status = ::pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using support::Shell;
 
 // The rows of a month as Sviluppa develops them from the current state.
 std::vector<std::string> Developed(int mode);

@@ -3,7 +3,6 @@
 // exit codes of check, the grid of show, the usage and the manual page.
 #include <fcntl.h>
 #include <pty.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Ran {
-  int code = -1;
-  std::string out, err;
-};
+using support::Ran;
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -42,29 +38,10 @@ std::vector<char*> Argv(std::vector<std::string>& args) {
   return argv;
 }
 
-// orsel-cli with args, its output and errors caught in files of their own.
+// orsel-cli with args.
 Ran RunCli(std::vector<std::string> args) {
-  const fs::path out = fs::temp_directory_path() / ("orsel-cli-out-" + std::to_string(::getpid()));
-  const fs::path err = fs::temp_directory_path() / ("orsel-cli-err-" + std::to_string(::getpid()));
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&fa, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&fa, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> argv = Argv(args);
-  pid_t pid;
-  Ran r;
-  if (posix_spawn(&pid, argv[0], &fa, nullptr, argv.data(), environ) == 0) {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
-  posix_spawn_file_actions_destroy(&fa);
-  r.out = Slurp(out);
-  r.err = Slurp(err);
-  fs::remove(out);
-  fs::remove(err);
-  return r;
+  args.insert(args.begin(), ORSEL_CLI);
+  return support::Run(args);
 }
 
 // The same with a terminal as its standard output (and error).
@@ -349,12 +326,8 @@ TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
 TEST(CliManual, RendersWithoutWarnings) {
   const std::string cmd = std::string("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l '") + ORSEL_CLI_MANUAL +
                           "' 2>&1 >/dev/null";
-  FILE* p = ::popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
   std::string warnings;
-  char buf[512];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) warnings.append(buf, n);
-  EXPECT_EQ(::pclose(p), 0);
+  EXPECT_EQ(support::Shell(cmd, warnings), 0);
   EXPECT_EQ(warnings, "");
 }
 

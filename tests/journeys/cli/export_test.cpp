@@ -1,9 +1,7 @@
 // orsel-cli export run as a process: the text and HTML exports against the
 // program's own, the shared formats under the month's names, the letters
 // and descriptions of the folder's configuration, and the refusals.
-#include <sys/wait.h>
-
-#include <cstdio>
+#include <sstream>
 
 #include "tests/journeys/app/journey.h"
 
@@ -12,27 +10,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-  int code = -1;
-  std::string out, err;
-};
+using CliRun = support::Ran;
 
 class CliExport : public Journey {
  protected:
-  // orsel-cli (or the copy given) in the test's folder with the arguments
-  // (a shell line).
+  // orsel-cli (or the copy given) in the test's folder with the arguments,
+  // split at blanks.
   CliRun Cli(const std::string& args, const std::string& program = ORSEL_CLI) {
-    CliRun r;
-    const std::string err = Path("stderr.txt");
-    std::FILE* p = ::popen(("'" + program + "' -C '" + Path("") + "' " + args + " 2>'" + err + "'").c_str(), "r");
-    if (p == nullptr) return r;
-    char buf[512];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) r.out.append(buf, n);
-    const int status = ::pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.err = Read("stderr.txt");
-    fs::remove(err);
-    return r;
+    std::vector<std::string> argv = {program, "-C", Path("")};
+    std::istringstream words(args);
+    for (std::string w; words >> w;) argv.push_back(w);
+    return support::Run(argv);
   }
 
   // May 2024, five workers, one with an accented name; worker 0 works C on

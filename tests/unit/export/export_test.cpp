@@ -23,6 +23,7 @@
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 #include "tests/support/folder.h"
+#include "tests/support/process.h"
 
 namespace {
 
@@ -116,13 +117,8 @@ class ExportTest : public ::testing::Test {
     std::ofstream(dir_ / "account.json") << Account();
     const std::string cmd = "/usr/bin/python3 " ORSEL_READERS "/" + std::string(script) + " '" + path + "' '" +
                             (dir_ / "account.json").string() + "' " + extra + " 2>&1";
-    std::FILE* p = ::popen(cmd.c_str(), "r");
-    if (p == nullptr) return ::testing::AssertionFailure() << "cannot run " << script;
     std::string out;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    const int status = ::pclose(p);
-    if (status == 0) return ::testing::AssertionSuccess();
+    if (support::Shell(cmd, out) == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << script << " says:\n" << out;
   }
 

@@ -1,9 +1,8 @@
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include <sys/wait.h>
-
-#include <gtest/gtest.h>
+#include "tests/support/process.h"
 
 namespace {
 
@@ -11,13 +10,8 @@ namespace {
 TEST(StartGraph, WithoutADisplayPrintsTheErrorAndEndsWithCode1) {
   const std::string cmd =
       "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" START_GRAPH_PROBE "' 2>/dev/null";
-  std::FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
   std::string out;
-  for (int c; (c = std::fgetc(p)) != EOF;) out += static_cast<char>(c);
-  int status = pclose(p);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(support::Shell(cmd, out), 1);
   const std::string head = "\nGraphics error: ";
   ASSERT_GT(out.size(), head.size() + 1) << out;
   EXPECT_EQ(out.substr(0, head.size()), head);
