@@ -212,8 +212,14 @@ bool Display::start(int w, int h, bool window_manager) {
   if (!wait_until([&] { return (x_ = XOpenDisplay(name_.c_str())) != nullptr; })) return false;
   if (!window_manager) return true;
   manager_ = std::make_unique<Program>();
-  if (!manager_->start({"openbox", "--sm-disable"}, env())) return false;
-  // Managing once it names itself on the root window.
+  // openbox runs its start-up command once it manages the screen; a window
+  // mapped before that can wait for its map for ever.
+  if (!manager_->start({"openbox", "--sm-disable", "--startup", "echo managing"}, env())) return false;
+  // (It may say other things first, such as a menu file it lacks.)
+  std::string line;
+  while (line != "managing")
+    if (!manager_->next_line(&line)) return false;
+  // And names itself on the root window.
   const Atom check = XInternAtom(dpy(x_), "_NET_SUPPORTING_WM_CHECK", False);
   return wait_until([&] {
     Atom type;
