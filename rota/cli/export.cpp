@@ -52,7 +52,7 @@ struct ExportCommand {
 void RegisterExport(CLI::App& app, Action& action) {
   auto e = std::make_shared<ExportCommand>();
   CLI::App* sub = app.add_subcommand(
-      "export", "Export a month file: a PDF chart, a spreadsheet, CSV, a calendar a worker, or the menu's text or HTML");
+      "export", "Export a month file: a PDF chart, a spreadsheet, CSV, a calendar per worker, or the menu's text or HTML");
   sub->add_option("FILE", e->file, "The month file (Gen2024.ORS)")->required();
   sub->add_option("--format", e->format,
                   "pdf (a chart), xlsx (a spreadsheet), csv, ics (a folder of calendars), txt or htm (as the menu's "

@@ -14,7 +14,7 @@ month = account()
 folder = sys.argv[1]
 files = sorted(os.listdir(folder))
 workers = month["workers"]
-check(len(files) == len(workers), "one calendar a worker: %s" % files)
+check(len(files) == len(workers), "one calendar per worker: %s" % files)
 
 
 def uids(folder):
