@@ -21,8 +21,6 @@ std::FILE* Fopen(const char* filename, const char* mode) {
   return f;
 }
 
-int RetrySave(const char* filename) { return dos::not_a_file(filename) && FileError(filename) ? 1 : 0; }
-
 int Fsave(const char* filename, const std::function<int(const char*)>& write) {
   for (;;) {
     const int reported = CriticalErrors();

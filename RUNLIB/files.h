@@ -16,11 +16,6 @@ char* Fgets(char* s, int n, std::FILE* stream);
 // wants. Null when the user gives up.
 std::FILE* Fopen(const char* filename, const char* mode);
 
-// After a save of filename failed: when a folder, pipe or device has the
-// name (never written over), asks the question Fopen asks; 1 for a retry.
-// Else 0, asking nothing.
-int RetrySave(const char* filename);
-
 // Writes a whole file through write(filename), which opens, writes and
 // closes it and gives 1 when all of it was written and closed. A failure the
 // critical-error window reported is final: the user has answered it. Any

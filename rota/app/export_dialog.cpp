@@ -9,7 +9,6 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
-#include "platform/dos.h"
 #include "platform/graphics.h"
 #include "rota/app/export_formats.h"
 #include "rota/core/state.h"
@@ -96,18 +95,16 @@ int Choose(const ExportTable& formats) {
 void Write(const ExportTable& formats, Format f) {
   const std::string name = formats.name(f);
   if (formats.exists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
-  // The critical-error window may open inside the export; the area under
-  // it comes back whatever the user answers. A folder, pipe or device with
-  // a file's name gets the question the saves ask.
-  Getbkerr();
-  bool written;
-  while (!(written = formats.write(f, name, nullptr)) && f != Format::Ics && RetrySave(name.c_str())) {
+  auto write = [&](const char* to) { return formats.write(f, to, nullptr) ? 1 : 0; };
+  if (f != Format::Ics) {
+    // A file goes as the other saves go, with their questions.
+    if (Fsave(name.c_str(), write)) Messaggio("Esporta", "File esportato:", name.c_str());
+    return;
   }
-  const bool told = errocc != 0 || (f != Format::Ics && dos::not_a_file(name.c_str()));
-  Putbkerr();
-  if (written)
+  const int reported = CriticalErrors();
+  if (write(name.c_str()))
     Messaggio("Esporta", "File esportato:", name.c_str());
-  else if (!told)
+  else if (CriticalErrors() == reported)
     Messaggio("Esporta", "Impossibile esportare:", name.c_str());
 }
 
