@@ -9,6 +9,7 @@
 #include "RUNLIB/graph.h"
 #include "platform/dos.h"
 #include "platform/folder_lock.h"
+#include "rota/core/config_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -22,7 +23,7 @@ bool Alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 }  // namespace
 
 bool OwnFileName(const char* name) {
-  if (strcasecmp(name, "Orsel.Cfg") == 0) return true;
+  if (strcasecmp(name, CONFIG_FILE) == 0) return true;
   bool month = false;
   for (const char* m : stm) month = month || strncasecmp(name, m, 3) == 0;
   if (!month) return false;
