@@ -31,7 +31,6 @@ int pe;
 namespace {
 
 const char* const CREDIT = "Orsel 2026";
-const char* const WEEKDAY[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 const char* const MOVE_LABEL[6] = {"\xDE\x11", "\x11\x11", "\x11", "\x10", "\x10\x10", "\x10\xDD"};
 
 // A sunken cyan panel of the main window.
@@ -96,7 +95,7 @@ void DisFin() {
     std::snprintf(num, sizeof num, "%d", j + 1);
     const int x = DayX(j);
     label.SetShow(x, NUMBER_Y1, x + DAY_W - 1, NUMBER_Y1 + LABEL_H - 1, fst, num, tsm, pal);
-    label.SetShow(x, WEEKDAY_Y1, x + DAY_W - 1, WEEKDAY_Y1 + LABEL_H - 1, fst, WEEKDAY[(w + j) % 7], tsm, pal);
+    label.SetShow(x, WEEKDAY_Y1, x + DAY_W - 1, WEEKDAY_Y1 + LABEL_H - 1, fst, WEEKDAY_SHORT[(w + j) % 7], tsm, pal);
   }
 
   DisLav();

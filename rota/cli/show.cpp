@@ -14,7 +14,6 @@
 
 namespace {
 
-const char WEEKDAY_LETTER[] = "LMMGVSD";
 
 // Terminal colours of the screen's day colours: RED holidays, YELLOW
 // Saturdays, the terminal's own for other days.
@@ -60,7 +59,7 @@ int Show() {
   PrintLine(stdout, std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor));
   put("", [](int d) { return d < 9 ? ' ' : char('0' + (d + 1) / 10); });
   put("", [](int d) { return char('0' + (d + 1) % 10); });
-  put("", [w1](int d) { return WEEKDAY_LETTER[(w1 + d) % 7]; });
+  put("", [w1](int d) { return WEEKDAY_SHORT[(w1 + d) % 7][0]; });
   for (int r = 0; r < NT; ++r) put(L[r].nom, [r](int d) { return L[r].tur[d]; });
   return EXIT_DONE;
 }

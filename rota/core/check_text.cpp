@@ -5,8 +5,6 @@
 
 namespace {
 
-const char* const WEEKDAY[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
-
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* fmt, ...) {
   char buf[128];
@@ -102,7 +100,7 @@ std::vector<std::string> CheckLines(const RotaCheck& k) {
   const int w1 = gioset(first);
   for (int i = 0; i < k.ndays; ++i) {
     const DayCheck& d = k.day[i];
-    std::string row = Format("%s%3d ", WEEKDAY[(w1 + d.day - 1) % 7], d.day);
+    std::string row = Format("%s%3d ", WEEKDAY_SHORT[(w1 + d.day - 1) % 7], d.day);
     for (int s = 0; s < NSHIFT; ++s)
       if (shown[s]) row += Format(" %2d/%-2d", d.staffed[s], d.needed[s]);
     if (d.short_staffed && d.over_staffed)

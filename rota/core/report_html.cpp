@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr char WEEKDAYS[] = "LMMGVSD";
 
 // One byte of a text of the rota as it may stand in the page.
 void PutText(std::FILE* out, unsigned char c) {
@@ -81,7 +80,7 @@ void WriteHtml(std::FILE* out) {
   std::fputs("</TR>\n<TR ALIGN=center><TH></TH>\n", out);
   g = first;
   for (int d = 1; d <= l; ++d, g = succ(g))
-    std::fprintf(out, "<TH><FONT SIZE=-1%s>%c</FONT></TH>\n", Colour(g), WEEKDAYS[gioset(g)]);
+    std::fprintf(out, "<TH><FONT SIZE=-1%s>%c</FONT></TH>\n", Colour(g), WEEKDAY_SHORT[gioset(g)][0]);
   std::fprintf(out, "</TR>\n<TR><TD HEIGHT=10 COLSPAN=%d> </TD></TR>\n", l + 1);
 
   for (int i = 0; i < NT; ++i) {

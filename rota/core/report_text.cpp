@@ -14,7 +14,6 @@ constexpr char V1 = '\xB3';   // single vertical
 constexpr char H1 = '\xC4';   // single horizontal
 
 constexpr char FORM_FEED = '\x0C';
-constexpr char WEEKDAYS[] = "LMMGVSD";
 
 // A line of the table's frame: `left`, 16 times `fill` and `joint` under
 // the name column, then the 31 day columns as `cell` joined by `cross`, then
@@ -75,7 +74,7 @@ void Page(std::FILE* out, int nump, int totp) {
   Row(out, ' ', "", l, [](int d) { return d < 10 ? ' ' : static_cast<char>('0' + d / 10); });
   Row(out, ' ', "", l, [](int d) { return static_cast<char>('0' + d % 10); });
   Row(out, ' ', "", 0, [](int) { return ' '; });
-  Row(out, ' ', "", l, [g0](int d) { return WEEKDAYS[(g0 + d - 1) % 7]; });
+  Row(out, ' ', "", l, [g0](int d) { return WEEKDAY_SHORT[(g0 + d - 1) % 7][0]; });
   Rule(out, '\xC9', H2, '\xCE', H2, '\xD8', '\xB9');
 
   const int from = (nump - 1) * REPORT_WORKERS_PER_PAGE;

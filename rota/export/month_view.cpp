@@ -41,11 +41,6 @@ CellView Classify(char c, const unsigned char letters[NSHIFT + 1]) {
 
 }  // namespace
 
-const char* WeekdayName(int weekday) {
-  static const char* const NAMES[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
-  return NAMES[weekday % 7];
-}
-
 std::string Utf8(char byte) { return platform::cp437_to_utf8(std::string(1, byte)); }
 
 int MonthView::Figure(int s, int j) const {

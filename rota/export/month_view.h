@@ -58,9 +58,6 @@ struct MonthView {
 // The month as it stands now.
 MonthView ViewOfMonth();
 
-// "Lu", "Ma", ... for weekday 0..6.
-const char* WeekdayName(int weekday);
-
 // One code page 437 byte in UTF-8.
 std::string Utf8(char byte);
 

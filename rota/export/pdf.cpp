@@ -214,7 +214,7 @@ class Chart {
       Font(8, true);
       Text(std::to_string(j + 1), x + day_w_ / 2, y + DAY_ROW_H / 2 + 1, 1, ink);
       Font(6.5, false);
-      Text(WeekdayName(v_.weekday[j]), x + day_w_ / 2, y + DAY_ROW_H + WEEKDAY_ROW_H / 2 - 1, 1, ink);
+      Text(WEEKDAY_SHORT[v_.weekday[j]], x + day_w_ / 2, y + DAY_ROW_H + WEEKDAY_ROW_H / 2 - 1, 1, ink);
     }
     for (int t = 0; t <= nshown_; ++t) {
       const double x = totals_x_ + t * TOTAL_W;

@@ -122,7 +122,7 @@ class Book {
     for (int j = 0; j < v_.days; ++j) {
       const int k = static_cast<int>(v_.kind[j]);
       worksheet_write_number(ws, 0, static_cast<lxw_col_t>(j + 1), j + 1, head[k]);
-      worksheet_write_string(ws, 1, static_cast<lxw_col_t>(j + 1), WeekdayName(v_.weekday[j]), head[k]);
+      worksheet_write_string(ws, 1, static_cast<lxw_col_t>(j + 1), WEEKDAY_SHORT[v_.weekday[j]], head[k]);
     }
 
     // The totals of each worker, right of the days.
