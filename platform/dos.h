@@ -29,6 +29,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace dos {
 
@@ -59,6 +60,9 @@ int exists(const char* name);                          // 1 when a normal file o
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them
 int remove(const char* name);                          // 0 on success
+// The path the files find for name: name itself when something has it,
+// else the entry of its folder that differs from it only in case, else name.
+std::string name_on_disk(const char* name);
 // 1 when file a was last written no earlier than file b; 0 when it was
 // earlier or either is missing.
 int not_older(const char* a, const char* b);

@@ -135,6 +135,8 @@ bool is_printer(const char* name) { return same_name(name, "PRN") || same_name(n
 
 }  // namespace detail
 
+std::string name_on_disk(const char* name) { return detail::resolve(name); }
+
 int exists(const char* name) { return is_regular(detail::resolve(name)) ? 1 : 0; }
 
 int not_a_file(const char* name) {

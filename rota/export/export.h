@@ -13,11 +13,6 @@ enum class Format { Pdf, Xlsx, Csv, Ics, Txt, Htm };
 // the folder Dic2026-ICS, Dic2026.TXT and Dic2026.HTM.
 std::string ExportName(Format f);
 
-// The name on disk of path: path itself when it is there, else the entry of
-// its folder that differs from it only in case, as the platform's files find
-// names.
-std::string NameOnDisk(const std::string& path);
-
 // Whether path already holds an export: a file, or for the calendars a
 // folder (names compare without regard to case, as the month files' do).
 bool ExportExists(Format f, const std::string& path);

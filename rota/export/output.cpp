@@ -1,6 +1,5 @@
 #include "rota/export/output.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,15 +22,6 @@ bool Fail(std::string* why, const std::string& what, int err) {
   return false;
 }
 
-char Fold(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameName(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size() && b[i] != '\0'; ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
-  return i == a.size() && b[i] == '\0';
-}
-
 struct Place {
   std::string dir;   // "" or ending in '/'
   std::string base;
@@ -43,26 +33,6 @@ Place Split(const std::string& path) {
   return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-}  // namespace
-
-std::string NameOnDisk(const std::string& path) {
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0) return path;
-  const Place p = Split(path);
-  DIR* d = ::opendir(p.dir.empty() ? "." : p.dir.c_str());
-  if (d == nullptr) return path;
-  std::string found = path;
-  while (const dirent* e = ::readdir(d))
-    if (e->d_name[0] != '.' && SameName(p.base, e->d_name)) {
-      found = p.dir + e->d_name;
-      break;
-    }
-  ::closedir(d);
-  return found;
-}
-
-namespace {
-
 void SyncFolder(const std::string& dir) {
   const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -73,7 +43,7 @@ void SyncFolder(const std::string& dir) {
 // Where the folder goes: path itself, or the folder a link at path points
 // to. Empty with errno when path is something other than a folder.
 std::string Target(const std::string& path, bool* existing) {
-  std::string name = NameOnDisk(path);
+  std::string name = dos::name_on_disk(path.c_str());
   struct stat st;
   *existing = false;
   if (::lstat(name.c_str(), &st) != 0) return errno == ENOENT ? name : std::string();
@@ -174,7 +144,7 @@ bool WriteWhole(const std::string& path, const std::string& bytes, std::string* 
 
 bool FolderExists(const std::string& path) {
   struct stat st;
-  return ::stat(NameOnDisk(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+  return ::stat(dos::name_on_disk(path.c_str()).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool WriteFolder(const std::string& path, const std::vector<CalendarFile>& files, std::string* why) {

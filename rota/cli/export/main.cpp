@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "platform/dos.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
 #include "rota/core/state.h"
@@ -25,8 +26,8 @@ const std::map<std::string, Format> FORMATS = {
 // Names found as the program finds them, without regard to case.
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa, sb;
-  return ::stat(rota_export::NameOnDisk(a).c_str(), &sa) == 0 &&
-         ::stat(rota_export::NameOnDisk(b).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  return ::stat(dos::name_on_disk(a.c_str()).c_str(), &sa) == 0 &&
+         ::stat(dos::name_on_disk(b.c_str()).c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
