@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace rota_export {
@@ -23,9 +24,9 @@ char Plain(unsigned char c) {
 }  // namespace
 
 std::string MonthStem() {
-  char s[16];
-  std::snprintf(s, sizeof s, "%.3s%d", stm[MesCor - 1], AnnCor);
-  return s;
+  char s[13];
+  const std::string file = MeseFile(s, MesCor, AnnCor);
+  return file.substr(0, file.rfind('.'));
 }
 
 std::string SafeName(const std::string& cp437_name) {
