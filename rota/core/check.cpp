@@ -26,6 +26,19 @@ int ShiftOf(char cell) {
   return -1;
 }
 
+bool ShiftShown(const RotaCheck& k, int s) {
+  if (k.active[s]) return true;
+  for (int r = 0; r < k.workers; ++r)
+    if (k.worker[r].shifts[s] > 0) return true;
+  return false;
+}
+
+const DayCheck* CheckOfDay(const RotaCheck& k, int day) {
+  for (int i = 0; i < k.ndays; ++i)
+    if (k.day[i].day == day) return &k.day[i];
+  return nullptr;
+}
+
 RotaCheck CheckRota() {
   RotaCheck k;
   k.developed = SVI != 0;

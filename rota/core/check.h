@@ -45,3 +45,10 @@ RotaCheck CheckRota();
 
 // The shift (0..3) whose current letter a cell holds, or -1.
 int ShiftOf(char cell);
+
+// A shift worth a column or a legend row: one with a figure, or one that a
+// cell holds.
+bool ShiftShown(const RotaCheck& k, int s);
+
+// The check of day 1..31, or null for a Sunday or holiday.
+const DayCheck* CheckOfDay(const RotaCheck& k, int day);

@@ -57,12 +57,8 @@ std::vector<std::string> CheckLines(const RotaCheck& k) {
     return t.Take();
   }
   const unsigned char letter[NSHIFT] = {turA, turB, turC, turD};
-  // The shifts worth a column: those with a figure, and any a cell holds.
   bool shown[NSHIFT];
-  for (int s = 0; s < NSHIFT; ++s) {
-    shown[s] = k.active[s];
-    for (int r = 0; r < k.workers && !shown[s]; ++r) shown[s] = k.worker[r].shifts[s] > 0;
-  }
+  for (int s = 0; s < NSHIFT; ++s) shown[s] = ShiftShown(k, s);
   t.Line(Format("%d %s, %d giorni", k.workers, k.workers == 1 ? "lavoratore" : "lavoratori", k.days));
   t.Line();
   t.List("Giorni scoperti", k.short_days, k.nshort);

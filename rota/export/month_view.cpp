@@ -52,15 +52,6 @@ int MonthView::Figure(int s, int j) const {
   return 0;
 }
 
-bool MonthView::Active(int s) const {
-  // The check's active shifts, and any a hand-corrected cell holds.
-  if (weekday_figure[s] > 0 || saturday_figure[s] > 0) return true;
-  for (const WorkerView& w : worker)
-    for (int j = 0; j < days; ++j)
-      if (w.cell[j].kind == Cell::Shift && w.cell[j].shift == s) return true;
-  return false;
-}
-
 MonthView ViewOfMonth() {
   MonthView v;
   v.month = MesCor;

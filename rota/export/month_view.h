@@ -50,9 +50,6 @@ struct MonthView {
   // The figure of shift s on day index j: its weekday or Saturday figure, 0
   // on Sundays and holidays.
   int Figure(int s, int j) const;
-  // A shift is shown (legend, totals, coverage) when the check counts it
-  // active (some day asks for it) or some cell holds it.
-  bool Active(int s) const;
 };
 
 // The month as it stands now.

@@ -45,9 +45,9 @@ class Chart {
  public:
   Chart(const MonthView& v, const RotaCheck& check, cairo_t* cr) : v_(v), check_(check), cr_(cr) {
     for (int s = 0; s <= NSHIFT; ++s)
-      if (s == FREE || v_.Active(s)) shown_[nshown_++] = s;
+      if (s == FREE || ShiftShown(check_, s)) shown_[nshown_++] = s;
     for (int s = 0; s < NSHIFT; ++s)
-      if (v_.Active(s)) covered_[ncovered_++] = s;
+      if (ShiftShown(check_, s)) covered_[ncovered_++] = s;
     totals_w_ = TOTAL_W * (nshown_ + 1);
     grid_x_ = MARGIN + NAME_W;
     day_w_ = (PAGE_W - 2 * MARGIN - NAME_W - totals_w_) / v_.days;
@@ -326,12 +326,6 @@ class Chart {
     }
   }
 
-  const DayCheck* Checked(int j) const {
-    for (int i = 0; i < check_.ndays; ++i)
-      if (check_.day[i].day == j + 1) return &check_.day[i];
-    return nullptr;
-  }
-
   // Per active shift and day: the workers on it over its figure, a short
   // day in red and an over-staffed one in orange.
   void Coverage(double y) {
@@ -345,7 +339,7 @@ class Chart {
       int short_days = 0;
       for (int j = 0; j < v_.days; ++j) {
         const double x = grid_x_ + j * day_w_;
-        const DayCheck* d = Checked(j);
+        const DayCheck* d = CheckOfDay(check_, j + 1);
         if (d == nullptr) {
           Box(cr_, x, y, day_w_, COVER_ROW_H, DayFill(v_.kind[j]));
           continue;

@@ -129,7 +129,7 @@ class Book {
     const lxw_col_t totals = last_day + 1;
     int shown[NSHIFT + 1], nshown = 0;  // the active shifts, then the free day last
     for (int s = 0; s <= NSHIFT; ++s)
-      if (s == FREE || v_.Active(s)) shown[nshown++] = s;
+      if (s == FREE || ShiftShown(check_, s)) shown[nshown++] = s;
     worksheet_set_column(ws, totals, static_cast<lxw_col_t>(totals + nshown), 4.2, nullptr);
     for (int t = 0; t < nshown; ++t) {
       worksheet_write_string(ws, 0, static_cast<lxw_col_t>(totals + t), v_.shift[shown[t]].text.c_str(),
@@ -242,8 +242,7 @@ class Book {
   // Workers on shift s on day index j: the check's count on the days it
   // checks, the cells' count on the others.
   int Staffed(int s, int j) const {
-    for (int i = 0; i < check_.ndays; ++i)
-      if (check_.day[i].day == j + 1) return check_.day[i].staffed[s];
+    if (const DayCheck* d = CheckOfDay(check_, j + 1)) return d->staffed[s];
     int n = 0;
     for (const WorkerView& w : v_.worker) n += w.cell[j].kind == Cell::Shift && w.cell[j].shift == s;
     return n;
@@ -260,7 +259,7 @@ class Book {
     worksheet_write_string(ws, 2, 1, "Descrizione", head);
     lxw_row_t row = 3;
     for (int s = 0; s <= NSHIFT; ++s) {
-      if (s != FREE && !v_.Active(s)) continue;
+      if (s != FREE && !ShiftShown(check_, s)) continue;
       worksheet_write_string(ws, row, 0, v_.shift[s].text.c_str(), Format(SHIFT_FILL[s], true));
       worksheet_write_string(ws, row, 1, v_.shift[s].desc.c_str(), nullptr);
       ++row;
