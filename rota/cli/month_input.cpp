@@ -1,7 +1,5 @@
 #include "rota/cli/month_input.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -22,11 +20,7 @@ bool Fail(const std::string& name, const std::string& why) {
 
 bool LoadMonth(const std::string& name) {
   LoadOptions();
-  if (!dos::exists(name.c_str())) {
-    struct stat st;
-    if (::stat(name.c_str(), &st) == 0) return Fail(name, "not a regular file");
-    return Fail(name, "no such file");
-  }
+  if (!dos::exists(name.c_str())) return Fail(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
   errno = 0;
   if (LeggiFile(name.c_str())) {
     SVI = 1;
