@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // Terminal colours of the screen's day colours: RED holidays, YELLOW
 // Saturdays, the terminal's own for other days.
 const char* DayColour(DayKind kind) {
