@@ -5,8 +5,6 @@
 
 #include "rota/core/state.h"
 
-constexpr int NSHIFT = 4;  // the working shifts A-D, in this order
-
 struct WorkerCheck {
   int shifts[NSHIFT] = {};  // days on each shift, as lettered now
   int free_days = 0;        // cells holding the free-day letter

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "rota/core/shown_month.h"
+
 lav L[MAXLAV];
 int NT;
 
@@ -42,12 +44,8 @@ void DelTab() {
 
 void Predefiniti() {
   NT = 30;
-  NAL = 7, NBL = 5, NCL = 3, NDL = 0;
-  NAS = 2, NBS = 2, NCS = 2, NDS = 0;
-  turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
-  const char* const desc[5] = {"Orario  8:00-12:00", "Orario 12:00-16:00", "Orario 16:00-20:00",
-                               "Turno prolungato", "Giorno Libero"};
-  for (int i = 0; i < 5; ++i) std::strcpy(DESC[i], desc[i]);
+  SetStaffingShown(DefaultStaffing());
+  SetShiftsShown(DefaultShifts());
   for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
 }
 

@@ -7,24 +7,9 @@
 #pragma once
 
 #include "DATA/date.h"
-
-constexpr int MAXLAV = 100;    // workers in the list
-constexpr int MAXNOM = 16;     // characters of a name
-constexpr int MAXGIO = 31;     // day cells of a worker
-constexpr int MAXVIS = 17;     // worker rows on screen
-constexpr int MAXDESC = 21;    // characters of a shift description
-constexpr int MAXFIG = 50;     // a staffing figure
-constexpr int TTCOL = 70;      // columns of a work-table row, terminator included
-
-constexpr char RIPOSO = '\xB0';  // rest mark of Sundays and holidays
-constexpr char VUOTO = ' ';      // no assignment
+#include "rota/core/model.h"
 
 // The model.
-struct lav {
-  char nom[MAXNOM + 1];  // without trailing blanks
-  char tur[MAXGIO + 1];  // tur[d-1] is day d; tur[31] always the terminator
-};
-
 extern lav L[MAXLAV];
 extern int NT;  // workers in the list: L[0] to L[NT-1]
 

@@ -13,7 +13,6 @@
 
 namespace rota_export {
 
-constexpr int FREE = NSHIFT;  // the free day, after the working shifts
 
 // What a cell holds.
 enum class Cell { Shift, Free, Rest, Blank, Other };

@@ -1,0 +1,23 @@
+#include "rota/core/month.h"
+
+#include <cstring>
+
+Staffing DefaultStaffing() {
+  Staffing s;
+  const int weekday[NSHIFT] = {7, 5, 3, 0}, saturday[NSHIFT] = {2, 2, 2, 0};
+  std::memcpy(s.weekday, weekday, sizeof weekday);
+  std::memcpy(s.saturday, saturday, sizeof saturday);
+  return s;
+}
+
+Shifts DefaultShifts() {
+  Shifts s;
+  const char* const desc[NSHIFT + 1] = {"Orario  8:00-12:00", "Orario 12:00-16:00", "Orario 16:00-20:00",
+                                        "Turno prolungato", "Giorno Libero"};
+  const char letters[] = "ABCDL";
+  for (int i = 0; i <= NSHIFT; ++i) {
+    s.letter[i] = static_cast<unsigned char>(letters[i]);
+    std::strcpy(s.desc[i], desc[i]);
+  }
+  return s;
+}
