@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -19,12 +20,13 @@ void ExportName(char (&name)[14], const char* ext) {
 
 bool Developed() { return NT != 0 && SVI != 0; }
 
-// Opens dest, writes it with Write and closes it: 1 when all of it went.
-template <void (*Write)(std::FILE*)>
+// Opens dest, writes the month shown into it with Write and closes it: 1
+// when all of it went.
+template <void (*Write)(std::FILE*, const Month&)>
 int WriteTo(const char* dest) {
   std::FILE* f = dos::fopen(dest, "wt");
   if (!f) return 0;
-  Write(f);
+  Write(f, MonthShown());
   return std::fclose(f) == 0;
 }
 

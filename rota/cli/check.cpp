@@ -5,6 +5,7 @@
 #include "rota/cli/month_input.h"
 #include "rota/core/check.h"
 #include "rota/core/check_text.h"
+#include "rota/core/shown_month.h"
 
 void RegisterCheck(CLI::App& app, Action& action) {
   auto file = std::make_shared<std::string>();
@@ -14,8 +15,9 @@ void RegisterCheck(CLI::App& app, Action& action) {
   sub->callback([file, &action] {
     action = [file] {
       if (!LoadMonth(*file)) return int(EXIT_FAILED);
-      const RotaCheck k = CheckRota();
-      for (const std::string& line : CheckLines(k)) PrintLine(stdout, line);
+      const Month m = MonthShown();
+      const RotaCheck k = CheckMonth(m);
+      for (const std::string& line : CheckLines(m, k)) PrintLine(stdout, line);
       return k.nshort + k.nover > 0 ? int(EXIT_FOUND) : int(EXIT_DONE);
     };
   });

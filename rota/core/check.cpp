@@ -18,14 +18,6 @@ int Spread(const WorkerCheck* w, int n, Count count) {
 
 }  // namespace
 
-int ShiftOf(char cell) {
-  const unsigned char c = static_cast<unsigned char>(cell);
-  const unsigned char letter[NSHIFT] = {turA, turB, turC, turD};
-  for (int s = 0; s < NSHIFT; ++s)
-    if (c == letter[s]) return s;
-  return -1;
-}
-
 bool ShiftShown(const RotaCheck& k, int s) {
   if (k.active[s]) return true;
   for (int r = 0; r < k.workers; ++r)
@@ -39,23 +31,21 @@ const DayCheck* CheckOfDay(const RotaCheck& k, int day) {
   return nullptr;
 }
 
-RotaCheck CheckRota() {
+RotaCheck CheckMonth(const Month& m) {
   RotaCheck k;
-  k.developed = SVI != 0;
-  k.month = MesCor;
-  k.year = AnnCor;
-  const date first = {static_cast<short>(AnnCor), 1, MesCor};
-  k.days = lunmes(first);
-  k.workers = std::clamp(NT, 0, MAXLAV);
-  const int weekday[NSHIFT] = {NAL, NBL, NCL, NDL};
-  const int saturday[NSHIFT] = {NAS, NBS, NCS, NDS};
+  k.developed = m.developed;
+  k.month = m.month;
+  k.year = m.year;
+  k.days = m.Days();
+  k.workers = std::clamp(m.workers, 0, MAXLAV);
+  const int* weekday = m.staffing.weekday;
+  const int* saturday = m.staffing.saturday;
   for (int s = 0; s < NSHIFT; ++s) k.active[s] = weekday[s] > 0 || saturday[s] > 0;
   if (!k.developed) return k;
 
   int run[MAXLAV] = {};
   for (int d = 0; d < k.days; ++d) {
-    const date day = {static_cast<short>(AnnCor), static_cast<unsigned char>(d + 1), MesCor};
-    const DayKind kind = KindOfDay(day);
+    const DayKind kind = KindOfDay(m.Day(d + 1));
     DayCheck* dc = kind == DayKind::Holiday ? nullptr : &k.day[k.ndays++];
     if (dc) {
       dc->day = d + 1;
@@ -63,15 +53,15 @@ RotaCheck CheckRota() {
       std::copy_n(dc->saturday ? saturday : weekday, NSHIFT, dc->needed);
     }
     for (int r = 0; r < k.workers; ++r) {
-      const char cell = L[r].tur[d];
+      const char cell = m.row[r].tur[d];
       WorkerCheck& w = k.worker[r];
-      const int s = ShiftOf(cell);
+      const int s = m.shifts.ShiftOf(cell);
       if (s >= 0) {
         ++w.shifts[s];
         if (dc) ++dc->staffed[s];
       }
-      if (static_cast<unsigned char>(cell) == turL) ++w.free_days;
-      if (Lavorativo(cell)) {
+      if (m.shifts.IsFree(cell)) ++w.free_days;
+      if (m.shifts.Working(cell)) {
         ++w.working_days;
         if (kind == DayKind::Saturday) ++w.saturdays;
         w.longest_run = std::max(w.longest_run, ++run[r]);

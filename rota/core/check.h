@@ -1,9 +1,9 @@
 // The rota check: how the month as it stands meets its staffing figures and
-// how evenly the shifts fall across the workers. It reads the shared state
-// (cells, figures, letters, the month shown) and never changes it.
+// how evenly the shifts fall across the workers, for a month given as a
+// value.
 #pragma once
 
-#include "rota/core/state.h"
+#include "rota/core/month.h"
 
 struct WorkerCheck {
   int shifts[NSHIFT] = {};  // days on each shift, as lettered now
@@ -26,7 +26,7 @@ struct DayCheck {
 struct RotaCheck {
   bool developed = false;  // false: the month holds no development to check
   int month = 0, year = 0, days = 0;
-  int workers = 0;  // NT
+  int workers = 0;
   bool active[NSHIFT] = {};  // a weekday or Saturday figure of the shift is above zero
   WorkerCheck worker[MAXLAV];
   int ndays = 0;  // entries of day, in calendar order
@@ -38,11 +38,8 @@ struct RotaCheck {
   int over_days[MAXGIO] = {};
 };
 
-// The check of the month in the shared state.
-RotaCheck CheckRota();
-
-// The shift (0..3) whose current letter a cell holds, or -1.
-int ShiftOf(char cell);
+// The check of month m.
+RotaCheck CheckMonth(const Month& m);
 
 // A shift worth a column or a legend row: one with a figure, or one that a
 // cell holds.

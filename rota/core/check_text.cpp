@@ -47,7 +47,7 @@ class Text {
 
 }  // namespace
 
-std::vector<std::string> CheckLines(const RotaCheck& k) {
+std::vector<std::string> CheckLines(const Month& m, const RotaCheck& k) {
   Text t;
   t.Line(Format("Verifica: %s %d", k.month >= 1 && k.month <= 12 ? stm[k.month - 1] : "?", k.year));
   if (!k.developed) {
@@ -56,7 +56,7 @@ std::vector<std::string> CheckLines(const RotaCheck& k) {
     t.Line("non c'\x8A nulla da verificare.");
     return t.Take();
   }
-  const unsigned char letter[NSHIFT] = {turA, turB, turC, turD};
+  const unsigned char* letter = m.shifts.letter;
   bool shown[NSHIFT];
   for (int s = 0; s < NSHIFT; ++s) shown[s] = ShiftShown(k, s);
   t.Line(Format("%d %s, %d giorni", k.workers, k.workers == 1 ? "lavoratore" : "lavoratori", k.days));
@@ -75,15 +75,15 @@ std::vector<std::string> CheckLines(const RotaCheck& k) {
   std::string head = Format("%-16s ", "Nome");
   for (int s = 0; s < NSHIFT; ++s)
     if (shown[s]) head += Format("  %c", letter[s]);
-  t.Line(head + Format("  %c Sa Lv Fi", turL));
+  t.Line(head + Format("  %c Sa Lv Fi", letter[FREE]));
   for (int r = 0; r < k.workers; ++r) {
     const WorkerCheck& w = k.worker[r];
-    std::string row = Format("%-16.16s ", L[r].nom);
+    std::string row = Format("%-16.16s ", m.row[r].nom);
     for (int s = 0; s < NSHIFT; ++s)
       if (shown[s]) row += Format("%3d", w.shifts[s]);
     t.Line(row + Format("%3d%3d%3d%3d", w.free_days, w.saturdays, w.working_days, w.longest_run));
   }
-  t.Line(Format("%c liberi, Sa sabati lavorati,", turL));
+  t.Line(Format("%c liberi, Sa sabati lavorati,", letter[FREE]));
   t.Line("Lv giorni lavorati, Fi i pi\x97 di fila");
 
   t.Line();
@@ -92,8 +92,7 @@ std::vector<std::string> CheckLines(const RotaCheck& k) {
   for (int s = 0; s < NSHIFT; ++s)
     if (shown[s]) head += Format("   %c  ", letter[s]);
   t.Line(head);
-  const date first = {static_cast<short>(k.year), 1, static_cast<unsigned char>(k.month)};
-  const int w1 = gioset(first);
+  const int w1 = gioset(m.First());
   for (int i = 0; i < k.ndays; ++i) {
     const DayCheck& d = k.day[i];
     std::string row = Format("%s%3d ", WEEKDAY_SHORT[(w1 + d.day - 1) % 7], d.day);

@@ -17,6 +17,9 @@ constexpr int FREE = NSHIFT;   // the free day's place after them (letters, desc
 constexpr char RIPOSO = '\xB0';  // rest mark of Sundays and holidays
 constexpr char VUOTO = ' ';      // no assignment
 
+extern const char* const stm[12];           // the month names, month m at stm[m-1]
+extern const char* const WEEKDAY_SHORT[7];  // "Lu" to "Do", Monday first (gioset's numbers)
+
 struct lav {
   char nom[MAXNOM + 1];  // without trailing blanks
   char tur[MAXGIO + 1];  // tur[d-1] is day d; tur[31] always the terminator

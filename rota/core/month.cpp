@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+const char* const stm[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
+                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
+const char* const WEEKDAY_SHORT[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
+
 Staffing DefaultStaffing() {
   Staffing s;
   const int weekday[NSHIFT] = {7, 5, 3, 0}, saturday[NSHIFT] = {2, 2, 2, 0};

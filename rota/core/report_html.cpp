@@ -2,10 +2,8 @@
 
 #include "DATA/date.h"
 #include "platform/cp437.h"
-#include "rota/core/state.h"
 
 namespace {
-
 
 // One byte of a text of the rota as it may stand in the page.
 void PutText(std::FILE* out, unsigned char c) {
@@ -55,21 +53,17 @@ void PutCell(std::FILE* out, char c) {
 
 }  // namespace
 
-void WriteHtml(std::FILE* out) {
-  const char* m = stm[MesCor - 1];
-  const int y = AnnCor;
-  const date first{static_cast<short>(AnnCor), 1, MesCor};
-  const int l = lunmes(first);
+void WriteHtml(std::FILE* out, const Month& month) {
+  const char* m = stm[month.month - 1];
+  const int y = month.year;
+  const date first = month.First();
+  const int l = month.Days();
 
   std::fprintf(out, "<HTML>\n<HEAD><TITLE>Orsel di %s %d</TITLE></HEAD>\n", m, y);
   std::fputs("<BODY BGCOLOR=\"#008080\" TEXT=\"#FFFFFF\">\n", out);
   std::fprintf(out, "<H1>Orsel di %s %d</H1>\n", m, y);
   std::fputs("<HR><BR>\n<TABLE BORDER=3 WIDTH=70% CELLPADDING=10 CELLSPACING=3>\n", out);
-  Legend(out, turA, DESC[0]);
-  Legend(out, turB, DESC[1]);
-  Legend(out, turC, DESC[2]);
-  Legend(out, turD, DESC[3]);
-  Legend(out, turL, DESC[4]);
+  for (int s = 0; s <= FREE; ++s) Legend(out, month.shifts.letter[s], month.shifts.desc[s]);
   std::fputs("</TABLE>\n", out);
   std::fputs("<BR><HR><BR>\n<TABLE BORDER=3 CELLPADDING=2 CELLSPACING=0>\n", out);
 
@@ -83,14 +77,14 @@ void WriteHtml(std::FILE* out) {
     std::fprintf(out, "<TH><FONT SIZE=-1%s>%c</FONT></TH>\n", Colour(g), WEEKDAY_SHORT[gioset(g)][0]);
   std::fprintf(out, "</TR>\n<TR><TD HEIGHT=10 COLSPAN=%d> </TD></TR>\n", l + 1);
 
-  for (int i = 0; i < NT; ++i) {
+  for (int i = 0; i < month.workers; ++i) {
     std::fputs("<TR ALIGN=center>\n<TD ALIGN=left><FONT SIZE=-1>", out);
-    PutText(out, L[i].nom, MAXNOM + 1);
+    PutText(out, month.row[i].nom, MAXNOM + 1);
     std::fputs("</FONT></TD>\n", out);
     g = first;
     for (int d = 1; d <= l; ++d, g = succ(g)) {
       std::fprintf(out, "<TD><FONT SIZE=-1%s>", Colour(g));
-      PutCell(out, L[i].tur[d - 1]);
+      PutCell(out, month.row[i].tur[d - 1]);
       std::fputs("</FONT></TD>\n", out);
     }
     std::fputs("</TR>\n", out);

@@ -1,4 +1,4 @@
-// The month shown as an HTML page: the legend of the shift codes and the
+// A month as an HTML page: the legend of the shift codes and the
 // table, with Sundays and holidays in dark red and Saturdays in yellow.
 //
 // The page is pure ASCII: the markup characters of names, descriptions and
@@ -9,5 +9,8 @@
 
 #include <cstdio>
 
-// Writes the page to out (meant to be open in text mode), whatever SVI says.
-void WriteHtml(std::FILE* out);
+#include "rota/core/month.h"
+
+// Writes the page of m to out (meant to be open in text mode), developed or
+// not.
+void WriteHtml(std::FILE* out, const Month& m);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "DATA/date.h"
-#include "rota/core/state.h"
 
 namespace {
 
@@ -51,23 +50,24 @@ void TitleRule(std::FILE* out, char left, char right) {
   std::fputc('\n', out);
 }
 
-void Legend(std::FILE* out, unsigned char c1, int d1, unsigned char c2, int d2) {
-  std::fprintf(out, "%c    %c : %-20.21s %6s %c : %-20.21s %16s %c\n", V2, c1, DESC[d1], "", c2, DESC[d2], "", V2);
+void Legend(std::FILE* out, const Shifts& s, int d1, int d2) {
+  std::fprintf(out, "%c    %c : %-20.21s %6s %c : %-20.21s %16s %c\n", V2, s.letter[d1], s.desc[d1], "", s.letter[d2],
+               s.desc[d2], "", V2);
 }
 
-void Page(std::FILE* out, int nump, int totp) {
-  const date first{static_cast<short>(AnnCor), 1, MesCor};
-  const int l = lunmes(first);
-  const int g0 = gioset(first);
+void Page(std::FILE* out, const Month& m, int nump, int totp) {
+  const int l = m.Days();
+  const int g0 = gioset(m.First());
 
   TitleRule(out, '\xC9', '\xBB');
   std::fprintf(out, "%c      CALVENDORI      -     Mese di %10s %4d     -    Pagina %1d / %1d     %c\n", V2,
-               stm[MesCor - 1], AnnCor, nump, totp, V2);
+               stm[m.month - 1], m.year, nump, totp, V2);
   TitleRule(out, '\xC8', '\xBC');
   TitleRule(out, '\xC9', '\xBB');
-  Legend(out, turA, 0, turD, 3);
-  Legend(out, turB, 1, turL, 4);
-  std::fprintf(out, "%c    %c : %-20.21s %6s %c   %-20s %16s %c\n", V2, turC, DESC[2], "", ' ', "", "", V2);
+  Legend(out, m.shifts, 0, 3);
+  Legend(out, m.shifts, 1, FREE);
+  std::fprintf(out, "%c    %c : %-20.21s %6s %c   %-20s %16s %c\n", V2, m.shifts.letter[2], m.shifts.desc[2], "", ' ',
+               "", "", V2);
   TitleRule(out, '\xC8', '\xBC');
 
   Rule(out, ' ', ' ', '\xC9', H2, '\xD1', '\xBB');
@@ -78,9 +78,9 @@ void Page(std::FILE* out, int nump, int totp) {
   Rule(out, '\xC9', H2, '\xCE', H2, '\xD8', '\xB9');
 
   const int from = (nump - 1) * REPORT_WORKERS_PER_PAGE;
-  const int to = std::min(nump * REPORT_WORKERS_PER_PAGE, NT);
+  const int to = std::min(nump * REPORT_WORKERS_PER_PAGE, m.workers);
   for (int i = from; i < to; ++i) {
-    const lav& w = L[i];
+    const lav& w = m.row[i];
     Row(out, V2, w.nom, l, [&w](int d) { return w.tur[d - 1]; });
     if (i + 1 < to) Rule(out, '\xC7', H1, '\xD7', H1, '\xC5', '\xB6');
   }
@@ -90,9 +90,9 @@ void Page(std::FILE* out, int nump, int totp) {
 
 }  // namespace
 
-int ReportPages() { return NT > 0 ? (NT - 1) / REPORT_WORKERS_PER_PAGE + 1 : 0; }
+int ReportPages(int workers) { return workers > 0 ? (workers - 1) / REPORT_WORKERS_PER_PAGE + 1 : 0; }
 
-void WriteReport(std::FILE* out) {
-  const int totp = ReportPages();
-  for (int nump = 1; nump <= totp; ++nump) Page(out, nump, totp);
+void WriteReport(std::FILE* out, const Month& m) {
+  const int totp = ReportPages(m.workers);
+  for (int nump = 1; nump <= totp; ++nump) Page(out, m, nump, totp);
 }

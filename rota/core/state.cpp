@@ -16,9 +16,6 @@ int NAS, NBS, NCS, NDS, NTS;
 
 unsigned char MesCor;
 int AnnCor;
-const char* const stm[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
-                             "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
-const char* const WEEKDAY_SHORT[7] = {"Lu", "Ma", "Me", "Gi", "Ve", "Sa", "Do"};
 int SVI;
 int SAL;
 

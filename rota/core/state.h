@@ -22,8 +22,6 @@ extern int NAS, NBS, NCS, NDS, NTS;  // the same on Saturdays
 // The month worked on and its flags.
 extern unsigned char MesCor;
 extern int AnnCor;
-extern const char* const stm[12];  // the month names, month m at stm[m-1]
-extern const char* const WEEKDAY_SHORT[7];  // "Lu" to "Do", Monday first (gioset's numbers)
 extern int SVI;                    // the cells hold a developed or loaded month
 extern int SAL;                    // nothing is left unsaved
 

@@ -6,6 +6,7 @@
 #include "rota/core/check.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
+#include "rota/core/shown_month.h"
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
 #include "rota/export/output.h"
@@ -31,16 +32,17 @@ bool ExportExists(Format f, const std::string& path) {
 }
 
 bool Export(Format f, const std::string& path, std::string* why) {
-  const MonthView v = ViewOfMonth();
+  const Month m = MonthShown();
+  const MonthView v = ViewOfMonth(m);
   std::string bytes;
   switch (f) {
     case Format::Csv: return WriteWhole(path, CsvOfMonth(v), why);
     case Format::Ics: return WriteFolder(path, CalendarsOfMonth(v, std::time(nullptr)), why);
-    case Format::Xlsx: return XlsxOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
-    case Format::Pdf: return PdfOfMonth(v, CheckRota(), &bytes, why) && WriteWhole(path, bytes, why);
+    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m), &bytes, why) && WriteWhole(path, bytes, why);
+    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m), &bytes, why) && WriteWhole(path, bytes, why);
     // The menu's text and HTML exports, byte for byte.
-    case Format::Txt: return WriteStream(path, true, WriteReport, why);
-    case Format::Htm: return WriteStream(path, true, WriteHtml, why);
+    case Format::Txt: return WriteStream(path, true, [&m](std::FILE* out) { WriteReport(out, m); }, why);
+    case Format::Htm: return WriteStream(path, true, [&m](std::FILE* out) { WriteHtml(out, m); }, why);
   }
   return false;
 }

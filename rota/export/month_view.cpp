@@ -22,13 +22,13 @@ std::string Words(const std::string& s) {
   return TrimRight(out);
 }
 
-CellView Classify(char c, const unsigned char letters[NSHIFT + 1]) {
+CellView Classify(char c, const Shifts& shifts) {
   CellView v;
   v.letter = c;
-  v.shift = ShiftOf(c);
+  v.shift = shifts.ShiftOf(c);
   if (v.shift >= 0)
     v.kind = Cell::Shift;
-  else if (static_cast<unsigned char>(c) == letters[FREE])
+  else if (shifts.IsFree(c))
     v.kind = Cell::Free;
   else if (c == RIPOSO)
     v.kind = Cell::Rest;
@@ -52,37 +52,36 @@ int MonthView::Figure(int s, int j) const {
   return 0;
 }
 
-MonthView ViewOfMonth() {
+MonthView ViewOfMonth(const Month& m) {
   MonthView v;
-  v.month = MesCor;
-  v.year = AnnCor;
-  v.month_name = stm[MesCor - 1];
-  v.title = v.month_name + " " + std::to_string(AnnCor);
-  date d{static_cast<short>(AnnCor), 1, MesCor};
-  v.days = lunmes(d);
+  v.month = m.month;
+  v.year = m.year;
+  v.month_name = stm[m.month - 1];
+  v.title = v.month_name + " " + std::to_string(m.year);
+  date d = m.First();
+  v.days = m.Days();
   for (int j = 0; j < v.days; ++j, d = succ(d)) {
     v.day[j] = d;
     v.kind[j] = KindOfDay(d);
     v.weekday[j] = gioset(d);
   }
-  const unsigned char letters[5] = {turA, turB, turC, turD, turL};
   for (int s = 0; s <= NSHIFT; ++s) {
-    v.shift[s].letter = static_cast<char>(letters[s]);
-    v.shift[s].text = Utf8(static_cast<char>(letters[s]));
-    v.shift[s].desc = Words(platform::cp437_to_utf8(std::string(DESC[s], strnlen(DESC[s], MAXDESC + 1))));
+    const char letter = static_cast<char>(m.shifts.letter[s]);
+    v.shift[s].letter = letter;
+    v.shift[s].text = Utf8(letter);
+    v.shift[s].desc = Words(platform::cp437_to_utf8(std::string(m.shifts.desc[s], strnlen(m.shifts.desc[s], MAXDESC + 1))));
   }
-  const int wf[NSHIFT] = {NAL, NBL, NCL, NDL}, sf[NSHIFT] = {NAS, NBS, NCS, NDS};
   for (int s = 0; s < NSHIFT; ++s) {
-    v.weekday_figure[s] = wf[s];
-    v.saturday_figure[s] = sf[s];
+    v.weekday_figure[s] = m.staffing.weekday[s];
+    v.saturday_figure[s] = m.staffing.saturday[s];
   }
-  const int n = NT < 0 ? 0 : NT > MAXLAV ? MAXLAV : NT;
+  const int n = m.workers < 0 ? 0 : m.workers > MAXLAV ? MAXLAV : m.workers;
   v.worker.resize(n);
   for (int r = 0; r < n; ++r) {
     WorkerView& w = v.worker[r];
-    w.raw = TrimRight(std::string(L[r].nom, strnlen(L[r].nom, MAXNOM + 1)));
+    w.raw = TrimRight(std::string(m.row[r].nom, strnlen(m.row[r].nom, MAXNOM + 1)));
     w.name = platform::cp437_to_utf8(w.raw);
-    for (int j = 0; j < v.days; ++j) w.cell[j] = Classify(L[r].tur[j], letters);
+    for (int j = 0; j < v.days; ++j) w.cell[j] = Classify(m.row[r].tur[j], m.shifts);
   }
   return v;
 }

@@ -1,7 +1,6 @@
-// The month in the shared state as the export formats see it: texts in
+// A month as the export formats see it: texts in
 // UTF-8, each day's kind and weekday, each cell as what it means (a shift,
-// the free day, the rest mark, nothing). Taken once per export, so the
-// formats never read the shared state themselves.
+// the free day, the rest mark, nothing). Taken once per export.
 #pragma once
 
 #include <string>
@@ -9,7 +8,7 @@
 
 #include "DATA/date.h"
 #include "rota/core/check.h"
-#include "rota/core/state.h"
+#include "rota/core/month.h"
 
 namespace rota_export {
 
@@ -51,8 +50,8 @@ struct MonthView {
   int Figure(int s, int j) const;
 };
 
-// The month as it stands now.
-MonthView ViewOfMonth();
+// The view of month m.
+MonthView ViewOfMonth(const Month& m);
 
 // One code page 437 byte in UTF-8.
 std::string Utf8(char byte);

@@ -21,6 +21,7 @@
 #include "rota/core/month_file.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/export/formats.h"
 #include "tests/fuzz/support.h"
@@ -41,8 +42,9 @@ void Reports() {
   std::FILE* txt = dos::fopen("REPORT.TXT", "wt");
   std::FILE* htm = dos::fopen("REPORT.HTM", "wt");
   FUZZ_CHECK(txt && htm);
-  WriteReport(txt);
-  WriteHtml(htm);
+  const Month m = MonthShown();
+  WriteReport(txt, m);
+  WriteHtml(htm, m);
   FUZZ_CHECK(std::fclose(txt) == 0 && std::fclose(htm) == 0);
   for (unsigned char c : ReadFile("REPORT.HTM")) FUZZ_CHECK(c < 0x80);
 }
@@ -52,7 +54,8 @@ void Reports() {
 // safe, and the texts stand where they should. The chart and the workbook
 // cost most; they are made for one input in sixteen.
 void Formats(const uint8_t* data, std::size_t size) {
-  const rota_export::MonthView v = rota_export::ViewOfMonth();
+  const Month m = MonthShown();
+  const rota_export::MonthView v = rota_export::ViewOfMonth(m);
   const std::string csv = rota_export::CsvOfMonth(v);
   FUZZ_CHECK(csv.rfind("\xEF\xBB\xBFNome;1;", 0) == 0);
   const auto calendars = rota_export::CalendarsOfMonth(v, 1798675200);
@@ -63,7 +66,7 @@ void Formats(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(c.bytes.rfind("BEGIN:VCALENDAR\r\n", 0) == 0);
   }
   if (size == 0 || data[size / 3] % 16 != 0) return;
-  const RotaCheck k = CheckRota();
+  const RotaCheck k = CheckMonth(m);
   std::string bytes, why;
   FUZZ_CHECK(rota_export::XlsxOfMonth(v, k, &bytes, &why) && bytes.rfind("PK", 0) == 0);
   FUZZ_CHECK(rota_export::PdfOfMonth(v, k, &bytes, &why) && bytes.rfind("%PDF-", 0) == 0);
@@ -136,7 +139,8 @@ void MonthFile(const uint8_t* data, std::size_t size) {
   Reports();
   SVI = 1;
   Formats(data, size);
-  for (const std::string& line : CheckLines(CheckRota())) FUZZ_CHECK(line.size() <= std::size_t(CHECK_WIDTH));
+  const Month m = MonthShown();
+  for (const std::string& line : CheckLines(m, CheckMonth(m))) FUZZ_CHECK(line.size() <= std::size_t(CHECK_WIDTH));
   Develop(data, size);
 }
 

@@ -2,6 +2,7 @@
 // Esc, the screen given back exactly and the month untouched.
 #include "rota/core/check.h"
 #include "rota/core/check_text.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -27,7 +28,8 @@ TEST_F(Journey, F2ShowsTheCheckAndEscGivesTheScreenBack) {
   const std::string script = DEVELOP + at::ClickCell(0, 6) + "wait 20\nsnap before.png\nF2\nsnap check.png\n" +
                              "PageDown\nsnap page2.png\nEsc\nsnap after.png\nwait 20\n";
   EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
-  const std::vector<std::string> lines = CheckLines(CheckRota());
+  const Month m = MonthShown();
+  const std::vector<std::string> lines = CheckLines(m, CheckMonth(m));
   ASSERT_GT(lines.size(), 50u);
 
   const Frame check = Snap("check.png");

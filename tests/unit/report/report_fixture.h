@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DATA/date.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "tests/support/script.h"
 
@@ -44,13 +45,13 @@ class ReportTest : public ScreenTest {
     SAL = 1;
   }
 
-  // What write puts out, line ends as they are.
+  // What write puts out for the month shown, line ends as they are.
   template <class Write>
   static std::string Written(Write write) {
     char* buf = nullptr;
     std::size_t size = 0;
     std::FILE* f = open_memstream(&buf, &size);
-    write(f);
+    write(f, MonthShown());
     std::fclose(f);
     std::string s(buf, size);
     std::free(buf);

@@ -6,6 +6,7 @@
 #include "rota/core/check.h"
 #include "rota/core/check_text.h"
 #include "rota/core/generation.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 
@@ -14,6 +15,11 @@ namespace {
 using Check = RotaTest;
 
 const char R = RIPOSO;
+
+// The check of the month shown, and its text.
+RotaCheck CheckRota() { return CheckMonth(MonthShown()); }
+std::vector<std::string> CheckLines(const RotaCheck& k) { return CheckLines(MonthShown(), k); }
+int ShiftOf(char c) { return ShiftsShown().ShiftOf(c); }
 
 // Row r's cells from rows[r] (day 1 first), blanks after them; developed.
 void Righe(const std::vector<std::string>& rows) {
