@@ -1,0 +1,384 @@
+#include "rota/core/absences.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/dos.h"
+
+namespace {
+
+const AbsenceKind kDefaultKinds[] = {
+    {'F', "Ferie", false},
+    {'M', "Malattia", false},
+    {'P', "Permesso", false},
+    {'R', "Riposo richiesto", true},
+};
+
+constexpr char kRequestMark[] = "richiesta";
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return {};
+  const std::size_t b = s.find_last_not_of(" \t");
+  return s.substr(a, b - a + 1);
+}
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t semi = line.find(';', at);
+    out.push_back(Trim(line.substr(at, semi == std::string::npos ? std::string::npos : semi - at)));
+    if (semi == std::string::npos) return out;
+    at = semi + 1;
+  }
+}
+
+bool ValidUtf8(const std::string& s) {
+  const char* p = s.data();
+  const char* end = p + s.size();
+  while (p < end)
+    if (platform::next_utf8(p, end) < 0) return false;
+  return true;
+}
+
+// A UTF-8 text as code page 437, each character as names typed in the
+// window are spelt.
+std::string ToCp437(const std::string& utf8) {
+  std::string out;
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    const int32_t cp = platform::next_utf8(p, end);
+    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
+                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
+  }
+  return out;
+}
+
+// One letter of a field: a single character that code page 437 has.
+bool Letter(const std::string& field, unsigned char* letter) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  if (p == end) return false;
+  const int32_t cp = platform::next_utf8(p, end);
+  if (cp < 0 || p != end) return false;
+  const int b = platform::unicode_to_cp437(static_cast<uint32_t>(cp));
+  if (b < 0x20) return false;
+  *letter = static_cast<unsigned char>(b);
+  return true;
+}
+
+std::string Utf8(unsigned char letter) { return platform::cp437_to_utf8(std::string(1, static_cast<char>(letter))); }
+
+std::string LetterText(unsigned char letter) { return "'" + Utf8(letter) + "'"; }
+
+int Compare(date a, date b) { return confdate(a, b); }
+
+// A date whose day runs past its month's end as the real day it stands for.
+date RealDay(date d) {
+  for (int n = lunmes(d); d.da_day > n; n = lunmes(d)) {
+    d.da_day = static_cast<unsigned char>(d.da_day - n);
+    if (d.da_mon == 12) {
+      d.da_mon = 1;
+      ++d.da_year;
+    } else {
+      ++d.da_mon;
+    }
+  }
+  return d;
+}
+
+bool Number(const std::string& s, std::size_t from, std::size_t len, int* v) {
+  if (from + len > s.size()) return false;
+  int n = 0;
+  for (std::size_t i = from; i < from + len; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    n = n * 10 + (s[i] - '0');
+  }
+  *v = n;
+  return true;
+}
+
+}  // namespace
+
+bool ParseAbsenceDate(const std::string& text, date* d) {
+  int day = 0, month = 0, year = 0;
+  const bool italian = text.size() == 10 && text[2] == '/' && text[5] == '/' && Number(text, 0, 2, &day) &&
+                       Number(text, 3, 2, &month) && Number(text, 6, 4, &year);
+  const bool iso = !italian && text.size() == 10 && text[4] == '-' && text[7] == '-' && Number(text, 0, 4, &year) &&
+                   Number(text, 5, 2, &month) && Number(text, 8, 2, &day);
+  if (!italian && !iso) return false;
+  if (year < 1 || month < 1 || month > 12 || day < 1) return false;
+  const date first{static_cast<short>(year), 1, static_cast<unsigned char>(month)};
+  if (day > lunmes(first)) return false;
+  *d = {static_cast<short>(year), static_cast<unsigned char>(day), static_cast<unsigned char>(month)};
+  return true;
+}
+
+std::string AbsenceDateText(date d) {
+  char s[16];
+  std::snprintf(s, sizeof s, "%02d/%02d/%04d", d.da_day, d.da_mon, d.da_year);
+  return s;
+}
+
+Result<AbsenceBook> AbsenceBook::Read(const char* path) {
+  AbsenceBook book;
+  if (!dos::exists(path)) {
+    if (dos::not_a_file(path)) return Fail(std::string(path) + ": not a regular file");
+    return book;
+  }
+  errno = 0;
+  std::FILE* f = dos::fopen(path, "rt");
+  if (f == nullptr) return Fail(std::string(path) + ": cannot be read: " + std::strerror(errno ? errno : EIO));
+  std::string text;
+  char buf[16384];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return Fail(std::string(path) + ": cannot be read");
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  if (!ValidUtf8(text)) text = platform::cp437_to_utf8(text);
+  book.exists_ = true;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    book.lines_.push_back({std::move(line)});
+    at = end + 1;
+  }
+  book.Parse();
+  return book;
+}
+
+AbsenceBook AbsenceBook::Created(const Shifts& shifts, std::vector<std::string>* moved) {
+  AbsenceBook book;
+  book.exists_ = true;
+  book.lines_.push_back({"# Assenze e richieste. Una riga per tipo: LETTERA;DESCRIZIONE"});
+  book.lines_.push_back({"# (con ;richiesta per un desiderio concesso se la squadra lo permette),"});
+  book.lines_.push_back({"# una per assenza: NOME;DAL;AL;LETTERA, date gg/mm/aaaa, AL vuoto per un giorno."});
+  std::vector<AbsenceKind> kinds(std::begin(kDefaultKinds), std::end(kDefaultKinds));
+  auto shift_letter = [&](unsigned char c) {
+    return c == ' ' || c == static_cast<unsigned char>(RIPOSO) ||
+           std::find(std::begin(shifts.letter), std::end(shifts.letter), c) != std::end(shifts.letter);
+  };
+  auto kind_letter = [&](unsigned char c) {
+    return std::any_of(kinds.begin(), kinds.end(), [c](const AbsenceKind& k) { return k.letter == c; });
+  };
+  for (AbsenceKind& k : kinds) {
+    if (!shift_letter(k.letter)) continue;
+    for (unsigned char c = 'A'; c <= 'Z'; ++c) {
+      if (shift_letter(c) || kind_letter(c)) continue;
+      if (moved) moved->push_back(Utf8(k.letter) + " -> " + Utf8(c) + " (" + k.description + ")");
+      k.letter = c;
+      break;
+    }
+  }
+  for (const AbsenceKind& k : kinds) book.lines_.push_back({KindText(k)});
+  book.Parse();
+  return book;
+}
+
+Status AbsenceBook::Write(const char* path) const {
+  std::string bytes;
+  for (const Line& l : lines_) bytes += l.text + "\r\n";
+  errno = 0;
+  std::FILE* f = dos::fopen(path, "wb");
+  if (f == nullptr) return Fail(std::string(path) + ": cannot be written: " + std::strerror(errno ? errno : EIO));
+  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  if (std::fclose(f) != 0 || !wrote) return Fail(std::string(path) + ": cannot be written: " + std::strerror(errno ? errno : EIO));
+  return {};
+}
+
+const AbsenceKind* AbsenceBook::Kind(unsigned char letter) const {
+  for (const AbsenceKind& k : kinds_)
+    if (k.letter == letter) return &k;
+  return nullptr;
+}
+
+std::string AbsenceBook::KindText(const AbsenceKind& k) {
+  std::string s = Utf8(k.letter) + ";" + platform::cp437_to_utf8(k.description);
+  if (k.request) s += std::string(";") + kRequestMark;
+  return s;
+}
+
+std::string AbsenceBook::AbsenceText(const Absence& a) {
+  const bool one_day = Compare(a.from, a.to) == 0;
+  return platform::cp437_to_utf8(a.name) + ";" + AbsenceDateText(a.from) + ";" + (one_day ? "" : AbsenceDateText(a.to)) +
+         ";" + Utf8(a.letter);
+}
+
+void AbsenceBook::Parse() {
+  kinds_.clear();
+  absences_.clear();
+  unreadable_.clear();
+  kind_lines_.clear();
+  explicit_kinds_ = false;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    Line& l = lines_[i];
+    const int number = static_cast<int>(i) + 1;
+    const std::string t = Trim(l.text);
+    l.kind = LineKind::Other;
+    if (t.empty() || t[0] == '#') continue;
+    auto bad = [&](std::string why) { unreadable_.push_back({number, std::move(why), true}); };
+    const std::vector<std::string> f = Fields(t);
+    if (f.size() == 2 || (f.size() == 3 && strcasecmp(f[2].c_str(), kRequestMark) == 0)) {
+      AbsenceKind k;
+      if (!Letter(f[0], &k.letter)) {
+        bad("a kind's letter is one character");
+        continue;
+      }
+      if (f[1].empty()) {
+        bad("a kind needs a description");
+        continue;
+      }
+      k.description = ToCp437(f[1]);
+      k.request = f.size() == 3;
+      l.kind = LineKind::Kind;
+      kinds_.push_back(std::move(k));
+      kind_lines_.push_back(number);
+      explicit_kinds_ = true;
+      continue;
+    }
+    if (f.size() == 4) {
+      Absence a;
+      a.line = number;
+      a.name = ToCp437(f[0]);
+      if (a.name.empty()) {
+        bad("an absence needs the worker's name");
+        continue;
+      }
+      if (!ParseAbsenceDate(f[1], &a.from)) {
+        bad("the first day is not a date (dd/mm/yyyy or yyyy-mm-dd)");
+        continue;
+      }
+      a.to = a.from;
+      if (!f[2].empty() && !ParseAbsenceDate(f[2], &a.to)) {
+        bad("the last day is not a date (dd/mm/yyyy or yyyy-mm-dd)");
+        continue;
+      }
+      if (Compare(a.to, a.from) < 0) {
+        bad("the last day is before the first");
+        continue;
+      }
+      if (!Letter(f[3], &a.letter)) {
+        bad("an absence's letter is one character");
+        continue;
+      }
+      l.kind = LineKind::Absence;
+      absences_.push_back(std::move(a));
+      continue;
+    }
+    if (f.size() == 3)
+      bad("the third field of a kind can only be \"richiesta\"");
+    else
+      bad("a line is a kind (LETTER;DESCRIPTION[;richiesta]) or an absence (NAME;FROM;TO;LETTER)");
+  }
+  if (!explicit_kinds_) {
+    kinds_.assign(std::begin(kDefaultKinds), std::end(kDefaultKinds));
+    kind_lines_.assign(kinds_.size(), 0);
+  }
+}
+
+std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav* rows, int workers) const {
+  std::vector<AbsenceNotice> out = unreadable_;
+  for (std::size_t i = 0; i < kinds_.size(); ++i) {
+    const unsigned char c = kinds_[i].letter;
+    const int line = kind_lines_[i];
+    std::string clash;
+    if (c == ' ' || c == static_cast<unsigned char>(RIPOSO))
+      clash = "the blank or the rest mark";
+    for (int s = 0; s <= FREE && clash.empty(); ++s)
+      if (shifts.letter[s] == c) clash = s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
+    for (std::size_t j = 0; j < i && clash.empty(); ++j)
+      if (kinds_[j].letter == c) clash = "another kind's letter";
+    if (!clash.empty())
+      out.push_back({line, "the kind letter " + LetterText(c) + " is " + clash + ": a kind's letter must differ from the "
+                           "shifts' letters, the blank, the rest mark and the other kinds",
+                     true});
+  }
+  for (const Absence& a : absences_) {
+    if (Kind(a.letter) == nullptr) out.push_back({a.line, "no kind has the letter " + LetterText(a.letter), true});
+    int matches = 0;
+    for (int r = 0; r < workers; ++r) matches += a.name == rows[r].nom;
+    if (matches == 0)
+      out.push_back({a.line, "\"" + platform::cp437_to_utf8(a.name) + "\" is the name of no worker", false});
+    else if (matches > 1)
+      out.push_back({a.line, std::to_string(matches) + " workers are named \"" + platform::cp437_to_utf8(a.name) +
+                                 "\": the line applies to each",
+                     false});
+  }
+  std::sort(out.begin(), out.end(), [](const AbsenceNotice& a, const AbsenceNotice& b) { return a.line < b.line; });
+  return out;
+}
+
+bool AbsenceBook::Usable(const Shifts& shifts) const {
+  for (const AbsenceNotice& n : Notices(shifts, nullptr, 0))
+    if (n.blocking) return false;
+  return true;
+}
+
+unsigned char AbsenceBook::On(const char* name, date d) const {
+  d = RealDay(d);
+  for (const Absence& a : absences_)
+    if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0) return a.letter;
+  return 0;
+}
+
+void AbsenceBook::Add(Absence a) {
+  exists_ = true;
+  lines_.push_back({AbsenceText(a)});
+  Parse();
+}
+
+bool AbsenceBook::Remove(const std::string& name, date from, date to) {
+  for (const Absence& a : absences_) {
+    if (a.name == name && Compare(a.from, from) == 0 && Compare(a.to, to) == 0) {
+      lines_.erase(lines_.begin() + (a.line - 1));
+      Parse();
+      return true;
+    }
+  }
+  return false;
+}
+
+int AbsenceBook::Rename(const std::string& from, const std::string& to) {
+  int n = 0;
+  for (const Absence& a : absences_) {
+    if (a.name != from) continue;
+    std::string& text = lines_[a.line - 1].text;
+    // Only the name changes: the dates stay written as they were.
+    const std::size_t semi = text.find(';');
+    text = platform::cp437_to_utf8(to) + text.substr(semi);
+    ++n;
+  }
+  if (n > 0) Parse();
+  return n;
+}
+
+void AbsenceBook::SetKinds(const std::vector<AbsenceKind>& kinds) {
+  exists_ = true;
+  std::size_t at = lines_.size();
+  for (std::size_t i = lines_.size(); i-- > 0;) {
+    if (lines_[i].kind != LineKind::Kind) continue;
+    lines_.erase(lines_.begin() + i);
+    at = i;
+  }
+  if (at == lines_.size()) {
+    // Without kind lines they go after the comments that open the file.
+    at = 0;
+    while (at < lines_.size() && Trim(lines_[at].text).rfind('#', 0) == 0) ++at;
+  }
+  std::vector<Line> made;
+  for (const AbsenceKind& k : kinds) made.push_back({KindText(k)});
+  lines_.insert(lines_.begin() + at, made.begin(), made.end());
+  Parse();
+}

@@ -1,0 +1,116 @@
+// The absences and requests of a data folder: the file "Assenze.txt", one
+// line a kind or an absence, fields separated by ';':
+//
+//   F;Ferie                      a kind: its letter and description
+//   R;Riposo richiesto;richiesta a kind that is a request (honoured when the
+//                                team allows), not an absence
+//   Mario Rossi;03/02/2027;07/02/2027;F
+//                                an absence: name, first and last day
+//                                (dd/mm/yyyy or yyyy-mm-dd; the last empty
+//                                for one day), kind letter
+//
+// '#' starts a comment line; blank lines and blanks around a field are
+// ignored. Without any kind line the kinds are F Ferie, M Malattia,
+// P Permesso and the request R Riposo richiesto. The file is kept as a
+// person wrote it: lines the program does not change are written back as
+// they were, comments included. It is written as UTF-8 with CR LF and read
+// as UTF-8 or code page 437.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "DATA/date.h"
+#include "platform/result.h"
+#include "rota/core/month.h"
+
+inline constexpr char ABSENCE_FILE[] = "Assenze.txt";
+
+struct AbsenceKind {
+  unsigned char letter = 0;  // code page 437
+  std::string description;   // code page 437
+  bool request = false;      // a wish honoured when the team allows, not an absence
+};
+
+struct Absence {
+  std::string name;  // code page 437, without blanks at the ends
+  date from{}, to{};  // both included; to is never before from
+  unsigned char letter = 0;
+  int line = 0;  // 1-based line of the file (0 for one not yet written)
+};
+
+// Something a file says that the program cannot take as it stands. A
+// blocking one (a line that cannot be read, a kind letter that clashes)
+// keeps every absence of the file from being applied; the others (a name
+// that matches nobody, a name two workers share) are only told.
+struct AbsenceNotice {
+  int line = 0;  // 0: the file as a whole
+  std::string text;  // plain English
+  bool blocking = false;
+};
+
+class AbsenceBook {
+ public:
+  // No file: no kinds, no absences, nothing to tell.
+  AbsenceBook() = default;
+
+  // The file at path (found whatever its case). A missing file gives an
+  // empty book; one that exists and cannot be read fails with the reason.
+  static Result<AbsenceBook> Read(const char* path);
+  // A new file's book: the default kinds, each whose letter is already one
+  // of the shifts' (a team lettering its shifts M P N) moved to the first
+  // capital letter still free; moved tells which ("M -> N", ...).
+  static AbsenceBook Created(const Shifts& shifts, std::vector<std::string>* moved = nullptr);
+
+  // Writes the book to path, crash-safe, as UTF-8 with CR LF.
+  Status Write(const char* path) const;
+
+  bool exists() const { return exists_; }
+  const std::vector<AbsenceKind>& kinds() const { return kinds_; }
+  const std::vector<Absence>& absences() const { return absences_; }
+
+  // The kind of a letter, or null.
+  const AbsenceKind* Kind(unsigned char letter) const;
+
+  // What the file says that cannot stand, for a month whose shifts and
+  // workers are these: lines that cannot be read, kind letters that clash
+  // with the shifts' letters, the blank, the rest mark or each other, names
+  // that match no worker or two. Empty when all is well.
+  std::vector<AbsenceNotice> Notices(const Shifts& shifts, const lav* rows, int workers) const;
+  // No blocking notice: the absences may be applied.
+  bool Usable(const Shifts& shifts) const;
+
+  // The letter of the absence or request of the worker named name on day
+  // d, or 0. The first line that covers the day wins.
+  unsigned char On(const char* name, date d) const;
+
+  // Changes; each keeps every other line as it was.
+  void Add(Absence a);                                  // a new line at the end
+  bool Remove(const std::string& name, date from, date to);  // the line with exactly these; false when none
+  int Rename(const std::string& from, const std::string& to);  // lines renamed
+  void SetKinds(const std::vector<AbsenceKind>& kinds);  // the kind lines replaced
+
+ private:
+  enum class LineKind { Other, Kind, Absence };
+  struct Line {
+    std::string text;  // UTF-8, as read or as made
+    LineKind kind = LineKind::Other;
+  };
+
+  void Parse();
+  static std::string AbsenceText(const Absence& a);
+  static std::string KindText(const AbsenceKind& k);
+
+  bool exists_ = false;
+  bool explicit_kinds_ = false;  // the file has kind lines of its own
+  std::vector<Line> lines_;
+  std::vector<AbsenceKind> kinds_;
+  std::vector<Absence> absences_;
+  std::vector<AbsenceNotice> unreadable_;  // lines that cannot be read
+  std::vector<int> kind_lines_;  // the line of each kind, 0 for a default one
+};
+
+// "03/02/2027" or "2027-02-03" as a date of years 1..9999; false otherwise.
+bool ParseAbsenceDate(const std::string& text, date* d);
+// "03/02/2027".
+std::string AbsenceDateText(date d);
