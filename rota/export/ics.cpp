@@ -8,7 +8,7 @@
 
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
-#include "rota/export/time_range.h"
+#include "rota/core/shift_hours.h"
 
 namespace rota_export {
 namespace {

@@ -167,7 +167,7 @@ TEST(AbsenceDate, BothSpellingsAndOnlyRealDays) {
   const struct {
     const char* text;
     bool ok;
-    int d, m, y;
+    int d = 0, m = 0, y = 0;
   } cases[] = {{"03/02/2027", true, 3, 2, 2027}, {"2027-02-03", true, 3, 2, 2027}, {"29/02/2028", true, 29, 2, 2028},
                {"29/02/2027", false},            {"3/2/2027", false},             {"00/01/2027", false},
                {"01/13/2027", false},            {"2027/02/03", false},           {"01/01/0000", false},
@@ -175,7 +175,9 @@ TEST(AbsenceDate, BothSpellingsAndOnlyRealDays) {
   for (const auto& c : cases) {
     date d{};
     EXPECT_EQ(ParseAbsenceDate(c.text, &d), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(AbsenceDateText(d), AbsenceDateText(D(c.d, c.m, c.y)));
+    if (c.ok) {
+      EXPECT_EQ(AbsenceDateText(d), AbsenceDateText(D(c.d, c.m, c.y)));
+    }
   }
 }
 

@@ -9,8 +9,6 @@
 
 #include <string_view>
 
-namespace rota_export {
-
 struct TimeRange {
   int start = 0;  // minutes after midnight of the day
   int end = 0;    // minutes after midnight of the day; above 1440 on the next day
@@ -19,4 +17,3 @@ struct TimeRange {
 // False when the text holds no range.
 bool FindTimeRange(std::string_view text, TimeRange* range);
 
-}  // namespace rota_export

@@ -1,6 +1,5 @@
-#include "rota/export/time_range.h"
+#include "rota/core/shift_hours.h"
 
-namespace rota_export {
 namespace {
 
 bool Digit(char c) { return c >= '0' && c <= '9'; }
@@ -49,5 +48,3 @@ bool FindTimeRange(std::string_view text, TimeRange* range) {
   }
   return false;
 }
-
-}  // namespace rota_export
