@@ -59,8 +59,8 @@ struct Develop {
                    err ? std::strerror(err) : "");
       return EXIT_FAILED;
     }
-    std::printf("%s: %s %d developed (%s), %d workers\n", fn, stm[MesCor - 1], AnnCor,
-                cond ? "conditional" : "normal", NT);
+    std::printf("%s: %s %d developed (%s), %d %s\n", fn, stm[MesCor - 1], AnnCor,
+                cond ? "conditional" : "normal", NT, NT == 1 ? "worker" : "workers");
     return EXIT_DONE;
   }
 };

@@ -199,6 +199,10 @@ TEST_F(Cli, DevelopSaysWhatItCouldNotReadAndStopsOnlyForTheConfiguration) {
   EXPECT_NE(r.err.find("Apr2024.ORS damaged at line 2"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("the rotation starts afresh"), std::string::npos) << r.err;
   EXPECT_TRUE(Exists("Mag2024.ORS"));
+
+  Write("Orsel.Cfg", Config(1));
+  const Ran one = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(one.out, "Giu2024.ORS: Giugno 2024 developed (normal), 1 worker\n") << one.err;
 }
 
 // A folder named like the month file takes no file.
@@ -215,7 +219,6 @@ TEST_F(Cli, DevelopThatCannotWriteSaysSoAndLeavesNothing) {
 TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
-      {"frobnicate"},
       {"--bogus", "check", "x"},
       {"develop"},
       {"develop", "5"},
@@ -241,6 +244,23 @@ TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   EXPECT_TRUE(fs::is_empty(Path("")));
 }
 
+TEST_F(Cli, AWordThatIsNoCommandIsNamedWithTheNearestCommand) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"chek", "Mag2024.ORS"}, "orsel-cli: 'chek' is not a command (did you mean 'check'?); see orsel-cli --help\n"},
+      {{"-C", "show", "shwo"}, "orsel-cli: 'shwo' is not a command (did you mean 'show'?); see orsel-cli --help\n"},
+      {{"frobnicate"}, "orsel-cli: 'frobnicate' is not a command; see orsel-cli --help\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran r = RunCli(c.args);
+    EXPECT_EQ(r.code, 2) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(Cli, HelpAndVersion) {
   const Ran help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -250,6 +270,10 @@ TEST_F(Cli, HelpAndVersion) {
   EXPECT_EQ(sub.code, 0);
   EXPECT_NE(sub.out.find("Usage: orsel-cli develop [OPTIONS] MONTH YEAR"), std::string::npos) << sub.out;
   EXPECT_NE(sub.out.find("--force"), std::string::npos);
+  const Ran check = RunCli({"check", "--help"});
+  EXPECT_EQ(check.code, 0);
+  for (const char* code : {"0  no day is short or over", "1  the file could not be read", "3  some day is short or over"})
+    EXPECT_NE(check.out.find(code), std::string::npos) << check.out;
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
