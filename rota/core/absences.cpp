@@ -333,6 +333,25 @@ unsigned char AbsenceBook::On(const char* name, date d) const {
   return 0;
 }
 
+AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
+  AbsenceDays out;
+  const date first = month.First();
+  const int workers = std::clamp(month.workers, 0, MAXLAV);
+  for (const Absence& a : absences_) {
+    const int lo = std::max(diffdate(a.from, first), 0);
+    const int hi = std::min(diffdate(a.to, first), ABSENCE_DAYS - 1);
+    if (lo > hi) continue;
+    for (int r = 0; r < workers; ++r) {
+      if (a.name != month.row[r].nom) continue;
+      // The first line that covers a day wins.
+      for (int d = lo; d <= hi; ++d)
+        if (out.at[r][d] == 0) out.at[r][d] = a.letter;
+      out.any = true;
+    }
+  }
+  return out;
+}
+
 void AbsenceBook::Add(Absence a) {
   exists_ = true;
   lines_.push_back({AbsenceText(a)});

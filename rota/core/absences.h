@@ -26,6 +26,10 @@
 
 inline constexpr char ABSENCE_FILE[] = "Assenze.txt";
 
+// The days of a month the development reaches: its own and the six after
+// its end (day 32 of January is 1 February).
+inline constexpr int ABSENCE_DAYS = MAXGIO + 6;
+
 struct AbsenceKind {
   unsigned char letter = 0;  // code page 437
   std::string description;   // code page 437
@@ -47,6 +51,15 @@ struct AbsenceNotice {
   int line = 0;  // 0: the file as a whole
   std::string text;  // plain English
   bool blocking = false;
+};
+
+// The letters of a book's absences and requests laid over a month's rows:
+// at[r][d - 1] for row r on day d (1..ABSENCE_DAYS), 0 where none.
+struct AbsenceDays {
+  unsigned char at[MAXLAV][ABSENCE_DAYS] = {};
+  bool any = false;  // some cell holds a letter
+
+  unsigned char On(int row, int day) const { return at[row][day - 1]; }
 };
 
 class AbsenceBook {
@@ -83,6 +96,9 @@ class AbsenceBook {
   // The letter of the absence or request of the worker named name on day
   // d, or 0. The first line that covers the day wins.
   unsigned char On(const char* name, date d) const;
+  // The same for every row of the month and every day the development
+  // reaches, the rows matched by name.
+  AbsenceDays DaysOf(const Month& month) const;
 
   // Changes; each keeps every other line as it was.
   void Add(Absence a);                                  // a new line at the end
