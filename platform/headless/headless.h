@@ -19,6 +19,7 @@
 //   move X Y           the pointer moves to (X, Y), buttons as they are
 //   press / release    the left button goes down / up where the pointer is
 //   click X Y          move, press and release arriving together
+//   rclick X Y         the same with the right button
 //   alt                a tap of the left Alt key (press and release together)
 //   wait MS            lets MS milliseconds of virtual time pass (at most
 //                      a day)
@@ -26,7 +27,7 @@
 //
 // The script runs only while the program is idle: each time the program
 // waits for input (dos::kbhit with nothing to do), the next line is carried
-// out. A key, move, press, release, click or alt line delivers its events
+// out. A key, move, press, release, click, rclick or alt line delivers its events
 // and ends that wait; a text line delivers one key a wait until its text
 // is typed; a wait line is used up by the program's waits
 // (each advances the clock by up to its own length), so timed behaviour

@@ -84,15 +84,16 @@ bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::st
     if (is(cmd, "text")) {
       item.kind = ScriptItem::Kind::Text;
       item.arg = input::typed_bytes(line.size() > 5 ? line.substr(5).c_str() : "");
-    } else if (is(cmd, "move") || is(cmd, "click")) {
+    } else if (is(cmd, "move") || is(cmd, "click") || is(cmd, "rclick")) {
       ok = two_numbers;
       x = static_cast<int>(va);
       y = static_cast<int>(vb);
       item.events.push_back(InputEvent::mouse(x, y, buttons));
-      if (is(cmd, "click")) {
-        item.events.push_back(InputEvent::mouse(x, y, buttons | 1));
-        item.events.push_back(InputEvent::mouse(x, y, buttons & ~1u));
-        buttons &= ~1u;
+      const unsigned button = is(cmd, "rclick") ? 2u : is(cmd, "click") ? 1u : 0u;
+      if (button != 0) {
+        item.events.push_back(InputEvent::mouse(x, y, buttons | button));
+        item.events.push_back(InputEvent::mouse(x, y, buttons & ~button));
+        buttons &= ~button;
       }
     } else if (is(cmd, "press") || is(cmd, "release")) {
       ok = bare;

@@ -100,7 +100,6 @@ void DisFin() {
 
   DisLav();
   EvidPul(pe);
-  if (!SVI) DisTab();
 }
 
 void EvidPul(int npe) {

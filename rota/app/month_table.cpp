@@ -3,6 +3,7 @@
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Mouse.h"
 #include "platform/graphics.h"
+#include "rota/app/absence_cells.h"
 #include "rota/app/grid.h"
 #include "rota/app/screen.h"
 #include "rota/core/state.h"
@@ -11,15 +12,17 @@ namespace {
 
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 
-// 1 when at the previous poll the left button was down over a cell.
-int PP = 0;
+// 1 when at the previous poll the left (0) or right (1) button was down
+// over a cell.
+int PP[2] = {};
 
 date Day(int j) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(j + 1), MesCor}; }
 
 int MonthLength() { return lunmes(Day(0)); }
 
 void DrawCell(int i, int j, int col) {
-  const char s[2] = {L[ini + i].tur[j], '\0'};
+  // An undeveloped month shows the absences the development will honour.
+  const char s[2] = {SVI ? L[ini + i].tur[j] : AbsenceShown(ini + i, j), '\0'};
   const int x = DayX(j), y = RowY(i);
   DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
 }
@@ -66,22 +69,29 @@ void DisTab() {
   const int n = MonthLength();
   int col[MAXGIO];
   for (int j = 0; j < n; ++j) col[j] = ColorDay(Day(j));
+  if (!SVI) RefreshAbsencesShown();
   for (int i = 0; i < NV; ++i)
     for (int j = 0; j < n; ++j) DrawCell(i, j, col[j]);
 }
 
-Casella SceltaCas() {
+Casella SceltaCas(int button) {
   Mouse m;
   m.SM();
   // The gaps between rows belong to no cell.
   const int dx = m.Xm - GRID_X, dy = m.Ym - GRID_Y;
   const bool over = dx >= 0 && dx < DAY_W * MonthLength() && dy >= 0 && dy / ROW_STEP < NV && dy % ROW_STEP < ROW_H;
-  if (over && !m.PSin && PP == 1) {
-    PP = 0;
+  const unsigned char down = button == 0 ? m.PSin : m.PDes;
+  if (over && !down && PP[button] == 1) {
+    PP[button] = 0;
     return {dy / ROW_STEP, dx / DAY_W};
   }
-  PP = over && m.PSin ? 1 : 0;
+  PP[button] = over && down ? 1 : 0;
   return {-1, -1};
+}
+
+void RedrawCell(int i, int j) {
+  HiddenCursor hide;
+  DrawCell(i, j, ColorDay(Day(j)));
 }
 
 void CheckEdit() {

@@ -10,5 +10,8 @@ struct Casella {
 
 void DisTab();
 int ColorDay(date da);  // RED on a Sunday or holiday, YELLOW on a Saturday, WHITE otherwise
-Casella SceltaCas();    // the cell clicked in this call, or (-1, -1)
+// The cell clicked in this call with the left (0) or right (1) button, or
+// (-1, -1).
+Casella SceltaCas(int button = 0);
+void RedrawCell(int i, int j);  // visible row i, day j (from 0)
 void CheckEdit();       // applies a click on a cell

@@ -12,6 +12,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/program_folder.h"
+#include "rota/app/absence_cells.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
@@ -51,6 +52,7 @@ date SystemDate() {
     const int m = SceltaT(6, Mov, 1);
     if (m >= 0) Muovi(m);
     CheckEdit();
+    CheckAbsenceClick();
   }
 }
 

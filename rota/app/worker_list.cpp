@@ -7,6 +7,7 @@
 #include "GOBJ/cursor.h"
 #include "RUNLIB/dialogs.h"
 #include "platform/graphics.h"
+#include "rota/app/absence_book.h"
 #include "rota/app/grid.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
@@ -48,7 +49,8 @@ void DisLav() {
   NV = std::min(NT, PAGE);
   for (int i = 0; i < NV; ++i)
     Nam[i].SetShow(NAME_X1, RowY(i), NAME_X2, RowY(i) + ROW_H - 1, fst, L[ini + i].nom, tsm, NAME_PAL);
-  if (SVI) DisTab();
+  // An undeveloped month's rows show their absences.
+  DisTab();
 }
 
 void Muovi(int cm) {
@@ -95,6 +97,7 @@ void Modifica() {
   std::strcpy(kept, b.s);
   b.Get(0, MAXNOM);
   CopyLabel(w.nom, b.s, MAXNOM);
+  if (w.nom[0]) RenameInFolderBook(kept, w.nom);
   if (!w.nom[0]) {
     CopyLabel(w.nom, kept, MAXNOM);
     b.AggStr(w.nom);

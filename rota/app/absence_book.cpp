@@ -1,0 +1,51 @@
+#include "rota/app/absence_book.h"
+
+#include <string>
+#include <vector>
+
+#include "RUNLIB/dialogs.h"
+#include "RUNLIB/errors.h"
+#include "RUNLIB/files.h"
+#include "platform/dos.h"
+#include "rota/core/shown_month.h"
+
+bool ReadFolderBook(AbsenceBook* book) {
+  Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
+  if (!read) {
+    Messaggio("Assenze", "Impossibile leggere:", ABSENCE_FILE);
+    return false;
+  }
+  *book = std::move(*read);
+  return true;
+}
+
+bool OpenFolderBook(AbsenceBook* book) {
+  if (!ReadFolderBook(book)) return false;
+  if (book->exists()) return true;
+  std::vector<std::string> moved;
+  *book = AbsenceBook::Created(ShiftsShown(), &moved);
+  if (moved.empty()) return true;
+  // The kinds come in their default order (F M P R); a letter that differs moved.
+  static const char kDefaultLetters[] = "FMPR";
+  const std::vector<AbsenceKind>& kinds = book->kinds();
+  for (std::size_t i = 0; i < kinds.size() && i < 4; ++i) {
+    if (kinds[i].letter == static_cast<unsigned char>(kDefaultLetters[i])) continue;
+    const std::string line = kinds[i].description + ": " + static_cast<char>(kinds[i].letter);
+    Messaggio("Assenze", "Nuova lettera per", line.c_str());
+  }
+  return true;
+}
+
+bool SaveFolderBook(const AbsenceBook& book) {
+  const int reported = CriticalErrors();
+  if (Fsave(ABSENCE_FILE, [&book](const char* to) { return book.Write(to) ? 1 : 0; })) return true;
+  if (CriticalErrors() == reported) Messaggio("Assenze", "Impossibile salvare:", ABSENCE_FILE);
+  return false;
+}
+
+void RenameInFolderBook(const char* from, const char* to) {
+  if (std::string(from) == to || !dos::exists(ABSENCE_FILE)) return;
+  AbsenceBook book;
+  if (!ReadFolderBook(&book)) return;
+  if (book.Rename(from, to) > 0) SaveFolderBook(book);
+}

@@ -1,0 +1,127 @@
+#include "rota/app/absence_cells.h"
+
+#include <vector>
+
+#include "rota/app/absence_book.h"
+#include "rota/app/month_table.h"
+#include "rota/app/screen.h"
+#include "rota/core/shown_month.h"
+#include "rota/core/state.h"
+
+namespace {
+
+// The letters the book lays over the month shown, for an undeveloped grid.
+AbsenceDays shown;
+
+// A developed cell a right click wrote a letter over: what it held before,
+// so that cycling back to none gives it back and Copri covers its shift.
+struct Overwritten {
+  int month, year, day;  // day 1..31
+  std::string name;
+  char was, wrote;
+};
+std::vector<Overwritten> overwritten;
+
+date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+
+bool Usable(const Shifts& shifts, unsigned char c) {
+  return c != VUOTO && c != static_cast<unsigned char>(RIPOSO) && shifts.ShiftOf(static_cast<char>(c)) < 0 &&
+         !shifts.IsFree(static_cast<char>(c));
+}
+
+// The record of this month's cell, when it still holds what was written.
+Overwritten* Record(const std::string& name, int day, char cell) {
+  for (Overwritten& o : overwritten)
+    if (o.month == MesCor && o.year == AnnCor && o.day == day && o.name == name && o.wrote == cell) return &o;
+  return nullptr;
+}
+
+// A developed cell takes the absence letter, or back what it held.
+void WriteCell(char& cell, const std::string& name, int day, unsigned char letter) {
+  Overwritten* o = Record(name, day, cell);
+  if (letter == 0) {
+    cell = o ? o->was : VUOTO;
+    if (o) overwritten.erase(overwritten.begin() + (o - overwritten.data()));
+    return;
+  }
+  if (o)
+    o->wrote = static_cast<char>(letter);
+  else
+    overwritten.push_back({MesCor, AnnCor, day, name, cell, static_cast<char>(letter)});
+  cell = static_cast<char>(letter);
+}
+
+}  // namespace
+
+unsigned char NextAbsenceLetter(const AbsenceBook& book, const Shifts& shifts, unsigned char current) {
+  bool after = current == 0;
+  for (const AbsenceKind& k : book.kinds()) {
+    if (!Usable(shifts, k.letter)) continue;
+    if (after) return k.letter;
+    after = k.letter == current;
+  }
+  return 0;
+}
+
+void SetAbsenceDay(AbsenceBook& book, const std::string& name, date d, unsigned char letter) {
+  // Every line that covers the day gives it up; what it says of the other
+  // days stays.
+  for (bool found = true; found;) {
+    found = false;
+    for (const Absence& a : book.absences()) {
+      if (a.name != name || confdate(a.from, d) > 0 || confdate(d, a.to) > 0) continue;
+      const Absence old = a;
+      book.Remove(old.name, old.from, old.to);
+      if (confdate(old.from, d) < 0) book.Add({old.name, old.from, prec(d), old.letter});
+      if (confdate(d, old.to) < 0) book.Add({old.name, succ(d), old.to, old.letter});
+      found = true;
+      break;
+    }
+  }
+  if (letter != 0) book.Add({name, d, d, letter});
+}
+
+void CheckAbsenceClick() {
+  const Casella c = SceltaCas(1);
+  if (c.riga < 0) return;
+  const int row = ini + c.riga, day = c.colonna + 1;
+  const date d = Day(day);
+  if (KindOfDay(d) == DayKind::Holiday) return;
+  AbsenceBook book;
+  if (!OpenFolderBook(&book)) return;
+  const std::string name = L[row].nom;
+  const Shifts shifts = ShiftsShown();
+  const unsigned char next = NextAbsenceLetter(book, shifts, book.On(name.c_str(), d));
+  SetAbsenceDay(book, name, d, next);
+  if (!SaveFolderBook(book)) return;
+  if (SVI) {
+    // Every row of that name shares the line, as the development applies it.
+    for (int r = 0; r < NT; ++r)
+      if (name == L[r].nom) WriteCell(L[r].tur[day - 1], name, day, next);
+    SAL = 0;
+  } else {
+    shown = book.DaysOf(MonthShown());
+  }
+  for (int i = 0; i < NV; ++i)
+    if (name == L[ini + i].nom) RedrawCell(i, c.colonna);
+}
+
+char AbsenceShown(int row, int j) {
+  const unsigned char c = shown.On(row, j + 1);
+  return c != 0 && KindOfDay(Day(j + 1)) != DayKind::Holiday ? static_cast<char>(c) : VUOTO;
+}
+
+void RefreshAbsencesShown() {
+  Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
+  shown = book ? book->DaysOf(MonthShown()) : AbsenceDays{};
+}
+
+Month MonthUnderAbsences() {
+  Month m = MonthShown();
+  for (const Overwritten& o : overwritten) {
+    if (o.month != m.month || o.year != m.year) continue;
+    for (int r = 0; r < m.workers; ++r)
+      if (o.name == m.row[r].nom && m.row[r].tur[o.day - 1] == o.wrote) m.row[r].tur[o.day - 1] = o.was;
+  }
+  return m;
+}

@@ -1,0 +1,34 @@
+// Absences on the month grid: the right button cycles a worker's absence on
+// a working day or a Saturday, and the grid of an undeveloped month shows
+// the absences' letters.
+#pragma once
+
+#include <string>
+
+#include "DATA/date.h"
+#include "rota/core/absences.h"
+#include "rota/core/month.h"
+
+// The letter that follows current on a right click: the kinds in the book's
+// order whose letter can stand in a cell (no shift's, the blank or the rest
+// mark), then none (0).
+unsigned char NextAbsenceLetter(const AbsenceBook& book, const Shifts& shifts, unsigned char current);
+
+// The worker's absence on day d becomes letter (0: none). A line covering
+// more days is split around d; every other line stays as it was.
+void SetAbsenceDay(AbsenceBook& book, const std::string& name, date d, unsigned char letter);
+
+// Applies a right click on a cell of the grid: the book saved at once and
+// the cell drawn again.
+void CheckAbsenceClick();
+
+// The letter an undeveloped month's cell shows for visible row i, day j
+// (from 0): the absence's letter, or the blank. Taken from the book read
+// when the month was drawn.
+char AbsenceShown(int row, int j);
+// Reads the folder's book again for AbsenceShown.
+void RefreshAbsencesShown();
+
+// What a right click wrote over a developed month's cells, for Copri: the
+// month shown with each such cell holding again what it held before.
+Month MonthUnderAbsences();
