@@ -21,10 +21,15 @@ bool ReadFolderBook(AbsenceBook* book) {
 
 bool OpenFolderBook(AbsenceBook* book) {
   if (!ReadFolderBook(book)) return false;
-  if (book->exists()) return true;
+  GiveKinds(book);
+  return true;
+}
+
+void GiveKinds(AbsenceBook* book) {
+  if (book->exists()) return;
   std::vector<std::string> moved;
   *book = AbsenceBook::Created(ShiftsShown(), &moved);
-  if (moved.empty()) return true;
+  if (moved.empty()) return;
   // The kinds come in their default order (F M P R); a letter that differs moved.
   static const char kDefaultLetters[] = "FMPR";
   const std::vector<AbsenceKind>& kinds = book->kinds();
@@ -33,7 +38,6 @@ bool OpenFolderBook(AbsenceBook* book) {
     const std::string line = kinds[i].description + ": " + static_cast<char>(kinds[i].letter);
     Messaggio("Assenze", "Nuova lettera per", line.c_str());
   }
-  return true;
 }
 
 bool SaveFolderBook(const AbsenceBook& book) {

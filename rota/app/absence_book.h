@@ -8,9 +8,11 @@
 // The folder's book into book. False, after a message, when the file is
 // there and cannot be read: then nothing may be written over it.
 bool ReadFolderBook(AbsenceBook* book);
-// The same, with a missing file's book made with its kind lines; the kinds
-// whose letter had to move are said.
+// The same, with a missing file's book made with its kind lines.
 bool OpenFolderBook(AbsenceBook* book);
+// A book without a file made with its kind lines; the kinds whose letter
+// had to move are said.
+void GiveKinds(AbsenceBook* book);
 // Writes the book as every save is written; false when it was not (the
 // user has been told).
 bool SaveFolderBook(const AbsenceBook& book);

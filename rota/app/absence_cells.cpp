@@ -24,11 +24,6 @@ std::vector<Overwritten> overwritten;
 
 date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
 
-bool Usable(const Shifts& shifts, unsigned char c) {
-  return c != VUOTO && c != static_cast<unsigned char>(RIPOSO) && shifts.ShiftOf(static_cast<char>(c)) < 0 &&
-         !shifts.IsFree(static_cast<char>(c));
-}
-
 // The record of this month's cell, when it still holds what was written.
 Overwritten* Record(const std::string& name, int day, char cell) {
   for (Overwritten& o : overwritten)
@@ -53,10 +48,15 @@ void WriteCell(char& cell, const std::string& name, int day, unsigned char lette
 
 }  // namespace
 
+bool KindLetterFree(const Shifts& shifts, unsigned char c) {
+  return c != VUOTO && c != static_cast<unsigned char>(RIPOSO) && shifts.ShiftOf(static_cast<char>(c)) < 0 &&
+         !shifts.IsFree(static_cast<char>(c));
+}
+
 unsigned char NextAbsenceLetter(const AbsenceBook& book, const Shifts& shifts, unsigned char current) {
   bool after = current == 0;
   for (const AbsenceKind& k : book.kinds()) {
-    if (!Usable(shifts, k.letter)) continue;
+    if (!KindLetterFree(shifts, k.letter)) continue;
     if (after) return k.letter;
     after = k.letter == current;
   }

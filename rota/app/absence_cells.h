@@ -9,6 +9,10 @@
 #include "rota/core/absences.h"
 #include "rota/core/month.h"
 
+// A letter a kind can show in a cell: none of the shifts' letters, the
+// blank or the rest mark.
+bool KindLetterFree(const Shifts& shifts, unsigned char c);
+
 // The letter that follows current on a right click: the kinds in the book's
 // order whose letter can stand in a cell (no shift's, the blank or the rest
 // mark), then none (0).

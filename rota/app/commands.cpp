@@ -4,6 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
+#include "rota/app/absences_dialog.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
@@ -67,6 +68,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, END, [] { Muovi(5); }},
     {nullptr, nullptr, F2, ShowCheck},
     {nullptr, nullptr, F3, EsportaFormati},
+    {nullptr, nullptr, F4, ShowAbsences},
 };
 
 constexpr bool SameText(const char* a, const char* b) {

@@ -111,5 +111,130 @@ TEST_F(Journey, RenamingAWorkerRenamesTheirLines) {
   EXPECT_EQ(Read("Assenze.txt"), "Ada;02/05/2024;03/05/2024;F\r\nNome 2;02/05/2024;;M\r\n");
 }
 
+constexpr TStyle ROW_TEXT = {0, 0, 1, 1, 0, 1};
+
+// Row i of the F4 list shows these three texts (in light cyan, light green
+// when selected).
+void ExpectRow(const Frame& f, int i, const char* name, const char* days, const char* kind, bool selected = false) {
+  const int y1 = 107 + 13 * i, y2 = y1 + 11, col = selected ? LIGHTGREEN : LIGHTCYAN;
+  const int x[4] = {24, 164, 344, 482};
+  const char* text[3] = {name, days, kind};
+  for (int c = 0; c < 3; ++c)
+    EXPECT_EQ(ColourIn(f, col, {x[c] + 1, y1 + 1, x[c + 1] - 2, y2 - 1}), Glyphs(text[c], ROW_TEXT, x[c] + 8, (y1 + y2) / 2 + 1))
+        << "row " << i << " column " << c << " should read " << text[c];
+}
+
+bool RowEmpty(const Frame& f, int i) {
+  const int y1 = 107 + 13 * i;
+  return ColourIn(f, LIGHTCYAN, {24, y1, 482, y1 + 11}).empty() && ColourIn(f, LIGHTGREEN, {24, y1, 482, y1 + 11}).empty();
+}
+
+TEST_F(Journey, F4ListsTheMonthsAbsencesAndRequests) {
+  Write("Orsel.Cfg", Config(5));
+  Write("Assenze.txt",
+        "Nome 1;02/05/2024;10/05/2024;F\r\nNome 2;01/04/2024;30/04/2024;F\r\nNome 3;06/05/2024;;R\r\n"
+        "Nome 2;28/04/2024;03/06/2024;M\r\n");
+  EXPECT_EQ(Play("F4\nwait 20\nsnap f4.png\nDown\nwait 20\nsnap down.png\nEsc\nwait 20\n"), END);
+  const Frame f = Snap("f4.png");
+  ExpectRow(f, 0, "Nome 1", "02/05-10/05/2024", "F Ferie", true);
+  ExpectRow(f, 1, "Nome 3", "06/05/2024", "R Riposo richie");
+  ExpectRow(f, 2, "Nome 2", "28/04-03/06/2024", "M Malattia");
+  EXPECT_TRUE(RowEmpty(f, 3));
+  ExpectRow(Snap("down.png"), 1, "Nome 3", "06/05/2024", "R Riposo richie", true);
+  // Closed, the main screen is back.
+  EXPECT_TRUE(ColourIn(Snapshot(), LIGHTGRAY, {200, 100, 500, 300}).empty());
+}
+
+const std::string CLEAR_FIELD = Repeat("Backspace", 10);
+
+TEST_F(Journey, F4AddsAnAbsenceForTheSelectedWorkerReachingIntoTheNextMonth) {
+  Write("Orsel.Cfg", Config(5));
+  EXPECT_EQ(Play("Down\nwait 20\nF4\nwait 20\ntext a\nwait 20\nF1\n" + CLEAR_FIELD + Type("30/05/2024") + "Enter\nF2\n" +
+                 CLEAR_FIELD + Type("2024-06-02") + "Enter\nRight\nwait 20\nEnter\nwait 20\nsnap list.png\nEsc\nwait 20\n"),
+            END);
+  EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome 2;30/05/2024;02/06/2024;M\n");
+  ExpectRow(Snap("list.png"), 0, "Nome 2", "30/05-02/06/2024", "M Malattia", true);
+  // Closed, the undeveloped grid shows the new days.
+  ExpectCell(Snapshot(), 1, 29, 'M', WHITE);
+  ExpectCell(Snapshot(), 1, 30, 'M', WHITE);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::string keys;
+  const char *line0, *line1;
+};
+
+class RefusedAbsence : public Journey, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedAbsence, IsSaidAndNothingIsWritten) {
+  const RefusedCase& c = GetParam();
+  Write("Orsel.Cfg", Config(5));
+  EXPECT_EQ(Play("F4\nwait 20\nIns\nwait 20\n" + c.keys + "Enter\nwait 20\nsnap said.png\nEnter\nEsc\nEsc\nwait 20\n"), END);
+  ExpectDialog(Snap("said.png"), c.line0, c.line1);
+  EXPECT_FALSE(Exists("Assenze.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journeys, RefusedAbsence,
+    ::testing::Values(RefusedCase{"NoDate", "F1\nBackspace\nEnter\n", "Data non valida:", "01/05/202"},
+                      RefusedCase{"NoSuchDay", "F2\n" + CLEAR_FIELD + Type("31/06/2024") + "Enter\n", "Data non valida:", "31/06/2024"},
+                      RefusedCase{"LastBeforeFirst", "F1\n" + CLEAR_FIELD + Type("03/05/2024") + "Enter\n",
+                                  "L'ultimo giorno viene", "prima del primo"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Journey, F4RemovesTheSelectedAbsenceAndKeepsEveryOtherLine) {
+  Write("Orsel.Cfg", Config(5));
+  Write("Assenze.txt", "# maggio\r\nNome 1;02/05/2024;;F\r\nNome 2;01/01/2024;;M\r\nNome 3;03/05/2024;;P\r\n");
+  EXPECT_EQ(Play("F4\nwait 20\nDown\nwait 20\nDel\nwait 20\nEnter\nwait 20\nsnap list.png\nEsc\nwait 20\n"), END);
+  EXPECT_EQ(Read("Assenze.txt"), "# maggio\r\nNome 1;02/05/2024;;F\r\nNome 2;01/01/2024;;M\r\n");
+  ExpectRow(Snap("list.png"), 0, "Nome 1", "02/05/2024", "F Ferie", true);
+  EXPECT_TRUE(RowEmpty(Snap("list.png"), 1));
+}
+
+TEST_F(Journey, F4EditsTheKindsWhereTheFileHadThem) {
+  Write("Orsel.Cfg", Config(5));
+  Write("Assenze.txt", "# maggio\r\nNome 1;02/05/2024;;F\r\n");
+  EXPECT_EQ(Play("F4\nwait 20\ntext t\nwait 20\nDown\nDown\nF1\nBackspace\ntext X\nEnter\nF2\n" +
+                 Repeat("Backspace", 8) + Type("Corso") + "Enter\nF3\nwait 20\nEnter\nwait 20\nEsc\nwait 20\n"),
+            END);
+  EXPECT_EQ(Read("Assenze.txt"),
+            "# maggio\r\nF;Ferie\r\nM;Malattia\r\nX;Corso;richiesta\r\nR;Riposo richiesto;richiesta\r\n"
+            "Nome 1;02/05/2024;;F\r\n");
+}
+
+TEST_F(Journey, F4RefusesAKindLetterThatIsAShiftsLetter) {
+  Write("Orsel.Cfg", Config(5));
+  EXPECT_EQ(Play("F4\nwait 20\ntext t\nwait 20\nF1\nBackspace\ntext B\nEnter\nEnter\nwait 20\nsnap said.png\n"
+                 "Enter\nEsc\nEsc\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("said.png"), "Lettera non valida: B", "");
+  EXPECT_FALSE(Exists("Assenze.txt"));
+}
+
+TEST_F(Journey, F4CopriCoversTheShiftOfADayMarkedAbsentWithTheRightButton) {
+  const int weekday[4] = {2, 2, 2, 0};
+  Write("Orsel.Cfg", Config(10, weekday));
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n"), END);
+  const char shift = L[0].tur[1];
+  int working = 0;
+  for (int r = 0; r < NT; ++r) working += L[r].tur[1] == shift;
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\nF4\nwait 20\ntext c\nwait 20\nsnap said.png\n"
+                 "Enter\nwait 20\nEsc\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("said.png"), "Copri assenze: 1 turni", "coperti, 0 scoperti");
+  EXPECT_EQ(L[0].tur[1], 'F');
+  int now = 0;
+  for (int r = 0; r < NT; ++r) now += L[r].tur[1] == shift;
+  EXPECT_EQ(now, working);
+  EXPECT_EQ(SAL, 0);
+}
+
+TEST_F(Journey, F4CopriOnAnUndevelopedMonthIsRefused) {
+  Write("Orsel.Cfg", Config(5));
+  EXPECT_EQ(Play("F4\nwait 20\ntext C\nwait 20\nsnap said.png\nEnter\nEsc\nwait 20\n"), END);
+  ExpectDialog(Snap("said.png"), "Impossibile coprire:", "Tabella non sviluppata");
+}
+
 }  // namespace
 }  // namespace apptest
