@@ -14,7 +14,7 @@
 
 namespace {
 
-struct Develop {
+struct DevelopCommand {
   int month = 0;
   int year = 0;
   bool cond = false;
@@ -47,7 +47,7 @@ struct Develop {
 }  // namespace
 
 void RegisterDevelop(CLI::App& app, Action& action) {
-  auto d = std::make_shared<Develop>();
+  auto d = std::make_shared<DevelopCommand>();
   CLI::App* sub = app.add_subcommand(
       "develop", "Develop a month as \"Sviluppa norm.\" (or \"Sviluppa cond.\") does and save its month file");
   sub->add_option("MONTH", d->month, "Month, 1 to 12")->required()->check(CLI::Range(1, 12));
