@@ -288,21 +288,24 @@ void AbsenceBook::Parse() {
   }
 }
 
+std::string AbsenceBook::KindClash(std::size_t i, const Shifts& shifts) const {
+  const unsigned char c = kinds_[i].letter;
+  if (c == ' ' || c == static_cast<unsigned char>(RIPOSO)) return "the blank or the rest mark";
+  for (int s = 0; s <= FREE; ++s)
+    if (shifts.letter[s] == c) return s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
+  for (std::size_t j = 0; j < i; ++j)
+    if (kinds_[j].letter == c) return "another kind's letter";
+  return {};
+}
+
 std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav* rows, int workers) const {
   std::vector<AbsenceNotice> out = unreadable_;
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
-    const unsigned char c = kinds_[i].letter;
-    const int line = kind_lines_[i];
-    std::string clash;
-    if (c == ' ' || c == static_cast<unsigned char>(RIPOSO))
-      clash = "the blank or the rest mark";
-    for (int s = 0; s <= FREE && clash.empty(); ++s)
-      if (shifts.letter[s] == c) clash = s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
-    for (std::size_t j = 0; j < i && clash.empty(); ++j)
-      if (kinds_[j].letter == c) clash = "another kind's letter";
+    const std::string clash = KindClash(i, shifts);
     if (!clash.empty())
-      out.push_back({line, "the kind letter " + LetterText(c) + " is " + clash + ": a kind's letter must differ from the "
-                           "shifts' letters, the blank, the rest mark and the other kinds",
+      out.push_back({kind_lines_[i], "the kind letter " + LetterText(kinds_[i].letter) + " is " + clash +
+                                         ": a kind's letter must differ from the shifts' letters, the blank, the rest "
+                                         "mark and the other kinds",
                      true});
   }
   for (const Absence& a : absences_) {
@@ -321,8 +324,11 @@ std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav*
 }
 
 bool AbsenceBook::Usable(const Shifts& shifts) const {
-  for (const AbsenceNotice& n : Notices(shifts, nullptr, 0))
-    if (n.blocking) return false;
+  if (!unreadable_.empty()) return false;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (!KindClash(i, shifts).empty()) return false;
+  for (const Absence& a : absences_)
+    if (Kind(a.letter) == nullptr) return false;
   return true;
 }
 

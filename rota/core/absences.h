@@ -114,6 +114,8 @@ class AbsenceBook {
   };
 
   void Parse();
+  // What kind i's letter clashes with, or empty.
+  std::string KindClash(std::size_t i, const Shifts& shifts) const;
   static std::string AbsenceText(const Absence& a);
   static std::string KindText(const AbsenceKind& k);
 
