@@ -47,33 +47,6 @@ bool ValidUtf8(const std::string& s) {
   return true;
 }
 
-// A UTF-8 text as code page 437, each character as names typed in the
-// window are spelt.
-std::string ToCp437(const std::string& utf8) {
-  std::string out;
-  const char* p = utf8.data();
-  const char* end = p + utf8.size();
-  while (p < end) {
-    const int32_t cp = platform::next_utf8(p, end);
-    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
-                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
-  }
-  return out;
-}
-
-// One letter of a field: a single character that code page 437 has.
-bool Letter(const std::string& field, unsigned char* letter) {
-  const char* p = field.data();
-  const char* end = p + field.size();
-  if (p == end) return false;
-  const int32_t cp = platform::next_utf8(p, end);
-  if (cp < 0 || p != end) return false;
-  const int b = platform::unicode_to_cp437(static_cast<uint32_t>(cp));
-  if (b < 0x20) return false;
-  *letter = static_cast<unsigned char>(b);
-  return true;
-}
-
 std::string Utf8(unsigned char letter) { return platform::cp437_to_utf8(std::string(1, static_cast<char>(letter))); }
 
 std::string LetterText(unsigned char letter) { return "'" + Utf8(letter) + "'"; }
@@ -106,6 +79,30 @@ bool Number(const std::string& s, std::size_t from, std::size_t len, int* v) {
 }
 
 }  // namespace
+
+std::string Cp437Text(const std::string& utf8) {
+  std::string out;
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    const int32_t cp = platform::next_utf8(p, end);
+    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
+                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
+  }
+  return out;
+}
+
+bool KindLetter(const std::string& field, unsigned char* letter) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  if (p == end) return false;
+  const int32_t cp = platform::next_utf8(p, end);
+  if (cp < 0 || p != end) return false;
+  const int b = platform::unicode_to_cp437(static_cast<uint32_t>(cp));
+  if (b < 0x20) return false;
+  *letter = static_cast<unsigned char>(b);
+  return true;
+}
 
 bool ParseAbsenceDate(const std::string& text, date* d) {
   int day = 0, month = 0, year = 0;
@@ -232,7 +229,7 @@ void AbsenceBook::Parse() {
     const std::vector<std::string> f = Fields(t);
     if (f.size() == 2 || (f.size() == 3 && strcasecmp(f[2].c_str(), kRequestMark) == 0)) {
       AbsenceKind k;
-      if (!Letter(f[0], &k.letter)) {
+      if (!KindLetter(f[0], &k.letter)) {
         bad("a kind's letter is one character");
         continue;
       }
@@ -240,7 +237,7 @@ void AbsenceBook::Parse() {
         bad("a kind needs a description");
         continue;
       }
-      k.description = ToCp437(f[1]);
+      k.description = Cp437Text(f[1]);
       k.request = f.size() == 3;
       l.kind = LineKind::Kind;
       kinds_.push_back(std::move(k));
@@ -251,7 +248,7 @@ void AbsenceBook::Parse() {
     if (f.size() == 4) {
       Absence a;
       a.line = number;
-      a.name = ToCp437(f[0]);
+      a.name = Cp437Text(f[0]);
       if (a.name.empty()) {
         bad("an absence needs the worker's name");
         continue;
@@ -269,7 +266,7 @@ void AbsenceBook::Parse() {
         bad("the last day is before the first");
         continue;
       }
-      if (!Letter(f[3], &a.letter)) {
+      if (!KindLetter(f[3], &a.letter)) {
         bad("an absence's letter is one character");
         continue;
       }
