@@ -180,5 +180,20 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   EXPECT_EQ(Read("Mag2024.ORS"), covered);
 }
 
+TEST(AbsenceHelp, TheUsageAndTheManualNameTheCommands) {
+  const Ran help = RunCli({"--help"});
+  for (const char* s : {"absence", "cover"}) EXPECT_NE(help.out.find(s), std::string::npos) << s;
+  const Ran add = RunCli({"absence", "add", "--help"});
+  EXPECT_EQ(add.code, 0);
+  for (const char* s : {"Usage: orsel-cli absence add [OPTIONS] NAME FROM TO [LETTER]", "dd/mm/yyyy"})
+    EXPECT_NE(add.out.find(s), std::string::npos) << s << "\n" << add.out;
+  const Ran develop = RunCli({"develop", "--help"});
+  EXPECT_NE(develop.out.find("Assenze.txt"), std::string::npos) << develop.out;
+  std::string manual;
+  EXPECT_EQ(support::Shell(std::string("LC_ALL=C.UTF-8 MANWIDTH=200 man -l '") + ORSEL_CLI_MANUAL + "'", manual), 0);
+  for (const char* s : {"absence add NAME FROM [TO] LETTER", "absence remove NAME FROM [TO]", "cover FILE", "Assenze.txt"})
+    EXPECT_NE(manual.find(s), std::string::npos) << s;
+}
+
 }  // namespace
 }  // namespace apptest
