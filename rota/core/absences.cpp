@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -340,12 +342,21 @@ AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
   AbsenceDays out;
   const date first = month.First();
   const int workers = std::clamp(month.workers, 0, MAXLAV);
+  // The rows of each name, chained from the first: one look-up a line.
+  std::unordered_map<std::string_view, int> row_of;
+  int next[MAXLAV];
+  for (int r = workers - 1; r >= 0; --r) {
+    auto [at, fresh] = row_of.try_emplace(month.row[r].nom, r);
+    next[r] = fresh ? -1 : at->second;
+    at->second = r;
+  }
   for (const Absence& a : absences_) {
     const int lo = std::max(diffdate(a.from, first), 0);
     const int hi = std::min(diffdate(a.to, first), ABSENCE_DAYS - 1);
     if (lo > hi) continue;
-    for (int r = 0; r < workers; ++r) {
-      if (a.name != month.row[r].nom) continue;
+    const auto at = row_of.find(a.name);
+    if (at == row_of.end()) continue;
+    for (int r = at->second; r >= 0; r = next[r]) {
       // The first line that covers a day wins.
       for (int d = lo; d <= hi; ++d)
         if (out.at[r][d] == 0) out.at[r][d] = a.letter;
