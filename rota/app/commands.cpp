@@ -4,6 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
+#include "rota/app/absence_notices.h"
 #include "rota/app/absences_dialog.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
@@ -27,7 +28,7 @@ namespace {
 void Develop(int cond) {
   const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
   if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
-  Sviluppa(cond);
+  Sviluppa(cond, FolderAbsences());
   DisTab();
 }
 

@@ -22,3 +22,5 @@ void RegisterDevelop(CLI::App& app, Action& action);
 void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
 void RegisterExport(CLI::App& app, Action& action);
+void RegisterAbsence(CLI::App& app, Action& action);
+void RegisterCover(CLI::App& app, Action& action);

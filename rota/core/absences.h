@@ -114,6 +114,8 @@ class AbsenceBook {
   };
 
   void Parse();
+  // What kind i's letter clashes with, or empty.
+  std::string KindClash(std::size_t i, const Shifts& shifts) const;
   static std::string AbsenceText(const Absence& a);
   static std::string KindText(const AbsenceKind& k);
 
@@ -128,5 +130,10 @@ class AbsenceBook {
 
 // "03/02/2027" or "2027-02-03" as a date of years 1..9999; false otherwise.
 bool ParseAbsenceDate(const std::string& text, date* d);
+// A UTF-8 text (a file's line, a command line's word) as code page 437,
+// each character spelt as names typed in the window are.
+std::string Cp437Text(const std::string& utf8);
+// A kind's letter given as one UTF-8 character that code page 437 has.
+bool KindLetter(const std::string& utf8, unsigned char* letter);
 // "03/02/2027".
 std::string AbsenceDateText(date d);

@@ -26,12 +26,7 @@ Month February(const std::vector<std::string>& cells) {
   return m;
 }
 
-AbsenceBook Book(const std::string& lines) {
-  Scrivi(ABSENCE_FILE, lines);
-  Result<AbsenceBook> b = AbsenceBook::Read(ABSENCE_FILE);
-  EXPECT_TRUE(b.ok()) << b.why();
-  return b.ok() ? *b : AbsenceBook();
-}
+AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }
 
 std::string Row(const Month& m, int r) { return std::string(m.row[r].tur, 7); }
 
