@@ -12,6 +12,9 @@ namespace rota_export {
 
 // Shifts A-D, then the free day.
 constexpr uint32_t SHIFT_FILL[NSHIFT + 1] = {0xC9DDF2, 0xCFE8C6, 0xFADDBE, 0xE3D2EE, 0xE4E4E4};
+// The kinds of absence, in the book's order (the seventh takes the first's again).
+constexpr uint32_t ABSENCE_FILL[] = {0xF8CCE4, 0xC4ECE6, 0xE6D8C3, 0xD9D9F7, 0xE2F0B6, 0xF6DCCB};
+constexpr uint32_t AbsenceFill(int k) { return ABSENCE_FILL[k % (sizeof ABSENCE_FILL / sizeof ABSENCE_FILL[0])]; }
 constexpr uint32_t SATURDAY_FILL = 0xFFF2B3;   // a Saturday's column
 constexpr uint32_t HOLIDAY_FILL = 0xF7CFCF;    // a Sunday's or holiday's column
 constexpr uint32_t SATURDAY_HEAD = 0xFFD83D;   // a Saturday's day number and weekday

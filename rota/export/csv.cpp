@@ -30,6 +30,7 @@ std::string CellText(const MonthView& v, const CellView& c) {
   switch (c.kind) {
     case Cell::Shift: return v.shift[c.shift].text;
     case Cell::Free: return v.shift[FREE].text;
+    case Cell::Absence:
     case Cell::Other: return Utf8(c.letter);
     case Cell::Rest:
     case Cell::Blank: return "";

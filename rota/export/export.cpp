@@ -33,7 +33,9 @@ bool ExportExists(Format f, const std::string& path) {
 
 bool Export(Format f, const std::string& path, std::string* why) {
   const Month m = MonthShown();
-  const MonthView v = ViewOfMonth(m);
+  // The kinds of the folder's absences colour and count their cells.
+  const Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
+  const MonthView v = ViewOfMonth(m, book ? *book : AbsenceBook());
   std::string bytes;
   switch (f) {
     case Format::Csv: return WriteWhole(path, CsvOfMonth(v), why);

@@ -25,6 +25,7 @@ constexpr double TITLE_H = 34, LEGEND_LINE_H = 14, FOOTER_H = 16;
 constexpr double COVER_ROW_H = 12, COVER_GAP = 17;
 constexpr double MAX_ROW_H = 17, MIN_ROW_H = 13;
 constexpr const char* FONT = "DejaVu Sans";
+constexpr char ELLIPSIS[] = "\xE2\x80\xA6";
 
 void Colour(cairo_t* cr, uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
@@ -119,13 +120,27 @@ class Chart {
     cairo_show_text(cr_, s.c_str());
   }
 
-  // Text in a width: a smaller size when it does not fit, down to 5.5 pt.
+  // Text in a width: a smaller size when it does not fit, down to 5.5 pt,
+  // and cut with an ellipsis when even that is too wide, so it never runs
+  // into the next cell.
   void Fitted(const std::string& s, double x, double y, double w, double size, bool bold, int align = 0,
               uint32_t ink = INK) {
     Font(size, bold);
     const double need = Width(s);
     if (need > w) Font(std::max(5.5, size * w / need), bold);
-    Text(s, x, y, align, ink);
+    std::string shown = s;
+    if (Width(shown) > w) {
+      // Whole UTF-8 characters go from the end until the rest and an
+      // ellipsis fit.
+      while (!shown.empty() && Width(shown + ELLIPSIS) > w)
+        while (!shown.empty()) {
+          const unsigned char last = static_cast<unsigned char>(shown.back());
+          shown.pop_back();
+          if ((last & 0xC0) != 0x80) break;
+        }
+      shown += ELLIPSIS;
+    }
+    Text(shown, x, y, align, ink);
   }
 
   void Title(int p) {
@@ -174,6 +189,10 @@ class Chart {
     for (int t = 0; t < nshown_; ++t) {
       const ShiftView& s = v_.shift[shown_[t]];
       items.push_back({SHIFT_FILL[shown_[t]], s.text, false, s.desc.empty() ? s.text : s.desc});
+    }
+    for (std::size_t k = 0; k < v_.absence.size(); ++k) {
+      const KindView& a = v_.absence[k];
+      if (a.used) items.push_back({AbsenceFill(static_cast<int>(k)), a.text, false, a.desc});
     }
     items.push_back({HOLIDAY_FILL, "", true, "Riposo"});
     items.push_back({SATURDAY_HEAD, "", false, "Sabato"});
@@ -308,9 +327,10 @@ class Chart {
       uint32_t fill = DayFill(v_.kind[j]);
       if (c.kind == Cell::Shift) fill = SHIFT_FILL[c.shift];
       if (c.kind == Cell::Free) fill = SHIFT_FILL[FREE];
+      if (c.kind == Cell::Absence) fill = AbsenceFill(c.absence);
       if (fill != 0xFFFFFF) Box(cr_, x, y, day_w_, row_h_, fill);
       if (c.kind == Cell::Rest) RestMark(x, y, day_w_, row_h_);
-      if (c.kind == Cell::Shift || c.kind == Cell::Free || c.kind == Cell::Other) {
+      if (c.kind != Cell::Rest && c.kind != Cell::Blank) {
         Font(std::min(8.0, row_h_ * 0.6), c.kind != Cell::Other);
         Text(Utf8(c.letter), x + day_w_ / 2, y + row_h_ / 2, 1, c.kind == Cell::Free ? 0x606060 : INK);
       }

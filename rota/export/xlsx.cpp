@@ -136,7 +136,18 @@ class Book {
                              Format(SHIFT_FILL[shown[t]], true));
       worksheet_write_blank(ws, 1, static_cast<lxw_col_t>(totals + t), name_head);
     }
-    const lxw_col_t worked = static_cast<lxw_col_t>(totals + nshown);
+    // Then a count of each kind of absence the month holds.
+    int kinds[64], nkinds = 0;
+    for (std::size_t k = 0; k < v_.absence.size() && nkinds < 64; ++k)
+      if (v_.absence[k].used) kinds[nkinds++] = static_cast<int>(k);
+    const lxw_col_t first_kind = static_cast<lxw_col_t>(totals + nshown);
+    if (nkinds > 0) worksheet_set_column(ws, first_kind, static_cast<lxw_col_t>(first_kind + nkinds), 4.2, nullptr);
+    for (int t = 0; t < nkinds; ++t) {
+      const lxw_col_t col = static_cast<lxw_col_t>(first_kind + t);
+      worksheet_write_string(ws, 0, col, v_.absence[kinds[t]].text.c_str(), Format(AbsenceFill(kinds[t]), true));
+      worksheet_write_blank(ws, 1, col, name_head);
+    }
+    const lxw_col_t worked = static_cast<lxw_col_t>(first_kind + nkinds);
     worksheet_write_string(ws, 0, worked, "Tot", name_head);
     worksheet_write_blank(ws, 1, worked, name_head);
 
@@ -148,7 +159,7 @@ class Book {
         lxw_format* f = body[static_cast<int>(v_.kind[j])];
         const CellView& c = w.cell[j];
         const lxw_col_t col = static_cast<lxw_col_t>(j + 1);
-        if (c.kind == Cell::Shift || c.kind == Cell::Free || c.kind == Cell::Other)
+        if (c.kind != Cell::Rest && c.kind != Cell::Blank)
           worksheet_write_string(ws, row, col, Utf8(c.letter).c_str(), f);
         else
           worksheet_write_blank(ws, row, col, f);
@@ -160,27 +171,44 @@ class Book {
         const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.shift[s].text) + ")";
         worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(totals + t), f.c_str(), total, count);
       }
-      // Working days as the check counts them: every filled cell but the
-      // free days (rest days and blanks are empty cells here).
-      const std::string f = "=COUNTA(" + days + ")-" + Cell(row, static_cast<lxw_col_t>(worked - 1));
-      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, check_.worker[r].working_days);
+      int away[64] = {}, working = 0;
+      for (int j = 0; j < v_.days; ++j) {
+        const CellView& c = w.cell[j];
+        if (c.kind == Cell::Shift || c.kind == Cell::Other) ++working;
+        for (int t = 0; t < nkinds; ++t) away[t] += c.kind == Cell::Absence && c.absence == kinds[t];
+      }
+      for (int t = 0; t < nkinds; ++t) {
+        const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.absence[kinds[t]].text) + ")";
+        worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(first_kind + t), f.c_str(), total, away[t]);
+      }
+      // Working days: every filled cell but the free days and the absences
+      // (rest days and blanks are empty cells here).
+      const std::string off = nkinds == 0 ? Cell(row, static_cast<lxw_col_t>(worked - 1))
+                                          : "SUM(" + Range(row, worked - 1 - static_cast<lxw_col_t>(nkinds), row, worked - 1) + ")";
+      const std::string f = "=COUNTA(" + days + ")-" + off;
+      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, working);
     }
 
-    // Each shown shift's letter fills its cells, also after an edit.
-    for (int s = 0; s <= NSHIFT; ++s) {
-      if (n == 0) break;
-      lxw_format* fill = workbook_add_format(wb_);
-      format_set_bg_color(fill, SHIFT_FILL[s]);
-      std::string value = Quoted(v_.shift[s].text);
-      lxw_conditional_format cf = {};
-      cf.type = LXW_CONDITIONAL_TYPE_CELL;
-      cf.criteria = LXW_CONDITIONAL_CRITERIA_EQUAL_TO;
-      cf.value_string = value.data();
-      cf.format = fill;
-      worksheet_conditional_format_range(ws, first_row, 1, last_row, last_day, &cf);
+    // Each shown shift's letter fills its cells, also after an edit, and
+    // each kind's the same way.
+    if (n > 0) {
+      auto rule = [&](const std::string& letter, uint32_t colour) {
+        lxw_format* fill = workbook_add_format(wb_);
+        format_set_bg_color(fill, colour);
+        std::string value = Quoted(letter);
+        lxw_conditional_format cf = {};
+        cf.type = LXW_CONDITIONAL_TYPE_CELL;
+        cf.criteria = LXW_CONDITIONAL_CRITERIA_EQUAL_TO;
+        cf.value_string = value.data();
+        cf.format = fill;
+        worksheet_conditional_format_range(ws, first_row, 1, last_row, last_day, &cf);
+      };
+      for (int s = 0; s <= NSHIFT; ++s) rule(v_.shift[s].text, SHIFT_FILL[s]);
+      for (std::size_t k = 0; k < v_.absence.size(); ++k) rule(v_.absence[k].text, AbsenceFill(static_cast<int>(k)));
     }
 
-    Coverage(ws, last_row + 2, first_row, last_row, shown, nshown);
+    const lxw_row_t after = Coverage(ws, last_row + 2, first_row, last_row, shown, nshown);
+    Away(ws, after, first_row, last_row, kinds, nkinds);
 
     worksheet_freeze_panes(ws, HEAD_ROWS, 1);
     worksheet_set_landscape(ws);
@@ -196,7 +224,8 @@ class Book {
 
   // For each active shift, the workers on it each day (a formula) over the
   // day's figure; a day short of it turns red, one over it orange.
-  void Coverage(lxw_worksheet* ws, lxw_row_t row, lxw_row_t first, lxw_row_t last, const int* shown, int nshown) {
+  // Gives the row after them.
+  lxw_row_t Coverage(lxw_worksheet* ws, lxw_row_t row, lxw_row_t first, lxw_row_t last, const int* shown, int nshown) {
     lxw_format* label = workbook_add_format(wb_);
     format_set_bold(label);
     lxw_format* count = Format(0xFFFFFF);
@@ -237,6 +266,26 @@ class Book {
       worksheet_conditional_format_range(ws, row, 1, row, last_day, &cf);
       row += 2;
     }
+    return row;
+  }
+
+  // The workers away each day: the cells holding a kind's letter.
+  void Away(lxw_worksheet* ws, lxw_row_t row, lxw_row_t first, lxw_row_t last, const int* kinds, int nkinds) {
+    if (nkinds == 0) return;
+    lxw_format* label = workbook_add_format(wb_);
+    format_set_bold(label);
+    lxw_format* count = Format(0xFFFFFF);
+    worksheet_write_string(ws, row, 0, "Assenti", label);
+    for (int j = 0; j < v_.days; ++j) {
+      const lxw_col_t col = static_cast<lxw_col_t>(j + 1);
+      std::string f = "=";
+      int n = 0;
+      for (int t = 0; t < nkinds; ++t) {
+        f += (t ? "+COUNTIF(" : "COUNTIF(") + Range(first, col, last, col) + "," + Exactly(v_.absence[kinds[t]].text) + ")";
+        for (const WorkerView& w : v_.worker) n += w.cell[j].kind == Cell::Absence && w.cell[j].absence == kinds[t];
+      }
+      worksheet_write_formula_num(ws, row, col, f.c_str(), count, n);
+    }
   }
 
   // Workers on shift s on day index j: the check's count on the days it
@@ -263,6 +312,12 @@ class Book {
       worksheet_write_string(ws, row, 0, v_.shift[s].text.c_str(), Format(SHIFT_FILL[s], true));
       worksheet_write_string(ws, row, 1, v_.shift[s].desc.c_str(), nullptr);
       ++row;
+    }
+    for (std::size_t k = 0; k < v_.absence.size(); ++k) {
+      const KindView& a = v_.absence[k];
+      if (!a.used) continue;
+      worksheet_write_string(ws, row, 0, a.text.c_str(), Format(AbsenceFill(static_cast<int>(k)), true));
+      worksheet_write_string(ws, row++, 1, (a.desc + (a.request ? " (richiesta)" : "")).c_str(), nullptr);
     }
     ++row;
     worksheet_write_string(ws, row, 0, "Sa", Format(SATURDAY_HEAD, true));

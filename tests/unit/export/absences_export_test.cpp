@@ -1,0 +1,113 @@
+// A month with absences in each shared format, read back by readers that
+// know nothing of ours (read_absences.py): the kinds' light colours in the
+// chart's cells and legend, the sheet's fills and counts, the CSV's letters;
+// and a long shift description kept inside its cell of the chart.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "rota/core/absences.h"
+#include "rota/core/check.h"
+#include "rota/export/colours.h"
+#include "rota/export/formats.h"
+#include "tests/support/folder.h"
+#include "tests/support/process.h"
+
+namespace rota_export {
+namespace {
+
+constexpr char WIDE[] = "WWWWWWWWWWWWWWWWWWWWW";  // 21 characters, the longest description
+
+std::string Hex(uint32_t rgb) {
+  char s[8];
+  std::snprintf(s, sizeof s, "%06X", rgb);
+  return s;
+}
+
+class AbsenceExport : public ::testing::Test {
+ protected:
+  AbsenceExport() {
+    m_.month = 5;
+    m_.year = 2024;
+    m_.workers = 3;
+    m_.staffing = DefaultStaffing();
+    m_.shifts = DefaultShifts();
+    std::snprintf(m_.shifts.desc[0], sizeof m_.shifts.desc[0], "%s", WIDE);
+    m_.developed = true;
+    // 1 May is a holiday, 4 May a Saturday, 5 May a Sunday.
+    const char* names[3] = {"Anna", "Bruno", "Carla"};
+    const char* cells[3] = {"\xB0" "AFF\xB0" "FMAB", "\xB0" "FBA\xB0" "ABFM", "\xB0" "BAB\xB0" "BBAA"};
+    for (int r = 0; r < 3; ++r) {
+      std::snprintf(m_.row[r].nom, sizeof m_.row[r].nom, "%s", names[r]);
+      std::memset(m_.row[r].tur, ' ', MAXGIO);
+      std::memcpy(m_.row[r].tur, cells[r], std::strlen(cells[r]));
+    }
+    // The kinds of a file made for these shifts: F M P R.
+    book_ = AbsenceBook::Created(m_.shifts);
+  }
+
+  // The reader's verdict on what the export of f wrote.
+  ::testing::AssertionResult ReadBack(const char* f, const std::string& bytes) {
+    const std::string file = (folder_ / (std::string("month.") + f)).string();
+    std::ofstream(file, std::ios::binary) << bytes;
+    const std::string F = Hex(AbsenceFill(0)), M = Hex(AbsenceFill(1));
+    std::ofstream(folder_ / "want.json")
+        << "{\"cells\": [[\"Anna\", 3, \"F\", \"" << F << "\"], [\"Anna\", 7, \"M\", \"" << M << "\"], [\"Bruno\", 2, \"F\", \""
+        << F << "\"], [\"Bruno\", 9, \"M\", \"" << M << "\"]],"
+        << " \"legend\": [\"Ferie\", \"Malattia\"], \"not_in_legend\": [\"Permesso\", \"Riposo richiesto\"],"
+        << " \"counts\": {\"Anna\": {\"F\": 3, \"M\": 1, \"Tot\": 3}, \"Bruno\": {\"F\": 2, \"M\": 1, \"Tot\": 4},"
+        << " \"Carla\": {\"Tot\": 7}}, \"away\": {\"2\": 1, \"3\": 1, \"6\": 1, \"8\": 1, \"10\": 0},"
+        << " \"wide\": \"" << WIDE << "\"}";
+    const std::string cmd = "/usr/bin/python3 " ORSEL_READERS "/read_absences.py " + std::string(f) + " '" + file +
+                            "' '" + (folder_ / "want.json").string() + "' 2>&1";
+    std::string out;
+    if (support::Shell(cmd, out) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << out;
+  }
+
+  Month m_;
+  AbsenceBook book_;
+  support::ScratchFolder folder_;
+};
+
+TEST_F(AbsenceExport, TheChartFillsEachKindInItsColourAndNamesTheKindsOfTheMonth) {
+  std::string bytes, why;
+  ASSERT_TRUE(PdfOfMonth(ViewOfMonth(m_, book_), CheckMonth(m_), &bytes, &why)) << why;
+  EXPECT_TRUE(ReadBack("pdf", bytes));
+}
+
+TEST_F(AbsenceExport, TheSheetFillsAndCountsThem) {
+  std::string bytes, why;
+  ASSERT_TRUE(XlsxOfMonth(ViewOfMonth(m_, book_), CheckMonth(m_), &bytes, &why)) << why;
+  EXPECT_TRUE(ReadBack("xlsx", bytes));
+}
+
+TEST_F(AbsenceExport, TheCsvKeepsTheLetters) { EXPECT_TRUE(ReadBack("csv", CsvOfMonth(ViewOfMonth(m_, book_)))); }
+
+TEST(MonthViewOfAbsences, AKindWhoseLetterIsAShiftsStaysThatShift) {
+  Month m;
+  m.month = 5;
+  m.year = 2024;
+  m.workers = 1;
+  m.shifts = DefaultShifts();
+  m.shifts.letter[1] = 'F';  // shift B lettered F, as the kind Ferie
+  std::memset(m.row[0].tur, ' ', MAXGIO);
+  m.row[0].tur[1] = 'F';
+  m.row[0].tur[2] = 'M';
+  m.row[0].tur[3] = 'X';
+  const MonthView v = ViewOfMonth(m, AbsenceBook::Created(DefaultShifts()));
+  EXPECT_EQ(v.worker[0].cell[1].kind, Cell::Shift);
+  EXPECT_EQ(v.worker[0].cell[2].kind, Cell::Absence);
+  EXPECT_EQ(v.absence[v.worker[0].cell[2].absence].desc, "Malattia");
+  EXPECT_EQ(v.worker[0].cell[3].kind, Cell::Other);
+  ASSERT_EQ(v.absence.size(), 3u);  // M P R: F is a shift's letter here
+  EXPECT_TRUE(v.absence[0].used);
+  EXPECT_FALSE(v.absence[1].used);
+}
+
+}  // namespace
+}  // namespace rota_export
