@@ -236,5 +236,30 @@ TEST_F(Journey, F4CopriOnAnUndevelopedMonthIsRefused) {
   ExpectDialog(Snap("said.png"), "Impossibile coprire:", "Tabella non sviluppata");
 }
 
+TEST_F(Journey, ANewFileGivesAKindWhoseLetterIsAShiftsTheFirstFreeCapitalAndSaysSo) {
+  std::string config = Config(5);
+  config.replace(config.find("A B C D L"), 9, "M P N D L");
+  Write("Orsel.Cfg", config);
+  EXPECT_EQ(Play(RightClick(0, 1) + "wait 20\nsnap one.png\nEnter\nwait 20\nsnap two.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("one.png"), "Nuova lettera per", "Malattia: A");
+  ExpectDialog(Snap("two.png"), "Nuova lettera per", "Permesso: B");
+  EXPECT_EQ(Lines(Read("Assenze.txt")), "F;Ferie\nA;Malattia\nB;Permesso\nR;Riposo richiesto;richiesta\nNome 1;02/05/2024;;F\n");
+}
+
+TEST_F(Journey, F4ScrollsALongListByKeysAndArrows) {
+  Write("Orsel.Cfg", Config(5));
+  std::string file;
+  for (int d = 1; d <= 20; ++d) file += "Nome 1;" + std::string(d < 10 ? "0" : "") + std::to_string(d) + "/05/2024;;F\r\n";
+  Write("Assenze.txt", file);
+  EXPECT_EQ(Play("F4\nwait 20\nEnd\nwait 20\nsnap end.png\nclick 501 114\nwait 20\nHome\nwait 20\nsnap home.png\n"
+                 "click 501 310\nwait 20\nsnap down.png\nEsc\nwait 20\n"),
+            END);
+  const Frame end = Snap("end.png");
+  ExpectRow(end, 0, "Nome 1", "05/05/2024", "F Ferie");
+  ExpectRow(end, 15, "Nome 1", "20/05/2024", "F Ferie", true);
+  ExpectRow(Snap("home.png"), 0, "Nome 1", "01/05/2024", "F Ferie", true);
+  ExpectRow(Snap("down.png"), 1, "Nome 1", "02/05/2024", "F Ferie", true);
+}
+
 }  // namespace
 }  // namespace apptest
