@@ -116,10 +116,11 @@ void RefreshAbsencesShown() {
   shown = book ? book->DaysOf(MonthShown()) : AbsenceDays{};
 }
 
-Month MonthUnderAbsences() {
+Month MonthUnderAbsences(const AbsenceBook& book) {
   Month m = MonthShown();
   for (const Overwritten& o : overwritten) {
-    if (o.month != m.month || o.year != m.year) continue;
+    const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
+    if (o.month != m.month || o.year != m.year || k == nullptr || k->request) continue;
     for (int r = 0; r < m.workers; ++r)
       if (o.name == m.row[r].nom && m.row[r].tur[o.day - 1] == o.wrote) m.row[r].tur[o.day - 1] = o.was;
   }

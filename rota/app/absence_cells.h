@@ -34,5 +34,6 @@ char AbsenceShown(int row, int j);
 void RefreshAbsencesShown();
 
 // What a right click wrote over a developed month's cells, for Copri: the
-// month shown with each such cell holding again what it held before.
-Month MonthUnderAbsences();
+// month shown with each cell that now holds one of the book's absences (not
+// a request) holding again what it held before.
+Month MonthUnderAbsences(const AbsenceBook& book);

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "rota/app/absence_book.h"
 #include "rota/app/absence_cells.h"
+#include "rota/app/absence_notices.h"
 #include "rota/app/absence_pages.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
@@ -211,7 +212,12 @@ class AbsencesWindow {
       return;
     }
     if (!Reload()) return;
-    const CoverResult r = ::Cover(MonthUnderAbsences(), book_);
+    if (!book_.Usable(ShiftsShown())) {
+      FolderAbsences();  // what stands in the way
+      Messaggio("Copri", "Impossibile coprire:", "Assenze.txt non valido");
+      return;
+    }
+    const CoverResult r = ::Cover(MonthUnderAbsences(book_), book_);
     if (!r.changes.empty()) {
       ShowMonth(r.month);
       SAL = 0;

@@ -261,5 +261,25 @@ TEST_F(Journey, F4ScrollsALongListByKeysAndArrows) {
   ExpectRow(Snap("down.png"), 1, "Nome 1", "02/05/2024", "F Ferie", true);
 }
 
+TEST_F(Journey, F4CopriLeavesARequestMarkedWithTheRightButtonAsItIs) {
+  const int weekday[4] = {2, 2, 2, 0};
+  Write("Orsel.Cfg", Config(10, weekday));
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + Repeat(RightClick(0, 1) + "wait 20", 4) + "F4\nwait 20\ntext c\nwait 20\n"
+                 "snap said.png\nEnter\nwait 20\nEsc\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("said.png"), "Copri assenze: 0 turni", "coperti, 0 scoperti");
+  EXPECT_EQ(L[0].tur[1], 'R');
+}
+
+TEST_F(Journey, F4CopriWithAFileWhoseAbsencesCannotBeAppliedSaysWhy) {
+  Write("Orsel.Cfg", Config(5));
+  Write("Assenze.txt", "A;Assente\r\n");
+  EXPECT_EQ(Play("wait 20\nEsc\nwait 20\n" + DEVELOP + "wait 20\nEsc\nwait 20\nF4\nwait 20\ntext c\nwait 20\n"
+                 "snap notices.png\nEsc\nwait 20\nsnap said.png\nEnter\nwait 20\nEsc\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("said.png"), "Impossibile coprire:", "Assenze.txt non valido");
+  EXPECT_EQ(Read("Assenze.txt"), "A;Assente\r\n");
+}
+
 }  // namespace
 }  // namespace apptest
