@@ -48,6 +48,12 @@ CellView Classify(char c, const Shifts& shifts, const std::vector<KindView>& kin
 
 std::string Utf8(char byte) { return platform::cp437_to_utf8(std::string(1, byte)); }
 
+int WorkerView::Worked(int days) const {
+  int n = 0;
+  for (int j = 0; j < days; ++j) n += cell[j].kind == Cell::Shift || cell[j].kind == Cell::Other;
+  return n;
+}
+
 int MonthView::Figure(int s, int j) const {
   switch (kind[j]) {
     case DayKind::Weekday: return weekday_figure[s];

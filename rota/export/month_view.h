@@ -44,6 +44,10 @@ struct WorkerView {
   std::string name;  // UTF-8
   std::string raw;   // the name as stored (code page 437)
   CellView cell[MAXGIO];
+
+  // The first days cells on a shift or holding a letter the month does not
+  // know: the free day and absences are no work.
+  int Worked(int days) const;
 };
 
 struct MonthView {

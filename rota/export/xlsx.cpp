@@ -171,12 +171,9 @@ class Book {
         const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.shift[s].text) + ")";
         worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(totals + t), f.c_str(), total, count);
       }
-      int away[64] = {}, working = 0;
-      for (int j = 0; j < v_.days; ++j) {
-        const CellView& c = w.cell[j];
-        if (c.kind == Cell::Shift || c.kind == Cell::Other) ++working;
-        for (int t = 0; t < nkinds; ++t) away[t] += c.kind == Cell::Absence && c.absence == kinds[t];
-      }
+      int away[64] = {};
+      for (int j = 0; j < v_.days; ++j)
+        for (int t = 0; t < nkinds; ++t) away[t] += w.cell[j].kind == Cell::Absence && w.cell[j].absence == kinds[t];
       for (int t = 0; t < nkinds; ++t) {
         const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.absence[kinds[t]].text) + ")";
         worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(first_kind + t), f.c_str(), total, away[t]);
@@ -186,7 +183,7 @@ class Book {
       const std::string off = nkinds == 0 ? Cell(row, static_cast<lxw_col_t>(worked - 1))
                                           : "SUM(" + Range(row, worked - 1 - static_cast<lxw_col_t>(nkinds), row, worked - 1) + ")";
       const std::string f = "=COUNTA(" + days + ")-" + off;
-      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, working);
+      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, w.Worked(v_.days));
     }
 
     // Each shown shift's letter fills its cells, also after an edit, and

@@ -76,6 +76,16 @@ def read_pdf():
         check(near(got, fill), "%s day %d: filled %s, not %s" % (name, day, got, fill))
         letters = [w for w in words if w[4] == letter and left < (w[0] + w[2]) / 2 < left + day_w and w[1] < y < w[3]]
         check(letters, "%s day %d shows %s" % (name, day, letter))
+    # The working days at the right leave the absences out.
+    tot = [w for w in words if w[4] == "Tot"]
+    check(tot, "the head's Tot")
+    for name, counts in want["counts"].items():
+        rows = [w for w in words if w[4] == name]
+        if not tot or not rows:
+            continue
+        x, y = (tot[0][0] + tot[0][2]) / 2, (rows[0][1] + rows[0][3]) / 2
+        got = [w[4] for w in words if w[0] < x < w[2] and w[1] < y < w[3]]
+        check(got == [str(counts["Tot"])], "%s works %s days, not %s" % (name, counts["Tot"], got))
     # The long description's words stay left of day 1's column.
     start = want["wide"][:3]
     cover = [w[1] for w in words if w[4].startswith("Copertura")]
