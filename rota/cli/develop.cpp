@@ -7,6 +7,7 @@
 
 #include "platform/dos.h"
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
@@ -19,8 +20,10 @@ struct Develop {
   int year = 0;
   bool cond = false;
   bool force = false;
+  bool even_if_open = false;
 
   int operator()() const {
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     LoadOptions();
     MesCor = static_cast<unsigned char>(month);
     AnnCor = year;
@@ -54,5 +57,6 @@ void RegisterDevelop(CLI::App& app, Action& action) {
   sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(1, 9999));
   sub->add_flag("--cond", d->cond, "Conditional development: shift D first, at most once a week each");
   sub->add_flag("--force", d->force, "Overwrite the month's file when it exists");
+  AddOpenWindowFlag(sub, d->even_if_open);
   sub->callback([d, &action] { action = [d] { return (*d)(); }; });
 }
