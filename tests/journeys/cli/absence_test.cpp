@@ -156,10 +156,17 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
     const int fd = ::open(Path("").c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(fd, LOCK_SH), 0);
     const Ran held = RunCli({"-C", Path(""), "cover", "Mag2024.ORS"});
-    ::close(fd);
     EXPECT_EQ(held.code, 1);
-    EXPECT_NE(held.err.find("Orsel is open in this folder"), std::string::npos) << held.err;
+    EXPECT_NE(held.err.find("in questa cartella; nothing was done"), std::string::npos) << held.err;
     EXPECT_EQ(Read("Mag2024.ORS"), developed);
+    const std::string book = Read("Assenze.txt");
+    for (std::vector<std::string> args : {std::vector<std::string>{"add", "Nome 2", date, "F"},
+                                          std::vector<std::string>{"remove", "Nome 1", date}}) {
+      args.insert(args.begin(), {"-C", Path(""), "absence"});
+      EXPECT_EQ(RunCli(args).code, 1) << args[3];
+    }
+    EXPECT_EQ(Read("Assenze.txt"), book);
+    ::close(fd);
   }
 
   const Ran r = RunCli({"-C", Path(""), "cover", "Mag2024.ORS"});
