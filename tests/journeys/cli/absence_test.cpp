@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "rota/app/absence_notices.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -185,6 +186,33 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   EXPECT_EQ(again.code, 0);
   EXPECT_EQ(again.out, "Mag2024.ORS: no absence to cover\n");
   EXPECT_EQ(Read("Mag2024.ORS"), covered);
+}
+
+// What the window shows: each notice with its line, cut to the viewer's
+// width, and whether the absences are left out.
+TEST_F(Journey, TheWindowsLinesAboutTheFile) {
+  Month m;
+  m.shifts = DefaultShifts();
+  m.workers = 1;
+  std::snprintf(m.row[0].nom, sizeof m.row[0].nom, "Nome 1");
+  auto lines = [&](const std::string& text) {
+    Write("Assenze.txt", text);
+    Result<AbsenceBook> b = AbsenceBook::Read(Path("Assenze.txt").c_str());
+    EXPECT_TRUE(b.ok());
+    return AbsenceNoticeLines(*b, m);
+  };
+  EXPECT_TRUE(lines("Nome 1;01/05/2024;;F\r\n").empty());
+  const std::vector<std::string> told = lines("Nessuno;01/05/2024;;F\r\n");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "Assenze.txt riga 1: \"Nessuno\" is the name");
+  EXPECT_EQ(told[1], "  of no worker");
+  const std::vector<std::string> broken = lines("# c\r\nNome 1;31/04/2024;;F\r\nB;Bis\r\n");
+  for (const std::string& l : broken) EXPECT_LE(l.size(), 42u) << l;
+  ASSERT_GE(broken.size(), 4u);
+  EXPECT_EQ(broken[0].rfind("Assenze.txt riga 2: the first day is not", 0), 0u) << broken[0];
+  EXPECT_EQ(broken.back(), "Le assenze del file non sono applicate.");
+  const std::vector<std::string> unreadable = AbsenceNoticeLines(AbsenceBook(), m, "Assenze.txt: not a regular file");
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"Assenze.txt: not a regular file", "Nessuna assenza applicata."}));
 }
 
 TEST(AbsenceHelp, TheUsageAndTheManualNameTheCommands) {
