@@ -59,8 +59,8 @@ TEST_P(Absences, DevelopHonoursTheFileAsTheWindowDoes) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Absences, ::testing::Values(0, 1));
 
-// A kind letter that is a shift's: the window says so when it starts and
-// before developing, and develops without the file's absences; orsel-cli
+// A kind letter that is a shift's: the window says so when it starts, when
+// it reads the configuration again and before developing, and develops without the file's absences; orsel-cli
 // develop says it with the line and the rule, and writes nothing.
 TEST_F(Journey, AFileThatCannotStandIsToldAndNotApplied) {
   fs::create_directory(Path("plain"));
@@ -69,10 +69,10 @@ TEST_F(Journey, AFileThatCannotStandIsToldAndNotApplied) {
 
   Write("Orsel.Cfg", Config(12));
   Write("Assenze.txt", "A;Assente\r\nNome 2;06/05/2024;10/05/2024;A\r\n");
-  const std::string script = "wait 20\nsnap start.png\nEsc\n" + DEVELOP + "wait 20\nsnap develop.png\nEsc\n" + SAVE +
-                             "Enter\nwait 20\n";
+  const std::string script = "wait 20\nsnap start.png\nEsc\n" + at::Menu(1, 2) + "wait 20\nsnap config.png\nEsc\n" +
+                             DEVELOP + "wait 20\nsnap develop.png\nEsc\n" + SAVE + "Enter\nwait 20\n";
   EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
-  for (const char* snap : {"start.png", "develop.png"})
+  for (const char* snap : {"start.png", "config.png", "develop.png"})
     EXPECT_TRUE(Uniform(Snap(snap), {143, 148, 146, 351}, 15)) << snap << ": the viewer's white page";
   EXPECT_EQ(Read("Mag2024.ORS"), Read("plain/Mag2024.ORS"));
 
