@@ -48,6 +48,7 @@ constexpr Command COMMANDS[] = {
        ini = 0;
        pe = 0;
        DisFin();
+       FolderAbsences();  // the names may have changed
      }},
     {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},

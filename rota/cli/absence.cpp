@@ -1,6 +1,7 @@
 // absence list [MONTH YEAR] | add NAME FROM [TO] LETTER | remove NAME FROM
-// [TO]: the folder's Assenze.txt read and kept from the command line. The
-// workers and letters its lines are checked against come from Orsel.Cfg.
+// [TO]: the folder's Assenze.txt read and kept from the command line, add
+// and remove with the folder's lock. The workers and letters its lines are
+// checked against come from Orsel.Cfg.
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/config_file.h"
 #include "rota/core/shown_month.h"
 
@@ -72,6 +74,7 @@ struct ListCommand {
 
 struct AddCommand {
   std::string name, from, to, letter;  // one day: to holds the letter
+  bool even_if_open = false;
 
   int operator()() const {
     const bool one_day = letter.empty();
@@ -82,6 +85,7 @@ struct AddCommand {
       std::fprintf(stderr, "orsel-cli: the kind %s is not one letter\n", kind.c_str());
       return EXIT_USAGE;
     }
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     const Month m = Team();
     Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
     if (!read) {
@@ -117,10 +121,12 @@ struct AddCommand {
 
 struct RemoveCommand {
   std::string name, from, to;
+  bool even_if_open = false;
 
   int operator()() const {
     Absence a;
     if (!Span(name, from, to, &a)) return EXIT_USAGE;
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
     if (!read) {
       std::fprintf(stderr, "orsel-cli: %s\n", read.why().c_str());
@@ -167,6 +173,7 @@ void RegisterAbsence(CLI::App& app, Action& action) {
   a->add_option("FROM", add->from, "The first day")->required();
   a->add_option("TO", add->to, "The last day; for one day, left out: the kind's letter in its place")->required();
   a->add_option("LETTER", add->letter, "The kind's letter (F Ferie, M Malattia ...)");
+  AddOpenWindowFlag(a, add->even_if_open);
   Run(a, add, action);
 
   auto remove = std::make_shared<RemoveCommand>();
@@ -174,5 +181,6 @@ void RegisterAbsence(CLI::App& app, Action& action) {
   r->add_option("NAME", remove->name, "The worker's name")->required();
   r->add_option("FROM", remove->from, "The first day")->required();
   r->add_option("TO", remove->to, "The last day (left out for one day)");
+  AddOpenWindowFlag(r, remove->even_if_open);
   Run(r, remove, action);
 }

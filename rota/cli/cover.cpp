@@ -1,27 +1,23 @@
 // cover FILE: the month in FILE covered for the absences of the folder's
 // Assenze.txt ("Copri") and written back, one line a change; with the
-// folder's lock, so it never writes under an open window.
+// folder's lock, so it never writes under an open window (unless told to).
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/folder_lock.h"
 #include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/cover.h"
 #include "rota/core/month_file.h"
 #include "rota/core/shown_month.h"
 
 namespace {
 
-int CoverFile(const std::string& file) {
-  if (platform::lock_folder() == platform::FolderLock::shared) {
-    std::fprintf(stderr, "orsel-cli: Orsel is open in this folder; %s was not covered\n",
-                 platform::cp437_to_utf8(file).c_str());
-    return EXIT_FAILED;
-  }
+int CoverFile(const std::string& file, bool even_if_open) {
+  if (!HoldFolder(even_if_open)) return EXIT_FAILED;
   if (!LoadMonth(file)) return EXIT_FAILED;
   const Month m = MonthShown();
   AbsenceBook book;
@@ -46,9 +42,14 @@ int CoverFile(const std::string& file) {
 }  // namespace
 
 void RegisterCover(CLI::App& app, Action& action) {
-  auto file = std::make_shared<std::string>();
+  struct Args {
+    std::string file;
+    bool even_if_open = false;
+  };
+  auto a = std::make_shared<Args>();
   CLI::App* sub = app.add_subcommand(
       "cover", "Cover the absences of Assenze.txt in a developed month file, as \"Copri\" does, and save it");
-  sub->add_option("FILE", *file, "The month file (Gen2024.ORS)")->required();
-  sub->callback([file, &action] { action = [file] { return CoverFile(*file); }; });
+  sub->add_option("FILE", a->file, "The month file (Gen2024.ORS)")->required();
+  AddOpenWindowFlag(sub, a->even_if_open);
+  sub->callback([a, &action] { action = [a] { return CoverFile(a->file, a->even_if_open); }; });
 }

@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 #include "rota/core/backup.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
@@ -23,8 +24,10 @@ struct DevelopCommand {
   int year = 0;
   bool cond = false;
   bool force = false;
+  bool even_if_open = false;
 
   int operator()() const {
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     // A team that is not the folder's would replace the real month.
     const Result<bool> config = LoadConfiguration();
     if (!config) {
@@ -84,5 +87,6 @@ void RegisterDevelop(CLI::App& app, Action& action) {
   sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(1, 9999));
   sub->add_flag("--cond", d->cond, "Conditional development: shift D first, at most once a week each");
   sub->add_flag("--force", d->force, "Overwrite the month's file when it exists");
+  AddOpenWindowFlag(sub, d->even_if_open);
   sub->callback([d, &action] { action = [d] { return (*d)(); }; });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
-    return code == 0 ? EXIT_DONE : EXIT_USAGE;
+    return EndOutput(code == 0 ? EXIT_DONE : EXIT_USAGE);
   }
   if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "orsel-cli: cannot work in %s: %s\n", folder.c_str(), std::strerror(errno));
     return EXIT_FAILED;
   }
-  return action();
+  return EndOutput(action());
 }

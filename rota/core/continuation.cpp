@@ -120,8 +120,13 @@ std::optional<Month> PreviousMonthFile(int month, int year) {
 
 void Continue(const Month& previous, const Month& current, const bool* away, WorkTables& w) {
   const date primo = current.First();
-  const Precedente p{w,          previous.workers, current.workers, lunmes(meseprec(primo)), gioset(previous.First()),
-                     current.shifts.letter[FREE], away};
+  const Precedente p{w,
+                     std::clamp(previous.workers, 0, MAXLAV),
+                     std::clamp(current.workers, 0, MAXLAV),
+                     lunmes(meseprec(primo)),
+                     gioset(previous.First()),
+                     current.shifts.letter[FREE],
+                     away};
   for (int r = 0; r < p.ntp; ++r) std::copy(previous.row[r].tur, previous.row[r].tur + p.lp, w.tt[r]);
   Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), w.tl);
   Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), w.ts);

@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 
@@ -52,5 +53,5 @@ int main(int argc, char** argv) {
     return EXIT_FAILED;
   }
   std::printf("%s: %s %d exported\n", target.c_str(), stm[MesCor - 1], AnnCor);
-  return EXIT_DONE;
+  return EndOutput(EXIT_DONE);
 }

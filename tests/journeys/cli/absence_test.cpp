@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "rota/app/absence_notices.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -58,8 +59,8 @@ TEST_P(Absences, DevelopHonoursTheFileAsTheWindowDoes) {
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Absences, ::testing::Values(0, 1));
 
-// A kind letter that is a shift's: the window says so when it starts and
-// before developing, and develops without the file's absences; orsel-cli
+// A kind letter that is a shift's: the window says so when it starts, when
+// it reads the configuration again and before developing, and develops without the file's absences; orsel-cli
 // develop says it with the line and the rule, and writes nothing.
 TEST_F(Journey, AFileThatCannotStandIsToldAndNotApplied) {
   fs::create_directory(Path("plain"));
@@ -68,10 +69,10 @@ TEST_F(Journey, AFileThatCannotStandIsToldAndNotApplied) {
 
   Write("Orsel.Cfg", Config(12));
   Write("Assenze.txt", "A;Assente\r\nNome 2;06/05/2024;10/05/2024;A\r\n");
-  const std::string script = "wait 20\nsnap start.png\nEsc\n" + DEVELOP + "wait 20\nsnap develop.png\nEsc\n" + SAVE +
-                             "Enter\nwait 20\n";
+  const std::string script = "wait 20\nsnap start.png\nEsc\n" + at::Menu(1, 2) + "wait 20\nsnap config.png\nEsc\n" +
+                             DEVELOP + "wait 20\nsnap develop.png\nEsc\n" + SAVE + "Enter\nwait 20\n";
   EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
-  for (const char* snap : {"start.png", "develop.png"})
+  for (const char* snap : {"start.png", "config.png", "develop.png"})
     EXPECT_TRUE(Uniform(Snap(snap), {143, 148, 146, 351}, 15)) << snap << ": the viewer's white page";
   EXPECT_EQ(Read("Mag2024.ORS"), Read("plain/Mag2024.ORS"));
 
@@ -156,10 +157,17 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
     const int fd = ::open(Path("").c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(fd, LOCK_SH), 0);
     const Ran held = RunCli({"-C", Path(""), "cover", "Mag2024.ORS"});
-    ::close(fd);
     EXPECT_EQ(held.code, 1);
-    EXPECT_NE(held.err.find("Orsel is open in this folder"), std::string::npos) << held.err;
+    EXPECT_NE(held.err.find("in questa cartella; nothing was done"), std::string::npos) << held.err;
     EXPECT_EQ(Read("Mag2024.ORS"), developed);
+    const std::string book = Read("Assenze.txt");
+    for (std::vector<std::string> args : {std::vector<std::string>{"add", "Nome 2", date, "F"},
+                                          std::vector<std::string>{"remove", "Nome 1", date}}) {
+      args.insert(args.begin(), {"-C", Path(""), "absence"});
+      EXPECT_EQ(RunCli(args).code, 1) << args[3];
+    }
+    EXPECT_EQ(Read("Assenze.txt"), book);
+    ::close(fd);
   }
 
   const Ran r = RunCli({"-C", Path(""), "cover", "Mag2024.ORS"});
@@ -178,6 +186,33 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   EXPECT_EQ(again.code, 0);
   EXPECT_EQ(again.out, "Mag2024.ORS: no absence to cover\n");
   EXPECT_EQ(Read("Mag2024.ORS"), covered);
+}
+
+// What the window shows: each notice with its line, cut to the viewer's
+// width, and whether the absences are left out.
+TEST_F(Journey, TheWindowsLinesAboutTheFile) {
+  Month m;
+  m.shifts = DefaultShifts();
+  m.workers = 1;
+  std::snprintf(m.row[0].nom, sizeof m.row[0].nom, "Nome 1");
+  auto lines = [&](const std::string& text) {
+    Write("Assenze.txt", text);
+    Result<AbsenceBook> b = AbsenceBook::Read(Path("Assenze.txt").c_str());
+    EXPECT_TRUE(b.ok());
+    return AbsenceNoticeLines(*b, m);
+  };
+  EXPECT_TRUE(lines("Nome 1;01/05/2024;;F\r\n").empty());
+  const std::vector<std::string> told = lines("Nessuno;01/05/2024;;F\r\n");
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[0], "Assenze.txt riga 1: \"Nessuno\" is the name");
+  EXPECT_EQ(told[1], "  of no worker");
+  const std::vector<std::string> broken = lines("# c\r\nNome 1;31/04/2024;;F\r\nB;Bis\r\n");
+  for (const std::string& l : broken) EXPECT_LE(l.size(), 42u) << l;
+  ASSERT_GE(broken.size(), 4u);
+  EXPECT_EQ(broken[0].rfind("Assenze.txt riga 2: the first day is not", 0), 0u) << broken[0];
+  EXPECT_EQ(broken.back(), "Le assenze del file non sono applicate.");
+  const std::vector<std::string> unreadable = AbsenceNoticeLines(AbsenceBook(), m, "Assenze.txt: not a regular file");
+  EXPECT_EQ(unreadable, (std::vector<std::string>{"Assenze.txt: not a regular file", "Nessuna assenza applicata."}));
 }
 
 TEST(AbsenceHelp, TheUsageAndTheManualNameTheCommands) {
