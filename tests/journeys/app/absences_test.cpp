@@ -1,5 +1,6 @@
 // Journeys of the absences in the window: the right button on a cell, the
 // grid of an undeveloped month, a rename, and the F4 window.
+#include "rota/app/absence_cells.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -279,6 +280,58 @@ TEST_F(Journey, F4CopriWithAFileWhoseAbsencesCannotBeAppliedSaysWhy) {
             END);
   ExpectDialog(Snap("said.png"), "Impossibile coprire:", "Assenze.txt non valido");
   EXPECT_EQ(Read("Assenze.txt"), "A;Assente\r\n");
+}
+
+// The book's lines after a day's absence changes, as the file holds them.
+std::string BookLines(const AbsenceBook& book) {
+  std::string out;
+  for (const Absence& a : book.absences())
+    out += a.name + " " + AbsenceDateText(a.from) + "-" + AbsenceDateText(a.to) + " " + char(a.letter) + "\n";
+  return out;
+}
+
+struct DayCase {
+  const char* name;
+  std::vector<Absence> lines;
+  int day;
+  unsigned char letter;
+  const char* after;
+};
+
+class AbsenceDay : public ::testing::TestWithParam<DayCase> {};
+
+TEST_P(AbsenceDay, ChangesThatDayAloneAndSplitsWhatCoversMore) {
+  const DayCase& c = GetParam();
+  AbsenceBook book = AbsenceBook::Created(DefaultShifts());
+  for (const Absence& a : c.lines) book.Add(a);
+  SetAbsenceDay(book, "Ada", Day(2024, 5, c.day), c.letter);
+  EXPECT_EQ(BookLines(book), c.after);
+}
+
+Absence Away(const char* name, int from, int to, char letter) {
+  return {name, Day(2024, 5, from), Day(2024, 5, to), static_cast<unsigned char>(letter)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AbsenceDay,
+    ::testing::Values(
+        DayCase{"NewDay", {Away("Bea", 2, 2, 'F')}, 2, 'M', "Bea 02/05/2024-02/05/2024 F\nAda 02/05/2024-02/05/2024 M\n"},
+        DayCase{"OneDayGone", {Away("Ada", 2, 2, 'F')}, 2, 0, ""},
+        DayCase{"FirstDayOfARun", {Away("Ada", 2, 10, 'F')}, 2, 'M',
+                "Ada 03/05/2024-10/05/2024 F\nAda 02/05/2024-02/05/2024 M\n"},
+        DayCase{"LastDayOfARunGone", {Away("Ada", 2, 10, 'F')}, 10, 0, "Ada 02/05/2024-09/05/2024 F\n"},
+        DayCase{"TwoLinesOverTheDay", {Away("Ada", 2, 5, 'F'), Away("Ada", 4, 6, 'P')}, 4, 0,
+                "Ada 02/05/2024-03/05/2024 F\nAda 05/05/2024-05/05/2024 F\nAda 05/05/2024-06/05/2024 P\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AbsenceCycle, PassesOverAKindWhoseLetterIsAShiftsAndEndsWithNone) {
+  AbsenceBook book = AbsenceBook::Created(DefaultShifts());
+  book.SetKinds({{'A', "Assente", false}, {'F', "Ferie", false}, {'R', "Riposo", true}});
+  const Shifts shifts = DefaultShifts();
+  EXPECT_EQ(NextAbsenceLetter(book, shifts, 0), 'F');
+  EXPECT_EQ(NextAbsenceLetter(book, shifts, 'F'), 'R');
+  EXPECT_EQ(NextAbsenceLetter(book, shifts, 'R'), 0);
+  EXPECT_EQ(NextAbsenceLetter(book, shifts, 'X'), 0);  // a letter of no kind goes
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ class AbsenceExport : public ::testing::Test {
   support::ScratchFolder folder_;
 };
 
-TEST_F(AbsenceExport, TheChartFillsEachKindInItsColourAndNamesTheKindsOfTheMonth) {
+TEST_F(AbsenceExport, TheChartFillsEachKindInItsColourNamesTheMonthsKindsAndKeepsALongDescriptionInItsCell) {
   std::string bytes, why;
   ASSERT_TRUE(PdfOfMonth(ViewOfMonth(m_, book_), CheckMonth(m_), &bytes, &why)) << why;
   EXPECT_TRUE(ReadBack("pdf", bytes));
