@@ -1,6 +1,7 @@
 // The real program in a real window, under an Xvfb of its own, driven by
 // xdotool: develop the month with the keyboard, save it, exit with Esc and
-// "Si"; a click on a worker's name at a fractional scale; ended from outside
+// "Si"; a click on a worker's name at a fractional scale; the right button
+// on a cell; ended from outside
 // by a signal and by the display going away with the month unsaved. Each
 // key is sent once the one before has shown on screen, so none is lost as
 // type-ahead however slow the machine. Skipped where Xvfb or xdotool is
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +145,36 @@ TEST_F(OrselWindow, AClickOnAWorkerNameAtAFractionalScaleSelectsThatWorker) {
                                 std::to_string(297 * 716 / 960), "click", "1"}));
   EXPECT_TRUE(wait_until([&] { return ScreenPair(11, 148) == kBlue; })) << "the third worker was not selected";
   EXPECT_EQ(ScreenPair(11, 104), kCyan);
+}
+
+// The right button on a cell of a working day marks the first worker away
+// that day, in Assenze.txt at once. A Tuesday to Thursday from the 9th to
+// the 15th is a working day in every month.
+TEST_F(OrselWindow, TheRightButtonOnACellMarksTheWorkerAway) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&now, &t);
+  int day = 9;
+  for (;; ++day) {
+    std::tm d = t;
+    d.tm_mday = day;
+    d.tm_hour = 12;
+    std::mktime(&d);
+    if (d.tm_wday >= 2 && d.tm_wday <= 4) break;
+  }
+  const int x = 139 + 16 * (day - 1), y = 105;  // the middle of the first worker's cell
+  ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_),
+                                std::to_string((2 * x + 1) * box_.w / 1280), std::to_string((2 * y + 1) * box_.h / 960),
+                                "click", "3"}));
+  char want[40];
+  std::snprintf(want, sizeof want, "Lavoratore 1;%02d/%02d/%04d;;F", day, t.tm_mon + 1, t.tm_year + 1900);
+  EXPECT_TRUE(wait_until([&] {
+    std::ifstream in(dir_ / "Assenze.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    return text.find(want) != std::string::npos;
+  })) << "no line " << want;
 }
 
 // Ended from outside (SIGTERM, as at logout) with a developed month not
