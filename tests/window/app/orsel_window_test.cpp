@@ -1,8 +1,8 @@
 // The real program in a real window, under an Xvfb of its own, driven by
 // xdotool: develop the month with the keyboard, save it, exit with Esc and
 // "Si"; a click on a worker's name at a fractional scale; the right button
-// on a cell; ended from outside
-// by a signal and by the display going away with the month unsaved. Each
+// on a cell; ended from outside by a signal and by the display going away
+// with the month unsaved. Each
 // key is sent once the one before has shown on screen, so none is lost as
 // type-ahead however slow the machine. Skipped where Xvfb or xdotool is
 // missing.
