@@ -106,6 +106,9 @@ class AbsencesWindow {
     list_.clear();
     for (const Absence& a : book_.absences())
       if (confdate(a.from, last) <= 0 && confdate(first, a.to) <= 0) list_.push_back(a);
+    // By first day; lines of the same day as the file has them.
+    std::stable_sort(list_.begin(), list_.end(),
+                     [](const Absence& a, const Absence& b) { return confdate(a.from, b.from) < 0; });
     sel_ = std::clamp(sel_, 0, std::max(0, static_cast<int>(list_.size()) - 1));
     Scroll();
     return true;
@@ -235,7 +238,7 @@ class AbsencesWindow {
   PulText cmd_[NCOMMANDS];
   PulText arrows_[2];
   AbsenceBook book_;
-  std::vector<Absence> list_;  // the lines that touch the month, in the file's order
+  std::vector<Absence> list_;  // the lines that touch the month, by first day
   int top_ = 0, sel_ = 0, shown_ = 0;
 };
 

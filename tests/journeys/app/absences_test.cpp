@@ -133,15 +133,16 @@ bool RowEmpty(const Frame& f, int i) {
 TEST_F(Journey, F4ListsTheMonthsAbsencesAndRequests) {
   Write("Orsel.Cfg", Config(5));
   Write("Assenze.txt",
-        "Nome 1;02/05/2024;10/05/2024;F\r\nNome 2;01/04/2024;30/04/2024;F\r\nNome 3;06/05/2024;;R\r\n"
+        "Nome 3;06/05/2024;;R\r\nNome 1;02/05/2024;10/05/2024;F\r\nNome 2;01/04/2024;30/04/2024;F\r\n"
         "Nome 2;28/04/2024;03/06/2024;M\r\n");
   EXPECT_EQ(Play("F4\nwait 20\nsnap f4.png\nDown\nwait 20\nsnap down.png\nEsc\nwait 20\n"), END);
   const Frame f = Snap("f4.png");
-  ExpectRow(f, 0, "Nome 1", "02/05-10/05/2024", "F Ferie", true);
-  ExpectRow(f, 1, "Nome 3", "06/05/2024", "R Riposo richie");
-  ExpectRow(f, 2, "Nome 2", "28/04-03/06/2024", "M Malattia");
+  // By first day; April's line is not the month's.
+  ExpectRow(f, 0, "Nome 2", "28/04-03/06/2024", "M Malattia", true);
+  ExpectRow(f, 1, "Nome 1", "02/05-10/05/2024", "F Ferie");
+  ExpectRow(f, 2, "Nome 3", "06/05/2024", "R Riposo richie");
   EXPECT_TRUE(RowEmpty(f, 3));
-  ExpectRow(Snap("down.png"), 1, "Nome 3", "06/05/2024", "R Riposo richie", true);
+  ExpectRow(Snap("down.png"), 1, "Nome 1", "02/05-10/05/2024", "F Ferie", true);
   // Closed, the main screen is back.
   EXPECT_TRUE(ColourIn(Snapshot(), LIGHTGRAY, {200, 100, 500, 300}).empty());
 }
