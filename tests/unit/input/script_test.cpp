@@ -25,7 +25,7 @@ std::vector<std::string> run() {
       if (!k.empty()) log.push_back("key " + k + " @" + std::to_string(t));
       if (input::mouse_buttons() != buttons) {
         buttons = input::mouse_buttons();
-        log.push_back(std::string(buttons ? "down " : "up ") + std::to_string(input::mouse_x()) + " " +
+        log.push_back(std::string(buttons == 2 ? "right down " : buttons ? "down " : "up ") + std::to_string(input::mouse_x()) + " " +
                       std::to_string(input::mouse_y()) + " @" + std::to_string(t));
       }
       if ((dos::bioskey(2) & 8) != alt) {
@@ -49,6 +49,7 @@ TEST_F(InputTest, ScriptDrivesKeysClicksAndWaitsOnTheVirtualClock) {
       "text \xC3\xA8!\n"
       "wait 500\n"
       "click 100 50\n"
+      "rclick 30 40\n"
       "move 10 20\n"
       "press\n"
       "wait 95\n"
@@ -64,6 +65,8 @@ TEST_F(InputTest, ScriptDrivesKeysClicksAndWaitsOnTheVirtualClock) {
       "key 33 @0",
       "down 100 50 @500",
       "up 100 50 @500",  // in the next pass
+      "right down 30 40 @500",
+      "up 30 40 @500",
       "down 10 20 @500",
       "up 10 20 @595",
       "alt down @595",
