@@ -1,5 +1,8 @@
 #include "rota/app/absence_cells.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "rota/app/absence_book.h"
@@ -10,29 +13,43 @@
 
 namespace {
 
-// The letters the book lays over the month shown, for an undeveloped grid.
+// The letters the book lays over the month shown, for an undeveloped grid,
+// and its kinds' letters.
 AbsenceDays shown;
+bool kind_letter[256] = {};
 
 // A developed cell a right click wrote a letter over: what it held before,
 // so that cycling back to none gives it back and Copri covers its shift.
+// The records hold only while the month stays as the last right click left
+// it: anything else that changes it (a load, a development, an edit, Copri)
+// makes them stale.
 struct Overwritten {
-  int month, year, day;  // day 1..31
+  int day;  // 1..31
   std::string name;
   char was, wrote;
 };
 std::vector<Overwritten> overwritten;
+Month marked;  // the month shown as the last right click left it
+
+bool Same(const Month& a, const Month& b) {
+  if (a.month != b.month || a.year != b.year || a.workers != b.workers || a.developed != b.developed) return false;
+  for (int r = 0; r < a.workers; ++r)
+    if (std::memcmp(&a.row[r], &b.row[r], sizeof a.row[r]) != 0) return false;
+  return true;
+}
 
 date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
 
-// The record of this month's cell, when it still holds what was written.
+// The record of a cell, when it still holds what was written.
 Overwritten* Record(const std::string& name, int day, char cell) {
   for (Overwritten& o : overwritten)
-    if (o.month == MesCor && o.year == AnnCor && o.day == day && o.name == name && o.wrote == cell) return &o;
+    if (o.day == day && o.name == name && o.wrote == cell) return &o;
   return nullptr;
 }
 
-// A developed cell takes the absence letter, or back what it held.
-void WriteCell(char& cell, const std::string& name, int day, unsigned char letter) {
+// A developed cell takes the absence letter, or back what it held (a
+// blank for a letter of the book's: the development's absence, now gone).
+void WriteCell(const AbsenceBook& book, char& cell, const std::string& name, int day, unsigned char letter) {
   Overwritten* o = Record(name, day, cell);
   if (letter == 0) {
     cell = o ? o->was : VUOTO;
@@ -42,7 +59,7 @@ void WriteCell(char& cell, const std::string& name, int day, unsigned char lette
   if (o)
     o->wrote = static_cast<char>(letter);
   else
-    overwritten.push_back({MesCor, AnnCor, day, name, cell, static_cast<char>(letter)});
+    overwritten.push_back({day, name, book.Kind(static_cast<unsigned char>(cell)) ? VUOTO : cell, static_cast<char>(letter)});
   cell = static_cast<char>(letter);
 }
 
@@ -95,13 +112,14 @@ void CheckAbsenceClick() {
   SetAbsenceDay(book, name, d, next);
   if (!SaveFolderBook(book)) return;
   if (SVI) {
+    if (!Same(MonthShown(), marked)) overwritten.clear();
     // Every row of that name shares the line, as the development applies it.
     for (int r = 0; r < NT; ++r)
-      if (name == L[r].nom) WriteCell(L[r].tur[day - 1], name, day, next);
+      if (name == L[r].nom) WriteCell(book, L[r].tur[day - 1], name, day, next);
+    marked = MonthShown();
     SAL = 0;
-  } else {
-    shown = book.DaysOf(MonthShown());
   }
+  RefreshAbsencesShown();
   for (int i = 0; i < NV; ++i)
     if (name == L[ini + i].nom) RedrawCell(i, c.colonna);
 }
@@ -111,16 +129,24 @@ char AbsenceShown(int row, int j) {
   return c != 0 && KindOfDay(Day(j + 1)) != DayKind::Holiday ? static_cast<char>(c) : VUOTO;
 }
 
+bool AbsenceLetter(char c) { return kind_letter[static_cast<unsigned char>(c)]; }
+
 void RefreshAbsencesShown() {
   Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
-  shown = book ? book->DaysOf(MonthShown()) : AbsenceDays{};
+  const AbsenceBook none;
+  const AbsenceBook& b = book ? *book : none;
+  shown = b.DaysOf(MonthShown());
+  const Shifts shifts = ShiftsShown();
+  std::fill(std::begin(kind_letter), std::end(kind_letter), false);
+  for (const AbsenceKind& k : b.kinds()) kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
 }
 
 Month MonthUnderAbsences(const AbsenceBook& book) {
   Month m = MonthShown();
+  if (!Same(m, marked)) return m;
   for (const Overwritten& o : overwritten) {
     const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
-    if (o.month != m.month || o.year != m.year || k == nullptr || k->request) continue;
+    if (k == nullptr || k->request) continue;
     for (int r = 0; r < m.workers; ++r)
       if (o.name == m.row[r].nom && m.row[r].tur[o.day - 1] == o.wrote) m.row[r].tur[o.day - 1] = o.was;
   }

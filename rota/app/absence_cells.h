@@ -30,7 +30,11 @@ void CheckAbsenceClick();
 // (from 0): the absence's letter, or the blank. Taken from the book read
 // when the month was drawn.
 char AbsenceShown(int row, int j);
-// Reads the folder's book again for AbsenceShown.
+// Whether a cell's letter is one of the book's kinds: drawn in
+// ABSENCE_COLOUR, apart from the shifts.
+bool AbsenceLetter(char c);
+inline constexpr int ABSENCE_COLOUR = 13;  // LIGHTMAGENTA
+// Reads the folder's book again for AbsenceShown and AbsenceLetter.
 void RefreshAbsencesShown();
 
 // What a right click wrote over a developed month's cells, for Copri: the

@@ -23,6 +23,7 @@ int MonthLength() { return lunmes(Day(0)); }
 void DrawCell(int i, int j, int col) {
   // An undeveloped month shows the absences the development will honour.
   const char s[2] = {SVI ? L[ini + i].tur[j] : AbsenceShown(ini + i, j), '\0'};
+  if (AbsenceLetter(s[0])) col = ABSENCE_COLOUR;
   const int x = DayX(j), y = RowY(i);
   DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
 }
@@ -69,7 +70,7 @@ void DisTab() {
   const int n = MonthLength();
   int col[MAXGIO];
   for (int j = 0; j < n; ++j) col[j] = ColorDay(Day(j));
-  if (!SVI) RefreshAbsencesShown();
+  RefreshAbsencesShown();
   for (int i = 0; i < NV; ++i)
     for (int j = 0; j < n; ++j) DrawCell(i, j, col[j]);
 }

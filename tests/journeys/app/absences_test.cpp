@@ -11,6 +11,8 @@ const int END = platform::headless::SCRIPT_END;
 // The kind lines a new file gets.
 const char KINDS[] = "F;Ferie\nM;Malattia\nP;Permesso\nR;Riposo richiesto;richiesta\n";
 
+constexpr int AWAY = ABSENCE_COLOUR;  // the colour of an absence's letter
+
 std::string RightClick(int i, int j) { return "rclick " + at::Cell(i, j) + "\n"; }
 
 // The lines of Assenze.txt that are no comment.
@@ -44,7 +46,7 @@ TEST_P(RightButton, CyclesTheDaysAbsenceThroughTheKindsAndSavesAtOnce) {
   for (int i = 0; i < c.clicks; ++i) script += RightClick(1, 1) + "wait 20\n";
   EXPECT_EQ(Play(script + "wait 20\n"), END);
   EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + c.line);
-  ExpectCell(Snapshot(), 1, 1, c.shown, WHITE);
+  ExpectCell(Snapshot(), 1, 1, c.shown, c.shown == ' ' ? WHITE : AWAY);
   ExpectCell(Snapshot(), 0, 1, ' ', WHITE);
   EXPECT_EQ(SVI, 0);
 }
@@ -72,13 +74,13 @@ TEST_F(Journey, ARightClickSplitsALongerAbsenceAndKeepsEveryOtherLine) {
             "Nome 1;03/05/2024;;M\r\n");
   // The undeveloped grid shows them, Saturdays too, never on a Sunday.
   const Frame f = Snapshot();
-  ExpectCell(f, 0, 1, 'F', WHITE);
-  ExpectCell(f, 0, 2, 'M', WHITE);
-  ExpectCell(f, 0, 3, 'F', YELLOW);
+  ExpectCell(f, 0, 1, 'F', AWAY);
+  ExpectCell(f, 0, 2, 'M', AWAY);
+  ExpectCell(f, 0, 3, 'F', AWAY);
   ExpectCell(f, 0, 4, ' ', RED);
-  ExpectCell(f, 0, 9, 'F', WHITE);
+  ExpectCell(f, 0, 9, 'F', AWAY);
   ExpectCell(f, 0, 10, ' ', YELLOW);
-  ExpectCell(f, 2, 5, 'P', WHITE);
+  ExpectCell(f, 2, 5, 'P', AWAY);
 }
 
 TEST_F(Journey, InADevelopedMonthTheCellShowsTheLetterAndGetsItsShiftBack) {
@@ -89,7 +91,7 @@ TEST_F(Journey, InADevelopedMonthTheCellShowsTheLetterAndGetsItsShiftBack) {
   EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\nsnap one.png\n" +
                  Repeat(RightClick(0, 1) + "wait 20", 4)),
             END);
-  ExpectCell(Snap("one.png"), 0, 1, 'F', WHITE);
+  ExpectCell(Snap("one.png"), 0, 1, 'F', AWAY);
   // Back to none, the cell holds its shift again.
   EXPECT_EQ(L[0].tur[1], shift);
   ExpectCell(Snapshot(), 0, 1, shift, WHITE);
@@ -157,8 +159,8 @@ TEST_F(Journey, F4AddsAnAbsenceForTheSelectedWorkerReachingIntoTheNextMonth) {
   EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome 2;30/05/2024;02/06/2024;M\n");
   ExpectRow(Snap("list.png"), 0, "Nome 2", "30/05-02/06/2024", "M Malattia", true);
   // Closed, the undeveloped grid shows the new days.
-  ExpectCell(Snapshot(), 1, 29, 'M', WHITE);
-  ExpectCell(Snapshot(), 1, 30, 'M', WHITE);
+  ExpectCell(Snapshot(), 1, 29, 'M', AWAY);
+  ExpectCell(Snapshot(), 1, 30, 'M', AWAY);
 }
 
 struct RefusedCase {
@@ -333,6 +335,21 @@ TEST(AbsenceCycle, PassesOverAKindWhoseLetterIsAShiftsAndEndsWithNone) {
   EXPECT_EQ(NextAbsenceLetter(book, shifts, 'F'), 'R');
   EXPECT_EQ(NextAbsenceLetter(book, shifts, 'R'), 0);
   EXPECT_EQ(NextAbsenceLetter(book, shifts, 'X'), 0);  // a letter of no kind goes
+}
+
+// A development after the right click plans around the absence itself:
+// what the click wrote over is history, and Copri finds nothing to cover.
+TEST_F(Journey, AfterANewDevelopmentCopriAndTheRightButtonForgetWhatTheClickWroteOver) {
+  const int weekday[4] = {2, 2, 2, 0};
+  Write("Orsel.Cfg", Config(10, weekday));
+  const std::string again = DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\n" + DEVELOP + "wait 20\n";
+  EXPECT_EQ(Play(again + "F4\nwait 20\ntext c\nwait 20\nsnap said.png\nEnter\nwait 20\nEsc\nwait 20\n"), END);
+  ExpectDialog(Snap("said.png"), "Copri assenze: 0 turni", "coperti, 0 scoperti");
+  EXPECT_EQ(L[0].tur[1], 'F');
+  // Back to none, the cell is blank: the development gave that day no shift.
+  std::filesystem::remove(Path("Assenze.txt"));
+  EXPECT_EQ(Play(again + Repeat(RightClick(0, 1) + "wait 20", 4)), END);
+  EXPECT_EQ(L[0].tur[1], ' ');
 }
 
 }  // namespace
