@@ -58,6 +58,15 @@ INSTANTIATE_TEST_SUITE_P(Journeys, RightButton,
                                            CycleCase{"FiveTimesBackToNone", 5, ' ', ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Journey, ARightClickInAScrolledListMarksTheWorkerOfThatRow) {
+  Write("Orsel.Cfg", Config(30));
+  EXPECT_EQ(Play("End\nwait 20\n" + RightClick(16, 1) + "wait 20\n"), END);
+  EXPECT_EQ(ini, 13);
+  EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome 30;02/05/2024;;F\n");
+  ExpectCell(Snapshot(), 16, 1, 'F', AWAY);
+  ExpectCell(Snapshot(), 15, 1, ' ', WHITE);
+}
+
 TEST_F(Journey, ARightClickOnASundayOrAHolidayDoesNothing) {
   Write("Orsel.Cfg", Config(5));
   // 5 May 2024 is a Sunday, 1 May a holiday.
