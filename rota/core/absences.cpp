@@ -24,9 +24,9 @@ const AbsenceKind kDefaultKinds[] = {
 constexpr char kRequestMark[] = "richiesta";
 
 std::string Trim(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
+  const std::size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
-  const std::size_t b = s.find_last_not_of(" \t");
+  const std::size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
 }
 

@@ -171,6 +171,25 @@ TEST_F(Development, ThePreviousMonthsAbsencesAreNoWork) {
   EXPECT_EQ(Day(Develop(february, 0, &january, &book), 1), "  AA");
 }
 
+// The book over a month's rows: a name two rows share applies to both, the
+// first line that covers a day wins, and the days reach six past the end.
+TEST_F(Development, TheBooksDaysOverTheRows) {
+  Month m = Team(3, {0, 0, 0, 0}, {0, 0, 0, 0}, 2, 2027);
+  std::snprintf(m.row[2].nom, sizeof m.row[2].nom, "W0");
+  const AbsenceDays d = Book("W0;27/02/2027;10/03/2027;F\nW0;26/02/2027;28/02/2027;M\nW9;01/02/2027;;F\n").DaysOf(m);
+  std::string row0, row1, row2;
+  for (int day = 25; day <= ABSENCE_DAYS; ++day) {
+    row0 += d.On(0, day) ? static_cast<char>(d.On(0, day)) : '.';
+    row1 += d.On(1, day) ? static_cast<char>(d.On(1, day)) : '.';
+    row2 += d.On(2, day) ? static_cast<char>(d.On(2, day)) : '.';
+  }
+  EXPECT_EQ(row0, ".MFFFFFFFFFFF");
+  EXPECT_EQ(row1, ".............");
+  EXPECT_EQ(row2, row0);
+  EXPECT_TRUE(d.any);
+  EXPECT_FALSE(Book("W9;01/02/2027;;F\nW0;01/03/2026;;F\n").DaysOf(m).any);
+}
+
 // A book that cannot stand is not applied.
 TEST_F(Development, ABrokenBookIsNotApplied) {
   const AbsenceBook book = Book("W0;01/02/2027;;F\nnot a line\n");
