@@ -67,6 +67,19 @@ TEST_F(Journey, ARightClickInAScrolledListMarksTheWorkerOfThatRow) {
   ExpectCell(Snapshot(), 15, 1, ' ', WHITE);
 }
 
+// A folder in the file's place: said, and never written over.
+TEST_F(Journey, AnAbsencesFileThatCannotBeReadIsSaidByTheRightButtonAndF4) {
+  Write("Orsel.Cfg", Config(5));
+  std::filesystem::create_directory(Path("Assenze.txt"));
+  EXPECT_EQ(Play("wait 20\nEsc\nwait 20\n" + RightClick(0, 1) + "wait 20\nsnap click.png\nEnter\nwait 20\nF4\nwait 20\n"
+                 "snap f4.png\nEnter\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("click.png"), "Impossibile leggere:", "Assenze.txt");
+  ExpectDialog(Snap("f4.png"), "Impossibile leggere:", "Assenze.txt");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("Assenze.txt")));
+  EXPECT_TRUE(ColourIn(Snapshot(), LIGHTGRAY, {200, 100, 500, 300}).empty());
+}
+
 TEST_F(Journey, ARightClickOnASundayOrAHolidayDoesNothing) {
   Write("Orsel.Cfg", Config(5));
   // 5 May 2024 is a Sunday, 1 May a holiday.
