@@ -17,6 +17,10 @@ void GiveKinds(AbsenceBook* book);
 // user has been told).
 bool SaveFolderBook(const AbsenceBook& book);
 
+// Whether a worker's name can stand in a line of the file (no ';', no '#'
+// in front); when not, says so.
+bool NameFitsBook(const char* name);
+
 // The worker's lines follow a rename, saved at once; nothing happens
 // without a file or a line of that name.
 void RenameInFolderBook(const char* from, const char* to);

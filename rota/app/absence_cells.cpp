@@ -103,7 +103,7 @@ void CheckAbsenceClick() {
   if (c.riga < 0) return;
   const int row = ini + c.riga, day = c.colonna + 1;
   const date d = Day(day);
-  if (KindOfDay(d) == DayKind::Holiday) return;
+  if (KindOfDay(d) == DayKind::Holiday || !NameFitsBook(L[row].nom)) return;
   AbsenceBook book;
   if (!OpenFolderBook(&book)) return;
   const std::string name = L[row].nom;

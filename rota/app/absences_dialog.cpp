@@ -179,7 +179,7 @@ class AbsencesWindow {
   void Add() {
     if (NT == 0 || pe < 0) return;
     const char* name = L[ini + pe].nom;
-    if (!Reload()) return;
+    if (!NameFitsBook(name) || !Reload()) return;
     GiveKinds(&book_);
     Absence a;
     if (!AskAbsence(name, MonthShown().First(), book_, &a)) return;

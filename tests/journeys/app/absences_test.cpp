@@ -80,6 +80,20 @@ TEST_F(Journey, AnAbsencesFileThatCannotBeReadIsSaidByTheRightButtonAndF4) {
   EXPECT_TRUE(ColourIn(Snapshot(), LIGHTGRAY, {200, 100, 500, 300}).empty());
 }
 
+// A line with the field separator in its name could not be read back.
+TEST_F(Journey, ANameTheFileCannotHoldIsSaidAndNothingIsWritten) {
+  Write("Orsel.Cfg", Config(5));
+  Write("Assenze.txt", "Nome 1;02/05/2024;;F\r\n");
+  EXPECT_EQ(Play("Down\nwait 20\nEnter\n" + Repeat("Backspace", 12) + Type("Ada;Bea") + "Enter\nwait 20\n" + RightClick(1, 2) +
+                 "wait 20\nsnap said.png\nEnter\nwait 20\nUp\nwait 20\nEnter\n" + Repeat("Backspace", 12) + Type("#Ada") +
+                 "Enter\nwait 20\nsnap renamed.png\nEnter\nwait 20\n"),
+            END);
+  ExpectDialog(Snap("said.png"), "Il nome non pu\x95 stare", "in Assenze.txt (; #)");
+  ExpectDialog(Snap("renamed.png"), "Il nome non pu\x95 stare", "in Assenze.txt (; #)");
+  EXPECT_STREQ(L[0].nom, "#Ada");
+  EXPECT_EQ(Read("Assenze.txt"), "Nome 1;02/05/2024;;F\r\n");
+}
+
 TEST_F(Journey, ARightClickOnASundayOrAHolidayDoesNothing) {
   Write("Orsel.Cfg", Config(5));
   // 5 May 2024 is a Sunday, 1 May a holiday.
