@@ -80,6 +80,8 @@ std::string TemporaryOfAKilledSave() {
     to_parent = p[1];
     dos::harderr(WaitForTheKill);
     dos::testing::fail(dos::testing::Op::rename, EIO, 0);
+    MesCor = 5;
+    AnnCor = 2024;
     ScriviFile("Mag2024.ORS");
     ::_exit(3);
   }
