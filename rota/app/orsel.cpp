@@ -117,6 +117,10 @@ int OrselMain(int argc, char** argv) {
   Colora();
   M.AC();
   const FolderHold folder;
+  if (folder.finished_saves()) {
+    LoadOptions();
+    CaricaMese();
+  }
   MonthNotices();
 
   EventLoop();
