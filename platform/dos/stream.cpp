@@ -192,6 +192,7 @@ bool sync(File& f) {
 enum class InPlace {
   done,
   not_that_file,  // the name no longer has the old file: nothing was written
+  untouched,      // failed before its first byte went: the old file is whole
   failed,         // cut off: the old file may be half rewritten
 };
 
@@ -203,7 +204,12 @@ InPlace copy_in_place(const File& f) {
   struct stat st;
   InPlace r = InPlace::not_that_file;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
-    r = detail::rewrite_in_place(fd, f.copy) ? InPlace::done : InPlace::failed;
+  {
+    bool touched = false;
+    r = detail::rewrite_in_place(fd, f.copy, &touched) ? InPlace::done
+        : touched                                      ? InPlace::failed
+                                                       : InPlace::untouched;
+  }
   ::close(fd);
   return r;
 }
@@ -248,6 +254,7 @@ bool publish(File& f) {
     switch (copy_in_place(f)) {
       case InPlace::done: ::unlink(whole.c_str()); return true;
       case InPlace::failed: f.temp.clear(); return false;
+      case InPlace::untouched: return false;  // the close removes the whole copy
       case InPlace::not_that_file: break;  // a new file under the name: the rename puts ours there
     }
   }
@@ -414,14 +421,16 @@ bool read_text(const char* name, std::size_t limit, std::string* text, bool* end
 
 namespace detail {
 
-bool rewrite_in_place(int fd, const std::string& data) {
+bool rewrite_in_place(int fd, const std::string& data, bool* touched) {
   for (std::size_t done = 0; done < data.size();) {
     ssize_t n = with_retry(Access::write, [&] {
       return sys_pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
     });
     if (n <= 0) return false;
+    if (touched) *touched = true;
     done += static_cast<std::size_t>(n);
   }
+  if (touched) *touched = true;
   if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0 || ::fsync(fd) != 0) return false;
   // Read back before the whole copy goes.
   std::string back(data.size() + 1, '\0');
