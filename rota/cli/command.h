@@ -13,6 +13,7 @@ enum : int {
   EXIT_FAILED = 1,  // nothing could be done: the reason is on standard error
   EXIT_USAGE = 2,   // the command line was wrong
   EXIT_FOUND = 3,   // check: some day is short or over
+  EXIT_RULES = 4,   // check: no day short or over, another rule broken
 };
 
 using Action = std::function<int()>;

@@ -40,3 +40,16 @@ std::optional<Month> MonthBefore(const Month& m) {
   if (!name[0] || !dos::exists(name) || !LeggiMese(name, d, false)) return std::nullopt;
   return FromFile(d, before.da_mon, before.da_year, m.shifts);
 }
+
+AbsenceBook FolderBook(std::string* why) {
+  Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
+  if (book) return *book;
+  if (why) *why = book.why();
+  return AbsenceBook();
+}
+
+RotaCheck CheckInFolder(const Month& m, std::string* why_book) {
+  const std::optional<Month> before = MonthBefore(m);
+  const AbsenceBook book = FolderBook(why_book);
+  return CheckMonth(m, before ? &*before : nullptr, &book);
+}

@@ -27,9 +27,11 @@ class Json {
     out_ += std::to_string(v);
     return *this;
   }
-  // ", " before every item of a list but the first.
-  Json& Item(bool& first) {
-    if (!first) out_ += ", ";
+  // The separator before every item of a list but the first; an item on
+  // a line of its own is indented.
+  Json& Item(bool& first, bool own_line = false) {
+    if (!first) out_ += own_line ? "," : ", ";
+    if (own_line) out_ += "\n  ";
     first = false;
     return *this;
   }
@@ -78,7 +80,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
   first = true;
   for (int d = 1; k.developed && d <= k.days; ++d) {
     const DayCheck* dc = CheckOfDay(k, d);
-    j.Item(first) << "\n  {\"day\": " << d << ", \"kind\": \"" << KindName(KindOfDay(m.Day(d))) << "\", \"shifts\": {";
+    j.Item(first, true) << "{\"day\": " << d << ", \"kind\": \"" << KindName(KindOfDay(m.Day(d))) << "\", \"shifts\": {";
     bool f = true;
     for (int s = 0; s < NSHIFT; ++s)
       j.Item(f) << "\"" << NAME[s] << "\": {\"staffed\": " << k.staffed_on[d - 1][s]
@@ -89,7 +91,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
   first = true;
   for (int r = 0; r < k.workers; ++r) {
     const WorkerCheck& w = k.worker[r];
-    j.Item(first) << "\n  {\"row\": " << r + 1 << ", \"name\": " << JsonString(m.row[r].nom) << ",\n   \"counts\": {";
+    j.Item(first, true) << "{\"row\": " << r + 1 << ", \"name\": " << JsonString(m.row[r].nom) << ",\n   \"counts\": {";
     bool f = true;
     for (int s = 0; s <= NSHIFT; ++s) j.Item(f) << "\"" << NAME[s] << "\": " << (s < NSHIFT ? w.shifts[s] : w.free_days);
     j << "},\n   \"saturdays\": " << w.saturdays << ", \"holidays_worked\": " << w.holidays_worked
@@ -103,7 +105,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
   j << "],\n \"findings\": [";
   first = true;
   for (const Finding& f : k.findings) {
-    j.Item(first) << "\n  {\"rule\": \"" << RuleName(f.rule) << "\"";
+    j.Item(first, true) << "{\"rule\": \"" << RuleName(f.rule) << "\"";
     if (f.row >= 0) j << ", \"row\": " << f.row + 1;
     j << ", \"day\": " << f.day;
     if (f.shift >= 0) j << ", \"shift\": \"" << NAME[f.shift] << "\"";
