@@ -5,3 +5,7 @@
 #pragma once
 
 void ShowCheck();
+
+// F5: the year of the month shown ("Anno 2026") from the folder's month
+// files of that year, in the same window.
+void ShowYear();

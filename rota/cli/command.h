@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Exit codes shared by the subcommands.
 enum : int {
@@ -23,3 +25,8 @@ void RegisterDevelop(CLI::App& app, Action& action);
 void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
 void RegisterExport(CLI::App& app, Action& action);
+void RegisterYear(CLI::App& app, Action& action);
+
+// Runs the export helper (which alone links the formats' libraries) with
+// args in place of this process; 1, with the reason said, when it cannot.
+int RunExportHelper(std::vector<std::string> args);

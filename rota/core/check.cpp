@@ -22,14 +22,6 @@ bool Before(const date& a, const date& b) {
   return std::tie(a.da_year, a.da_mon, a.da_day) < std::tie(b.da_year, b.da_mon, b.da_day);
 }
 
-// The name of a row as the book writes names: without blanks at the ends.
-std::string NameOf(const lav& w) {
-  std::string s(w.nom, strnlen(w.nom, MAXNOM));
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
-
 // The letter of the book's line covering each day of the month for each
 // row (the first line that covers a day wins), 0 where none does.
 void Covered(const Month& m, const AbsenceBook& book, int workers, unsigned char (*cover)[MAXGIO]) {
@@ -49,6 +41,13 @@ void Covered(const Month& m, const AbsenceBook& book, int workers, unsigned char
 }
 
 }  // namespace
+
+std::string NameOf(const lav& w) {
+  std::string s(w.nom, strnlen(w.nom, MAXNOM));
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
 
 const char* RuleName(Rule rule) {
   switch (rule) {
@@ -82,29 +81,8 @@ const DayCheck* CheckOfDay(const RotaCheck& k, int day) {
   return nullptr;
 }
 
-int CountOf(const WorkerCheck& w, int count) {
-  switch (count) {
-    case COUNT_FREE: return w.free_days;
-    case COUNT_SATURDAYS: return w.saturdays;
-    case COUNT_HOLIDAYS: return w.holidays_worked;
-    case COUNT_WORKED: return w.working_days;
-    case COUNT_MINUTES: return w.minutes;
-    default: return w.shifts[count];
-  }
-}
-
 Extremes ExtremesOf(const RotaCheck& k, int count) {
-  Extremes e;
-  for (int r = 0; r < k.workers; ++r) {
-    const WorkerCheck& w = k.worker[r];
-    if (count == COUNT_MINUTES && !w.has_hours) continue;
-    const int v = CountOf(w, count);
-    if (e.most_row < 0 || v > e.most) e.most = v, e.most_row = r, e.most_ties = 0;
-    if (e.fewest_row < 0 || v < e.fewest) e.fewest = v, e.fewest_row = r, e.fewest_ties = 0;
-    e.most_ties += v == e.most;
-    e.fewest_ties += v == e.fewest;
-  }
-  return e;
+  return ExtremesOver(k.workers, count, [&k](int r) -> const WorkerCheck& { return k.worker[r]; });
 }
 
 RotaCheck CheckMonth(const Month& m, const Month* previous, const AbsenceBook* book) {

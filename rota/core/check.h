@@ -5,6 +5,7 @@
 // given as a value with the month before it and the absences' book.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "rota/core/absences.h"
@@ -22,6 +23,10 @@ enum class Rule {
 };
 
 const char* RuleName(Rule rule);  // "short_rest"
+
+// A worker's name as the absences' book and the year match names: without
+// blanks at the ends.
+std::string NameOf(const lav& w);
 
 struct Finding {
   Rule rule = Rule::Short;
@@ -106,7 +111,35 @@ const DayCheck* CheckOfDay(const RotaCheck& k, int day);
 
 // The counts whose most and fewest the check gives, in this order: the four
 // shifts, the free day, Saturdays, Sundays and holidays, days worked, and
-// minutes (only over workers with hours).
+// minutes (only over workers with hours). Counts is a WorkerCheck or any
+// record with the same fields.
 enum Count { COUNT_FREE = NSHIFT, COUNT_SATURDAYS, COUNT_HOLIDAYS, COUNT_WORKED, COUNT_MINUTES, NCOUNT };
-int CountOf(const WorkerCheck& w, int count);
+template <class Counts>
+int CountOf(const Counts& w, int count) {
+  switch (count) {
+    case COUNT_FREE: return w.free_days;
+    case COUNT_SATURDAYS: return w.saturdays;
+    case COUNT_HOLIDAYS: return w.holidays_worked;
+    case COUNT_WORKED: return w.working_days;
+    case COUNT_MINUTES: return w.minutes;
+    default: return w.shifts[count];
+  }
+}
+
+// The most and the fewest of count over counts(0) .. counts(n-1), each a
+// Counts record; for minutes only over those with hours.
+template <class Get>
+Extremes ExtremesOver(int n, int count, Get counts) {
+  Extremes e;
+  for (int r = 0; r < n; ++r) {
+    const auto& w = counts(r);
+    if (count == COUNT_MINUTES && !w.has_hours) continue;
+    const int v = CountOf(w, count);
+    if (e.most_row < 0 || v > e.most) e.most = v, e.most_row = r, e.most_ties = 0;
+    if (e.fewest_row < 0 || v < e.fewest) e.fewest = v, e.fewest_row = r, e.fewest_ties = 0;
+    e.most_ties += v == e.most;
+    e.fewest_ties += v == e.fewest;
+  }
+  return e;
+}
 Extremes ExtremesOf(const RotaCheck& k, int count);

@@ -7,16 +7,6 @@
 
 namespace {
 
-std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* fmt, ...) {
-  char buf[128];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  return buf;
-}
-
 class Text {
  public:
   void Line(std::string s = "") {
@@ -29,9 +19,9 @@ class Text {
       Line(head + ": nessuno");
       return;
     }
-    std::string s = head + Format(" (%d):", n);
+    std::string s = head + Formatted(" (%d):", n);
     for (int i = 0; i < n; ++i) {
-      std::string item = Format(" %d%s", v[i], i + 1 < n ? "," : "");
+      std::string item = Formatted(" %d%s", v[i], i + 1 < n ? "," : "");
       if (s.size() + item.size() > static_cast<std::size_t>(CHECK_WIDTH)) {
         Line(s);
         s = "  ";
@@ -49,7 +39,7 @@ class Text {
 
 // "Lu  3": the weekday and the day.
 std::string DayText(const Month& m, int day) {
-  return Format("%s%3d", WEEKDAY_SHORT[(gioset(m.First()) + day - 1) % 7], day);
+  return Formatted("%s%3d", WEEKDAY_SHORT[(gioset(m.First()) + day - 1) % 7], day);
 }
 
 // A cell's byte as a character the viewer shows.
@@ -66,12 +56,12 @@ int Digits(int v) {
 void Headline(Text& t, const Month& m, const RotaCheck& k) {
   const int weekday = m.staffing.WeekdayTotal(), saturday = m.staffing.SaturdayTotal();
   if (weekday > k.workers) {
-    t.Line(Format("Servono %d persone al giorno feriale:", weekday));
-    t.Line(Format("  la squadra ne ha %d", k.workers));
+    t.Line(Formatted("Servono %d persone al giorno feriale:", weekday));
+    t.Line(Formatted("  la squadra ne ha %d", k.workers));
   }
   if (saturday > k.workers) {
-    t.Line(Format("Servono %d persone il sabato:", saturday));
-    t.Line(Format("  la squadra ne ha %d", k.workers));
+    t.Line(Formatted("Servono %d persone il sabato:", saturday));
+    t.Line(Formatted("  la squadra ne ha %d", k.workers));
   }
 }
 
@@ -102,13 +92,13 @@ KindColumns ColumnsOfKinds(const RotaCheck& k, int room) {
 void WorkersHoursAndAbsences(Text& t, const Month& m, const RotaCheck& k) {
   const KindColumns c = ColumnsOfKinds(k, (CHECK_WIDTH - 26) / 3);
   t.Line(c.letter.empty() ? "Ore e festivi lavorati" : "Ore, festivi lavorati e assenze");
-  std::string head = Format("%-16s    Ore Fe", "Nome");
-  for (unsigned char l : c.letter) head += l ? Format("  %c", l) : std::string(" Al");
+  std::string head = Formatted("%-16s    Ore Fe", "Nome");
+  for (unsigned char l : c.letter) head += l ? Formatted("  %c", l) : std::string(" Al");
   if (c.requests) head += " No";
   t.Line(head);
   for (int r = 0; r < k.workers; ++r) {
     const WorkerCheck& w = k.worker[r];
-    std::string row = Format("%-16.16s %6s%3d", m.row[r].nom, w.has_hours ? HoursText(w.minutes).c_str() : "-",
+    std::string row = Formatted("%-16.16s %6s%3d", m.row[r].nom, w.has_hours ? HoursText(w.minutes).c_str() : "-",
                              w.holidays_worked);
     for (unsigned char l : c.letter) {
       int n = 0;
@@ -116,9 +106,9 @@ void WorkersHoursAndAbsences(Text& t, const Month& m, const RotaCheck& k) {
         n = w.absences[l];
       else
         for (int o = 0; o < 256; ++o) n += k.kinds[o] && std::find(c.letter.begin(), c.letter.end(), o) == c.letter.end() ? w.absences[o] : 0;
-      row += Format("%3d", n);
+      row += Formatted("%3d", n);
     }
-    if (c.requests) row += Format("%3d", w.requests_refused);
+    if (c.requests) row += Formatted("%3d", w.requests_refused);
     t.Line(row);
   }
   t.Line("Fe domeniche e festivi lavorati");
@@ -129,8 +119,8 @@ void WorkersHoursAndAbsences(Text& t, const Month& m, const RotaCheck& k) {
 void MostAndFewest(Text& t, const Month& m, const RotaCheck& k, const bool* shown) {
   t.Line("Chi ne ha di pi\x97 e chi di meno");
   auto who = [&](int row, int ties) {
-    std::string s = Format("%.16s", m.row[row].nom);
-    if (ties > 1) s += Format(" +%d", ties - 1);
+    std::string s = Formatted("%.16s", m.row[row].nom);
+    if (ties > 1) s += Formatted(" +%d", ties - 1);
     return s;
   };
   for (int c = 0; c < NCOUNT; ++c) {
@@ -143,8 +133,8 @@ void MostAndFewest(Text& t, const Month& m, const RotaCheck& k, const bool* show
                         : c == COUNT_WORKED           ? "Lv"
                                                       : "Ore";
     auto value = [&](int v) { return c == COUNT_MINUTES ? HoursText(v) : std::to_string(v); };
-    t.Line(Format("%-4s pi\x97  %5s %s", label.c_str(), value(e.most).c_str(), who(e.most_row, e.most_ties).c_str()));
-    t.Line(Format("     meno %5s %s", value(e.fewest).c_str(), who(e.fewest_row, e.fewest_ties).c_str()));
+    t.Line(Formatted("%-4s pi\x97  %5s %s", label.c_str(), value(e.most).c_str(), who(e.most_row, e.most_ties).c_str()));
+    t.Line(Formatted("     meno %5s %s", value(e.fewest).c_str(), who(e.fewest_row, e.fewest_ties).c_str()));
   }
 }
 
@@ -164,7 +154,7 @@ void PerDay(Text& t, const Month& m, const RotaCheck& k, const bool* shown) {
     const DayCheck& d = k.day[i];
     std::string row = DayText(m, d.day) + " ";
     for (int s = 0; s < NSHIFT; ++s)
-      if (shown[s]) row += Format(" %*d/%-2d", width, d.staffed[s], d.needed[s]);
+      if (shown[s]) row += Formatted(" %*d/%-2d", width, d.staffed[s], d.needed[s]);
     while (!row.empty() && row.back() == ' ') row.pop_back();
     const bool away = d.short_staffed && d.away > 0;
     marked = marked || away;
@@ -182,7 +172,7 @@ void HoursPerDay(Text& t, const Month& m, const RotaCheck& k) {
   t.Line("Ore per giorno");
   std::string row;
   for (int d = 1; d <= k.days; ++d) {
-    row += Format("%s%s %6s", row.empty() ? "" : "  ", DayText(m, d).c_str(), HoursText(k.day_minutes[d - 1]).c_str());
+    row += Formatted("%s%s %6s", row.empty() ? "" : "  ", DayText(m, d).c_str(), HoursText(k.day_minutes[d - 1]).c_str());
     if (d % 3 == 0 || d == k.days) {
       t.Line(row);
       row.clear();
@@ -192,9 +182,18 @@ void HoursPerDay(Text& t, const Month& m, const RotaCheck& k) {
 
 }  // namespace
 
+std::string Formatted(const char* fmt, ...) {
+  char buf[160];
+  va_list ap;
+  va_start(ap, fmt);
+  std::vsnprintf(buf, sizeof buf, fmt, ap);
+  va_end(ap);
+  return buf;
+}
+
 std::string HoursText(int minutes) {
   const int tenths = (minutes * 10 + 30) / 60;
-  return Format("%d.%d", tenths / 10, tenths % 10);
+  return Formatted("%d.%d", tenths / 10, tenths % 10);
 }
 
 std::string FindingText(const Month& m, const Finding& f) {
@@ -202,31 +201,31 @@ std::string FindingText(const Month& m, const Finding& f) {
   const char letter = f.shift >= 0 ? static_cast<char>(m.shifts.letter[f.shift]) : ' ';
   switch (f.rule) {
     case Rule::Short:
-      return day + Format("%c scoperto: %d su %d", letter, f.value, f.needed) +
-             (f.away > 0 ? Format(", %d %s", f.away, f.away == 1 ? "assente" : "assenti") : "");
-    case Rule::Over: return day + Format("%c in eccesso: %d su %d", letter, f.value, f.needed);
+      return day + Formatted("%c scoperto: %d su %d", letter, f.value, f.needed) +
+             (f.away > 0 ? Formatted(", %d %s", f.away, f.away == 1 ? "assente" : "assenti") : "");
+    case Rule::Over: return day + Formatted("%c in eccesso: %d su %d", letter, f.value, f.needed);
     default: break;
   }
   std::string what;
   switch (f.rule) {
-    case Rule::HolidayWorked: what = Format("turno %c di festa", Shown(m.row[f.row].tur[f.day - 1])); break;
-    case Rule::SaturdayWithoutFreeDay: what = Format("sabato senza %c", Shown(m.shifts.letter[FREE])); break;
+    case Rule::HolidayWorked: what = Formatted("turno %c di festa", Shown(m.row[f.row].tur[f.day - 1])); break;
+    case Rule::SaturdayWithoutFreeDay: what = Formatted("sabato senza %c", Shown(m.shifts.letter[FREE])); break;
     case Rule::ShortRest:
       what = f.value < 0 ? "turni sovrapposti"
-             : f.value % 60 ? Format("riposo di %dh%02d", f.value / 60, f.value % 60)
-                            : Format("riposo di %dh", f.value / 60);
+             : f.value % 60 ? Formatted("riposo di %dh%02d", f.value / 60, f.value % 60)
+                            : Formatted("riposo di %dh", f.value / 60);
       break;
-    case Rule::LongRun: what = Format("%d giorni di fila", f.value); break;
-    case Rule::UnknownLetter: what = Format("lettera ignota %c", Shown(f.letter)); break;
+    case Rule::LongRun: what = Formatted("%d giorni di fila", f.value); break;
+    case Rule::UnknownLetter: what = Formatted("lettera ignota %c", Shown(f.letter)); break;
     default: break;
   }
   const int room = CHECK_WIDTH - static_cast<int>(day.size() + 2 + what.size());
-  return day + Format("%.*s: ", std::max(0, std::min(room, MAXNOM)), m.row[f.row].nom) + what;
+  return day + Formatted("%.*s: ", std::max(0, std::min(room, MAXNOM)), m.row[f.row].nom) + what;
 }
 
 std::vector<std::string> CheckLines(const Month& m, const RotaCheck& k) {
   Text t;
-  t.Line(Format("Verifica: %s %d", k.month >= 1 && k.month <= 12 ? stm[k.month - 1] : "?", k.year));
+  t.Line(Formatted("Verifica: %s %d", k.month >= 1 && k.month <= 12 ? stm[k.month - 1] : "?", k.year));
   if (!k.developed) {
     t.Line();
     t.Line("Il mese non \x8A sviluppato:");
@@ -236,7 +235,7 @@ std::vector<std::string> CheckLines(const Month& m, const RotaCheck& k) {
   const unsigned char* letter = m.shifts.letter;
   bool shown[NSHIFT];
   for (int s = 0; s < NSHIFT; ++s) shown[s] = ShiftShown(k, s);
-  t.Line(Format("%d %s, %d giorni", k.workers, k.workers == 1 ? "lavoratore" : "lavoratori", k.days));
+  t.Line(Formatted("%d %s, %d giorni", k.workers, k.workers == 1 ? "lavoratore" : "lavoratori", k.days));
   Headline(t, m, k);
   t.Line();
   t.List("Giorni scoperti", k.short_days, k.nshort);
@@ -245,37 +244,37 @@ std::vector<std::string> CheckLines(const Month& m, const RotaCheck& k) {
     t.Line("Turni mancanti nel mese:");
     std::string missing = " ";
     for (int s = 0; s < NSHIFT; ++s)
-      if (shown[s]) missing += Format(" %c %d ", letter[s], k.missing[s]);
+      if (shown[s]) missing += Formatted(" %c %d ", letter[s], k.missing[s]);
     t.Line(missing);
   }
   t.Line();
   if (k.findings.empty()) {
     t.Line("Regole: nessuna violazione");
   } else {
-    t.Line(Format("Regole (%zu):", k.findings.size()));
+    t.Line(Formatted("Regole (%zu):", k.findings.size()));
     for (const Finding& f : k.findings) t.Line(FindingText(m, f));
   }
   t.Line();
   t.Line("Divario tra i lavoratori (max - min):");
   std::string spread = " ";
   for (int s = 0; s < NSHIFT; ++s)
-    if (shown[s]) spread += Format(" %c %d ", letter[s], k.spread[s]);
-  t.Line(spread + Format(" sabati %d", k.saturday_spread));
+    if (shown[s]) spread += Formatted(" %c %d ", letter[s], k.spread[s]);
+  t.Line(spread + Formatted(" sabati %d", k.saturday_spread));
 
   t.Line();
   t.Line("Per lavoratore");
-  std::string head = Format("%-16s ", "Nome");
+  std::string head = Formatted("%-16s ", "Nome");
   for (int s = 0; s < NSHIFT; ++s)
-    if (shown[s]) head += Format("  %c", letter[s]);
-  t.Line(head + Format("  %c Sa Lv Fi", letter[FREE]));
+    if (shown[s]) head += Formatted("  %c", letter[s]);
+  t.Line(head + Formatted("  %c Sa Lv Fi", letter[FREE]));
   for (int r = 0; r < k.workers; ++r) {
     const WorkerCheck& w = k.worker[r];
-    std::string row = Format("%-16.16s ", m.row[r].nom);
+    std::string row = Formatted("%-16.16s ", m.row[r].nom);
     for (int s = 0; s < NSHIFT; ++s)
-      if (shown[s]) row += Format("%3d", w.shifts[s]);
-    t.Line(row + Format("%3d%3d%3d%3d", w.free_days, w.saturdays, w.working_days, w.longest_run));
+      if (shown[s]) row += Formatted("%3d", w.shifts[s]);
+    t.Line(row + Formatted("%3d%3d%3d%3d", w.free_days, w.saturdays, w.working_days, w.longest_run));
   }
-  t.Line(Format("%c liberi, Sa sabati lavorati,", letter[FREE]));
+  t.Line(Formatted("%c liberi, Sa sabati lavorati,", letter[FREE]));
   t.Line("Lv giorni lavorati, Fi i pi\x97 di fila");
 
   t.Line();

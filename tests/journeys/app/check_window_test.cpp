@@ -72,5 +72,18 @@ TEST_F(Journey, F2OnAnUndevelopedMonthSaysSo) {
   EXPECT_EQ(SVI, 0);
 }
 
+// F5: the year of the month shown from the folder's files, a damaged one
+// named; Esc gives the screen back.
+TEST_F(Journey, F5ShowsTheYearAndEscGivesTheScreenBack) {
+  Write("Set2024.ORS", "9 2024\r\n3 1 0 0 0 0 0 0 0\r\nAnna\r\n");
+  const std::string script = DEVELOP + SAVE + "Enter\nwait 20\nsnap before.png\nF5\nsnap year.png\nEsc\nsnap after.png\nwait 20\n";
+  EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
+  const Frame year = Snap("year.png");
+  const char* const rows[] = {"Anno 2024", "Mesi con un file (1): Mag", "Mesi senza file: Gen Feb Mar Apr Giu Lug",
+                              "  Ago Set Ott Nov Dic", "File danneggiato, escluso: Set2024.ORS", "30 lavoratori"};
+  for (int k = 0; k < 6; ++k) ExpectPageRow(year, k, rows[k]);
+  EXPECT_EQ(Snap("after.png"), Snap("before.png"));
+}
+
 }  // namespace
 }  // namespace apptest

@@ -6,27 +6,19 @@ Usage: check_json_test.py ORSEL_CLI
 """
 import json
 import os
-import subprocess
 import sys
-import tempfile
+
+from cli_files import CLEAN_AUGUST, month_file, scratch
+from cli_files import run as run_in
 
 CLI = sys.argv[1]
-REST = "\u2591"  # the rest mark, code page 437 byte 0xB0
 MONTHS = ["Gennaio", "Febbraio", "Marzo", "Aprile", "Maggio", "Giugno", "Luglio", "Agosto",
           "Settembre", "Ottobre", "Novembre", "Dicembre"]
 NAMES = ["A", "B", "C", "D"]
 
 
-def month_file(month, year, figures, rows):
-    """A month file as code page 437 bytes: rows are (name, cells)."""
-    lines = [f"{month} {year}", f"{len(rows)} " + " ".join(map(str, figures))]
-    lines += [f"{name:<16.16} {cells:<31.31}" for name, cells in rows]
-    return ("\r\n".join(lines) + "\r\n").encode("cp437")
-
-
 def run(folder, *args):
-    p = subprocess.run([CLI, "-C", folder, *args], capture_output=True)
-    return p.returncode, p.stdout.decode("utf-8"), p.stderr.decode("utf-8")
+    return run_in(CLI, folder, *args)
 
 
 def section(lines, head):
@@ -87,14 +79,10 @@ def check_against_text(data, text, code):
 
 
 def main():
-    with tempfile.TemporaryDirectory() as folder:
-        def put(name, data):
-            with open(os.path.join(folder, name), "wb") as f:
-                f.write(data)
-
+    with scratch() as (folder, put):
         # August 2026 after July: a night into a morning, a Sunday worked,
         # seven days in a row, an unknown letter, an absence, a request.
-        clean = " _AAAAA _AAAAA__AAAAA _AAAAA _A".replace("_", REST)
+        clean = CLEAN_AUGUST
         put("Lug2026.ORS", month_file(7, 2026, [1, 0, 0, 0, 0, 0, 0, 0],
                                       [("Nicol\xe0", " " * 30 + "C"), ('Jo "Bo"', ""), ("Anna", "")]))
         put("Orsel.Cfg", ("3 1 0 0 0 0 0 0 0\r\nA\r\nB\r\nC\r\nD\r\nL\r\nMattina 6-14\r\nPomeriggio 14-22\r\n"
