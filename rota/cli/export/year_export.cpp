@@ -3,7 +3,10 @@
 // CSV, under Anno2026.XLSX (.CSV) or OUT.
 #include "rota/cli/export/year_export.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/dos.h"
@@ -14,6 +17,23 @@
 #include "rota/export/output.h"
 #include "rota/export/year_formats.h"
 
+namespace {
+
+// A file the program reads, which no export may replace, whatever name or
+// link leads there: a month file, the configuration, a help text, the
+// absences file.
+bool OneOfOurs(const std::string& out) {
+  std::error_code ec;
+  std::filesystem::path p = std::filesystem::weakly_canonical(dos::name_on_disk(out.c_str()), ec);
+  if (ec) p = out;
+  std::string name = p.filename().string();
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const bool month = name.size() > 4 && name.compare(name.size() - 4, 4, ".ORS") == 0;
+  return month || name == "ORSEL.CFG" || name == "ORSEL.HLP" || name == "ORSEL.INF" || name == "ASSENZE.TXT";
+}
+
+}  // namespace
+
 int ExportYear(int argc, char** argv) {
   // argv: helper --year YEAR FORMAT [--force] [OUT]
   if (argc < 4 || argc > 6) return EXIT_USAGE;
@@ -23,6 +43,10 @@ int ExportYear(int argc, char** argv) {
   int at = 4;
   const bool force = at < argc && std::string(argv[at]) == "--force" && ++at;
   const std::string out = at < argc ? argv[at] : rota_export::YearExportName(year, format == "xlsx");
+  if (OneOfOurs(out)) {
+    std::fprintf(stderr, "orsel-cli: %s is a file Orsel reads; nothing was written\n", out.c_str());
+    return EXIT_FAILED;
+  }
   if (dos::exists(out.c_str()) && !force) {
     std::fprintf(stderr, "orsel-cli: %s exists; --force replaces it\n", out.c_str());
     return EXIT_FAILED;

@@ -140,6 +140,14 @@ def main():
         expect(labels == ["Massimo", "Minimo", "Divario"], labels)
         expect(str(ws.cell(3 + n + 1, total_a).value).startswith("=MAX("), ws.cell(3 + n + 1, total_a).value)
 
+        # Never onto a file Orsel reads, even with --force or through a link.
+        os.symlink("Gen2026.ORS", os.path.join(folder, "link.xlsx"))
+        for out in ("Gen2026.ORS", "gen2026.ors", "Orsel.Cfg", "link.xlsx"):
+            before = open(os.path.join(folder, "Gen2026.ORS"), "rb").read()
+            code, _, err = run(folder, "year", "2026", "--format", "xlsx", "-o", out, "--force")
+            expect(code == 1 and "a file Orsel reads" in err, (out, code, err))
+            expect(open(os.path.join(folder, "Gen2026.ORS"), "rb").read() == before, out)
+
         # A year without files says so.
         code, out, err = run(folder, "year", "2025")
         expect(code == 1 and "no month file of 2025" in err, (code, err))
