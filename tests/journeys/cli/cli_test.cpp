@@ -264,7 +264,7 @@ TEST_F(Cli, AWordThatIsNoCommandIsNamedWithTheNearestCommand) {
 TEST_F(Cli, HelpAndVersion) {
   const Ran help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "-C DIR"})
+  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "year", "-C DIR"})
     EXPECT_NE(help.out.find(s), std::string::npos) << s;
   const Ran sub = RunCli({"develop", "--help"});
   EXPECT_EQ(sub.code, 0);
@@ -275,6 +275,12 @@ TEST_F(Cli, HelpAndVersion) {
   for (const char* code : {"0  nothing found: no day is short or over and no rule is broken", "1  the file could not be read",
                            "3  some day is short or over", "4  no day is short or over, but another rule is broken"})
     EXPECT_NE(check.out.find(code), std::string::npos) << check.out;
+  const Ran year = RunCli({"year", "--help"});
+  EXPECT_EQ(year.code, 0);
+  for (const char* s : {"Usage: orsel-cli year [OPTIONS] YEAR", "--json", "--format xlsx|csv", "-o OUT", "--force"})
+    EXPECT_NE(year.out.find(s), std::string::npos) << s << "\n" << year.out;
+  EXPECT_EQ(RunCli({"year", "2026", "--json", "--format", "csv"}).code, 2) << "JSON or a file, not both";
+  EXPECT_EQ(RunCli({"year", "2026", "-o", "x.csv"}).code, 2) << "-o needs --format";
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
