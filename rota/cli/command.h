@@ -26,6 +26,8 @@ void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
 void RegisterExport(CLI::App& app, Action& action);
 void RegisterYear(CLI::App& app, Action& action);
+void RegisterAbsence(CLI::App& app, Action& action);
+void RegisterCover(CLI::App& app, Action& action);
 
 // Runs the export helper (which alone links the formats' libraries) with
 // args in place of this process; 1, with the reason said, when it cannot.

@@ -13,6 +13,7 @@
 
 #include "platform/program_folder.h"
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 
 namespace {
 
@@ -52,8 +53,10 @@ struct ExportCommand {
   std::string file;
   std::string format;  // in lower case
   std::string out;
+  bool even_if_open = false;
 
   int operator()() const {
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     std::vector<std::string> args = {file, format};
     if (!out.empty()) args.push_back(out);
     return RunExportHelper(args);
@@ -81,5 +84,6 @@ void RegisterExport(CLI::App& app, Action& action) {
       ->option_text("pdf|xlsx|csv|ics|txt|htm");
   sub->add_option("-o", e->out, "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS)")
       ->option_text("OUT");
+  AddOpenWindowFlag(sub, e->even_if_open);
   sub->callback([e, &action] { action = [e] { return (*e)(); }; });
 }

@@ -12,6 +12,7 @@
 #include "rota/cli/command.h"
 #include "rota/cli/export/year_export.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 
@@ -54,5 +55,5 @@ int main(int argc, char** argv) {
     return EXIT_FAILED;
   }
   std::printf("%s: %s %d exported\n", target.c_str(), stm[MesCor - 1], AnnCor);
-  return EXIT_DONE;
+  return EndOutput(EXIT_DONE);
 }
