@@ -2,14 +2,30 @@
 
 #include "platform/dos.h"
 
+namespace {
+int ReadKey() {
+  int c = dos::getch();
+  return c != 0 ? c : -dos::getch();
+}
+}  // namespace
+
 int Key() {
   if (!dos::kbhit()) return 0;
-  int c = dos::getch();
-  int code = c != 0 ? c : -dos::getch();
+  int code = ReadKey();
   // Type-ahead goes a whole key at a time: each keyboard test is an input
   // step, so one per key leaves a click queued behind them for later passes.
-  while (dos::kbhit())
-    if (dos::getch() == 0) dos::getch();
+  // The later letters of one character typed as several (EUR for the euro
+  // sign) are no type-ahead: they come at the next calls, and a key dropped
+  // takes its own with it.
+  for (bool dropping = false; dos::kbhit(); dropping = true) {
+    const bool rest = dos::spelling_follows() != 0;
+    if (rest && !dropping) break;
+    if (rest) {
+      dos::getch();
+    } else {
+      ReadKey();
+    }
+  }
   return code;
 }
 

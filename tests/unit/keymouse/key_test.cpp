@@ -39,6 +39,35 @@ TEST_F(KeyTest, DropsEveryKeyTypedAheadOfThePoll) {
   EXPECT_EQ(Key(), 0);
 }
 
+// A character that code page 437 lacks is typed as several letters (the
+// euro sign as EUR): they come one a call, none of them type-ahead. What is
+// typed ahead of a poll is dropped whole, spelling and all.
+TEST_F(KeyTest, TheSpellingOfOneTypedCharacterComesWhole) {
+  const struct {
+    std::vector<const char*> typed;  // before the first call
+    std::string codes;
+  } rows[] = {
+      {{"\xE2\x82\xAC"}, "EUR"},
+      {{"\xE2\x80\xA6"}, "..."},
+      {{"\xC5\x93", "z"}, "oe"},              // z typed ahead of the e's call
+      {{"x", "\xE2\x82\xAC", "y"}, "x"},     // the euro sign typed ahead, whole
+      {{"x\xE2\x82\xAC\xC5\x93"}, "x"},    // one piece of text: the same
+  };
+  for (const auto& r : rows) {
+    for (const char* t : r.typed) input::post_text(t);
+    std::string got;
+    for (int k; (k = Key()) != 0;) got += static_cast<char>(k);
+    EXPECT_EQ(got, r.codes) << r.typed[0];
+  }
+  // At a typist's pace every letter of every spelling comes.
+  std::string got;
+  for (const char* t : {"x", "\xE2\x82\xAC", "y", "\xC5\x93", "z", "\xE2\x80\xA6"}) {
+    input::post_text(t);
+    for (int k; (k = Key()) != 0;) got += static_cast<char>(k);
+  }
+  EXPECT_EQ(got, "xEURyoez...");
+}
+
 // A click queued behind typed-ahead keys is no type-ahead: its press is
 // seen in the pass that drops the keys, its release in the next.
 TEST_F(KeyTest, DroppingTypeAheadKeepsAClickQueuedBehindIt) {

@@ -247,11 +247,15 @@ std::vector<std::string> Display::env(std::vector<std::string> extra) const {
   return environment(extra);
 }
 
+bool Display::run(const std::vector<std::string>& argv) {
+  Program p;
+  return p.start(argv, env({"LC_ALL=C.UTF-8"})) && p.wait_exit() == 0;
+}
+
 bool Display::xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
-  Program p;
-  return p.start(argv, env()) && p.wait_exit() == 0;
+  return run(argv);
 }
 
 unsigned long Display::find_window(const std::string& title) {
