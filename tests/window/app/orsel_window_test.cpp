@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,33 @@ TEST_F(OrselWindow, AClickOnAWorkerNameAtAFractionalScaleSelectsThatWorker) {
                                 std::to_string(297 * 716 / 960), "click", "1"}));
   EXPECT_TRUE(wait_until([&] { return ScreenPair(11, 148) == kBlue; })) << "the third worker was not selected";
   EXPECT_EQ(ScreenPair(11, 104), kCyan);
+}
+
+// On the Italian layout AltGr is no Alt: tapped on the main screen it opens
+// no menu (the Down after it moves the highlight to the second worker), and
+// in the line editor AltGr+E types the euro sign, spelt EUR, and AltGr+ò
+// the @, as the saved configuration shows.
+TEST_F(OrselWindow, OnTheItalianLayoutAltGrTypesInTheLineEditorAndOpensNoMenu) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.run({"setxkbmap", "it"}));
+  ASSERT_TRUE(display_.xdotool({"key", "ISO_Level3_Shift"}));
+  Press("Down");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ScreenPair(11, 126), 0x0000AAu) << "the Down went to a menu";
+  // Enter edits the second name; "Setup" "Salva config." writes it.
+  for (const char* key : {"Return", "ISO_Level3_Shift+e", "ISO_Level3_Shift+ograve", "Return", "alt", "Right",
+                          "Down", "Down", "Down", "Return"}) {
+    Press(key);
+    if (HasFatalFailure()) return;
+  }
+  const fs::path config = dir_ / "Orsel.Cfg";
+  std::string text;
+  EXPECT_TRUE(wait_until([&] {
+    std::ifstream in(config);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text.find("Lavoratore 2EUR@") != std::string::npos;
+  })) << text;
 }
 
 // Ended from outside (SIGTERM, as at logout) with a developed month not
