@@ -31,18 +31,24 @@ void Buttons(PulText b[2], const char* left, const char* right) {
   Place(b[1], 330, 400, right);
 }
 
-int Answer(PulText b[2]) {
+int Answer(PulText b[2], int on_esc) {
   int hot0 = Upper(static_cast<unsigned char>(b[0].s[0]));
   int hot1 = Upper(static_cast<unsigned char>(b[1].s[0]));
-  int answer = -1;
-  while (answer == -1) {
+  int answer = 0;
+  for (bool answered = false; !answered;) {
     int k = Key();
     int uk = k > 0 ? Upper(k) : 0;  // no key must never match an empty label
-    if (k == INV || (uk && uk == hot0)) answer = 1;
-    if (k == ESC || (uk && uk == hot1)) answer = 0;
     int r = SceltaT(2, b, 0);
-    if (r == 0) answer = 1;
-    if (r == 1) answer = 0;
+    answered = true;
+    if (r == 1 || (r != 0 && uk && uk == hot1)) {
+      answer = 0;
+    } else if (r == 0 || (uk && uk == hot0) || k == INV) {
+      answer = 1;
+    } else if (k == ESC) {
+      answer = on_esc;
+    } else {
+      answered = false;
+    }
   }
   return answer;
 }

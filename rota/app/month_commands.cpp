@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
@@ -45,21 +44,6 @@ bool Load(const char* fn) {
   return true;
 }
 
-// A damaged month file is far smaller than this; a larger one is no copy's.
-constexpr std::size_t kMaxKept = 16u << 20;
-
-// The bytes of src, whole; false when a read failed or there are too many.
-bool ReadWhole(const char* src, std::string& bytes) {
-  std::FILE* in = dos::fopen(src, "rb");
-  if (!in) return false;
-  char buf[8192];
-  std::size_t n;
-  while (bytes.size() <= kMaxKept && (n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(in) && bytes.size() <= kMaxKept;
-  std::fclose(in);
-  return ok;
-}
-
 // A month file that is there but cannot be read.
 bool Unreadable(const char* fn) {
   static MeseDati scratch;
@@ -73,14 +57,7 @@ bool KeepAsBackup(const char* fn) {
   char bak[13];
   std::memcpy(bak, fn, sizeof bak);
   WithExtension(bak, "BAK");
-  return Fsave(bak, [fn](const char* to) {
-    std::string bytes;
-    if (!ReadWhole(fn, bytes)) return 0;
-    std::FILE* out = dos::fopen(to, "wb");
-    if (!out) return 0;
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    return std::fclose(out) == 0 && wrote ? 1 : 0;
-  });
+  return Fcopy(fn, bak) == 1;
 }
 
 }  // namespace
@@ -112,10 +89,19 @@ void CaricaMese() {
 void MonthNotices() {
   if (damaged[0]) SayDamaged(damaged);
   damaged[0] = '\0';
+  LeaveRecoveryUnanswered(false);
   if (!RecoveryWaiting()) return;
-  if (!Domanda("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
-    DropRecovery();
-    return;
+  switch (Ask("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
+    case Reply::escape:  // a reflex key: asked again at the next showing
+      LeaveRecoveryUnanswered(true);
+      return;
+    case Reply::no: {
+      char aside[13];
+      if (SetRecoveryAside(aside)) Messaggio("Recupero", "Messe da parte in:", aside);
+      return;
+    }
+    case Reply::yes:
+      break;
   }
   char rec[13];
   if (!Load(RecoveryFile(rec))) return;
@@ -143,11 +129,15 @@ void Salva() {
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // A failed write leaves the old file whole and the month unsaved.
   if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;
+  // Saved once written whole: an end from outside while the message shows
+  // must keep no copy of it as unsaved work.
+  SAL = 1;
   DropRecovery();
   Messaggio("Salva", "File salvato:", fn);
-  SAL = 1;
 }
 
-void ChiediSalva() {
-  if (SAL == 0 && SVI == 1 && Domanda("File non salvato!", "Vuoi salvare", "le modifiche ?")) Salva();
+bool ChiediSalva() {
+  if (SAL != 0 || SVI != 1 || !Domanda("File non salvato!", "Vuoi salvare", "le modifiche ?")) return true;
+  Salva();
+  return SAL == 1;
 }

@@ -1,5 +1,8 @@
 #include "rota/app/recovery.h"
 
+#include <cstring>
+
+#include "RUNLIB/files.h"
 #include "platform/dos.h"
 #include "platform/termination.h"
 #include "rota/app/month_commands.h"
@@ -8,11 +11,26 @@
 
 namespace {
 
+bool unanswered = false;
+
+// copy: how the .REC goes to its place aside.
+bool SetAside(char* aside, int (*copy)(const char*, const char*)) {
+  char rec[13];
+  RecoveryFile(rec);
+  std::memcpy(aside, rec, sizeof rec);
+  WithExtension(aside, "RE~");
+  if (!copy(rec, aside)) return false;
+  dos::remove(rec);
+  unanswered = false;
+  return true;
+}
+
 void WriteRecovery(int) {
   if (SVI != 1 || SAL != 0) return;
   // Nobody may be there to answer an error window: the program is ending.
   dos::harderr(nullptr);
-  char rec[13];
+  char rec[13], aside[13];
+  if (unanswered && RecoveryWaiting()) SetAside(aside, CopyWhole);
   ScriviFile(RecoveryFile(rec));
 }
 
@@ -40,3 +58,7 @@ void DropRecovery() {
   char rec[13];
   if (dos::exists(RecoveryFile(rec))) dos::remove(rec);
 }
+
+bool SetRecoveryAside(char* aside) { return SetAside(aside, Fcopy); }
+
+void LeaveRecoveryUnanswered(bool yes) { unanswered = yes; }

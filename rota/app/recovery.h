@@ -19,3 +19,12 @@ bool RecoveryWaiting();
 
 // Removes the .REC of the month in force, if there is one.
 void DropRecovery();
+
+// Sets the .REC of the month in force aside under the extension RE~
+// (Dic2026.RE~, replacing an older one), named in aside (13 bytes); false,
+// with the .REC left where it is, when it could not be copied.
+bool SetRecoveryAside(char* aside);
+
+// The question about the .REC of the month shown was left unanswered (Esc):
+// an end from outside then sets it aside before it writes the month's own.
+void LeaveRecoveryUnanswered(bool unanswered);
