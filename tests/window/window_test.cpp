@@ -126,6 +126,7 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"key", "BackSpace"}, {"key 8"}},
       {{"key", "ctrl+a"}, {"key 1"}},
       {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
+      {{"key", "Alt_R+x"}, {"alt 1", "key -45", "alt 0"}},  // on this layout the right Alt is an Alt
       {{"type", "--delay", "100", "a\xC3\xA8"}, {"key 97", "key 138"}},
       {{"key", "alt"}, {"alt 1", "alt 0"}},
       // Screen pixel 100's block is window column 177 whole and parts of
