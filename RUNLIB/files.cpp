@@ -1,7 +1,6 @@
 #include "RUNLIB/files.h"
 
 #include <cstring>
-#include <string>
 
 #include "RUNLIB/errors.h"
 
@@ -44,37 +43,6 @@ const char* SearchPath(const char* file) {
   const char* r = dos::searchpath(file);
   Putbkerr();
   return r;
-}
-
-namespace {
-
-constexpr std::size_t kMaxCopied = 16u << 20;
-
-// The bytes of src, whole; false when a read failed or there are too many.
-bool ReadWhole(const char* src, std::string& bytes) {
-  std::FILE* in = dos::fopen(src, "rb");
-  if (!in) return false;
-  char buf[8192];
-  std::size_t n;
-  while (bytes.size() <= kMaxCopied && (n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(in) && bytes.size() <= kMaxCopied;
-  std::fclose(in);
-  return ok;
-}
-
-}  // namespace
-
-int CopyWhole(const char* from, const char* to) {
-  std::string bytes;
-  if (!ReadWhole(from, bytes)) return 0;
-  std::FILE* out = dos::fopen(to, "wb");
-  if (!out) return 0;
-  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-  return std::fclose(out) == 0 && wrote ? 1 : 0;
-}
-
-int Fcopy(const char* from, const char* to) {
-  return Fsave(to, [from](const char* name) { return CopyWhole(from, name); });
 }
 
 namespace {

@@ -24,14 +24,6 @@ std::FILE* Fopen(const char* filename, const char* mode);
 // wants. 1 when the file was written.
 int Fsave(const char* filename, const std::function<int(const char*)>& write);
 
-// Copies the file from to the file to, whole (a failure leaves to as it
-// was), asking nothing. 1 when copied; 0 when from could not be read whole
-// (or holds more than 16 MiB: the files copied here are far smaller) or to
-// could not be written.
-int CopyWhole(const char* from, const char* to);
-// CopyWhole through Fsave.
-int Fcopy(const char* from, const char* to);
-
 // 0 when a file matches, else non-zero.
 int FindFirst(const char* pathname, dos::ffblk* ffblk, int attrib);
 int FindNext(dos::ffblk* ffblk);

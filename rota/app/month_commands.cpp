@@ -11,6 +11,7 @@
 #include "rota/app/chooser.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
+#include "rota/core/backup.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
@@ -44,20 +45,13 @@ bool Load(const char* fn) {
   return true;
 }
 
-// A month file that is there but cannot be read.
-bool Unreadable(const char* fn) {
-  static MeseDati scratch;
-  return dos::exists(fn) && !LeggiMese(fn, scratch, true);
-}
 
 // The bytes of a month file that cannot be read go to the .BAK beside it
 // before a save replaces them. False when they could not be kept: then
 // nothing may replace them.
 bool KeepAsBackup(const char* fn) {
-  char bak[13];
-  std::memcpy(bak, fn, sizeof bak);
-  WithExtension(bak, "BAK");
-  return Fcopy(fn, bak) == 1;
+  const std::string bak = BackupName(fn);
+  return Fsave(bak.c_str(), [fn](const char* to) { return CopyWhole(fn, to) ? 1 : 0; });
 }
 
 }  // namespace
@@ -125,7 +119,7 @@ void Salva() {
   }
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);
-  const bool unreadable = Unreadable(fn);
+  const bool unreadable = MonthFileUnreadable(fn);
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // A failed write leaves the old file whole and the month unsaved.
   if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;

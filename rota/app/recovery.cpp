@@ -6,6 +6,7 @@
 #include "platform/dos.h"
 #include "platform/termination.h"
 #include "rota/app/month_commands.h"
+#include "rota/core/backup.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
@@ -13,13 +14,15 @@ namespace {
 
 bool unanswered = false;
 
-// copy: how the .REC goes to its place aside.
-bool SetAside(char* aside, int (*copy)(const char*, const char*)) {
+// Asking (the retry question of Fsave) or not, at the end, when nobody may
+// be there to answer.
+bool SetAside(char* aside, bool ask) {
   char rec[13];
   RecoveryFile(rec);
   std::memcpy(aside, rec, sizeof rec);
   WithExtension(aside, "RE~");
-  if (!copy(rec, aside)) return false;
+  const auto copy = [&rec](const char* to) { return CopyWhole(rec, to) ? 1 : 0; };
+  if (!(ask ? Fsave(aside, copy) : copy(aside))) return false;
   dos::remove(rec);
   unanswered = false;
   return true;
@@ -30,7 +33,7 @@ void WriteRecovery(int) {
   // Nobody may be there to answer an error window: the program is ending.
   dos::harderr(nullptr);
   char rec[13], aside[13];
-  if (unanswered && RecoveryWaiting()) SetAside(aside, CopyWhole);
+  if (unanswered && RecoveryWaiting()) SetAside(aside, false);
   ScriviFile(RecoveryFile(rec));
 }
 
@@ -59,6 +62,6 @@ void DropRecovery() {
   if (dos::exists(RecoveryFile(rec))) dos::remove(rec);
 }
 
-bool SetRecoveryAside(char* aside) { return SetAside(aside, Fcopy); }
+bool SetRecoveryAside(char* aside) { return SetAside(aside, true); }
 
 void LeaveRecoveryUnanswered(bool yes) { unanswered = yes; }
