@@ -86,6 +86,32 @@ TEST_F(KeyTest, DroppingTypeAheadKeepsAClickQueuedBehindIt) {
   }
 }
 
+// The later letters of a spelling take no input step of their own: a click
+// queued behind them is still seen down in one pass and up in the next.
+TEST_F(KeyTest, AClickQueuedBehindASpellingIsSeenDownThenUp) {
+  const struct {
+    const char* typed;
+    std::string codes;
+    std::vector<unsigned> buttons;  // after each pass
+  } rows[] = {
+      {"\xC5\x93", "oe", {0, 1, 0, 0}},
+      {"\xE2\x82\xAC", "EUR", {0, 0, 1, 0, 0}},
+  };
+  for (const auto& r : rows) {
+    input::post_text(r.typed);
+    input::post(InputEvent::mouse(5, 6, 1));
+    input::post(InputEvent::mouse(5, 6, 0));
+    std::string got;
+    std::vector<unsigned> buttons;
+    for (std::size_t pass = 0; pass < r.buttons.size(); ++pass) {
+      if (const int k = Key()) got += static_cast<char>(k);
+      buttons.push_back(input::mouse_buttons());
+    }
+    EXPECT_EQ(got, r.codes);
+    EXPECT_EQ(buttons, r.buttons) << r.codes;
+  }
+}
+
 TEST_F(KeyTest, ShiftQueriesTestTheirMasks) {
   const struct {
     int (*query)();
