@@ -200,4 +200,24 @@ TEST_F(OrselWindow, EndedFromOutsideWithAnUnsavedMonthKeepsItInItsRecovery) {
   }
 }
 
+// Ended from outside while "File salvato" is shown: the month was written
+// whole, so it is saved, and no .REC is left to offer it back.
+TEST_F(OrselWindow, EndedWhileTheSaveIsConfirmedLeavesNoRecovery) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  Develop();
+  // "File" "Salva": the month has no file yet, so the message comes at once.
+  for (const char* key : {"alt", "Down", "Return"}) {
+    Press(key);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(wait_until([&] { return fs::exists(dir_ / MonthFileName()); }));
+  program_->kill_now(SIGTERM);
+  EXPECT_EQ(program_->wait_exit(), 128 + SIGTERM);
+  std::string rec = MonthFileName();
+  rec.replace(rec.size() - 3, 3, "REC");
+  EXPECT_FALSE(fs::exists(dir_ / rec));
+  EXPECT_NE(FirstRow(dir_ / MonthFileName()).find_first_of("ABCD", 17), std::string::npos);
+}
+
 }  // namespace
