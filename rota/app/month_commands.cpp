@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
