@@ -93,9 +93,6 @@ class Display {
   const std::string& name() const { return name_; }
   std::vector<std::string> env(std::vector<std::string> extra = {}) const;
 
-  // A program on this display (setxkbmap, xdotool): true when it ended
-  // well. Text in its arguments is UTF-8 whatever the caller's locale.
-  bool run(const std::vector<std::string>& argv);
   // xdotool on this display: true when it ended well.
   bool xdotool(const std::vector<std::string>& args);
 
@@ -109,6 +106,8 @@ class Display {
   // Asks the window to close, as a window manager's close button does.
   void close_window(unsigned long window);
   Image grab();
+  // A program on this display (setxkbmap): true when it ended well.
+  bool run(const std::vector<std::string>& argv);
 
  private:
   void* x_ = nullptr;  // Display*
