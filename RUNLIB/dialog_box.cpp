@@ -34,23 +34,19 @@ void Buttons(PulText b[2], const char* left, const char* right) {
 int Answer(PulText b[2], int on_esc) {
   int hot0 = Upper(static_cast<unsigned char>(b[0].s[0]));
   int hot1 = Upper(static_cast<unsigned char>(b[1].s[0]));
-  int answer = 0;
-  for (bool answered = false; !answered;) {
+  int answer = -1;
+  bool esc = false;  // the answer came from Esc alone
+  while (answer == -1) {
     int k = Key();
     int uk = k > 0 ? Upper(k) : 0;  // no key must never match an empty label
+    if (k == INV || (uk && uk == hot0)) answer = 1;
+    if (k == ESC || (uk && uk == hot1)) answer = 0;
     int r = SceltaT(2, b, 0);
-    answered = true;
-    if (r == 1 || (r != 0 && uk && uk == hot1)) {
-      answer = 0;
-    } else if (r == 0 || (uk && uk == hot0) || k == INV) {
-      answer = 1;
-    } else if (k == ESC) {
-      answer = on_esc;
-    } else {
-      answered = false;
-    }
+    if (r == 0) answer = 1;
+    if (r == 1) answer = 0;
+    esc = k == ESC && r < 0;
   }
-  return answer;
+  return esc ? on_esc : answer;
 }
 
 }  // namespace dialog_box

@@ -20,7 +20,7 @@ bool SetAside(char* aside, bool ask) {
   char rec[13];
   RecoveryFile(rec);
   std::memcpy(aside, rec, sizeof rec);
-  WithExtension(aside, "RE~");
+  aside[std::strlen(aside) - 1] = '~';  // Dic2026.REC: Dic2026.RE~
   const auto copy = [&rec](const char* to) { return CopyWhole(rec, to) ? 1 : 0; };
   if (!(ask ? Fsave(aside, copy) : copy(aside))) return false;
   dos::remove(rec);
