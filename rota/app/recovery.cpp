@@ -12,7 +12,14 @@
 
 namespace {
 
-bool unanswered = false;
+// The .REC whose question was left unanswered; empty when none.
+char unanswered[13] = "";
+
+// The month in force has that .REC.
+bool Unanswered() {
+  char rec[13];
+  return unanswered[0] && std::strcmp(RecoveryFile(rec), unanswered) == 0 && dos::exists(rec);
+}
 
 // Asking (the retry question of Fsave) or not, at the end, when nobody may
 // be there to answer.
@@ -24,7 +31,7 @@ bool SetAside(char* aside, bool ask) {
   const auto copy = [&rec](const char* to) { return CopyWhole(rec, to) ? 1 : 0; };
   if (!(ask ? Fsave(aside, copy) : copy(aside))) return false;
   dos::remove(rec);
-  unanswered = false;
+  unanswered[0] = '\0';
   return true;
 }
 
@@ -33,7 +40,7 @@ void WriteRecovery(int) {
   // Nobody may be there to answer an error window: the program is ending.
   dos::harderr(nullptr);
   char rec[13], aside[13];
-  if (unanswered && RecoveryWaiting()) SetAside(aside, false);
+  if (Unanswered()) SetAside(aside, false);
   ScriviFile(RecoveryFile(rec));
 }
 
@@ -58,10 +65,18 @@ bool RecoveryWaiting() {
 }
 
 void DropRecovery() {
-  char rec[13];
-  if (dos::exists(RecoveryFile(rec))) dos::remove(rec);
+  char rec[13], aside[13];
+  if (Unanswered())
+    SetAside(aside, true);
+  else if (dos::exists(RecoveryFile(rec)))
+    dos::remove(rec);
 }
 
 bool SetRecoveryAside(char* aside) { return SetAside(aside, true); }
 
-void LeaveRecoveryUnanswered(bool yes) { unanswered = yes; }
+void LeaveRecoveryUnanswered(bool yes) {
+  if (yes)
+    RecoveryFile(unanswered);
+  else
+    unanswered[0] = '\0';
+}

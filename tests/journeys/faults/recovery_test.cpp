@@ -117,6 +117,19 @@ TEST_F(Recovery, EscKeepsTheRecoveryAndAsksAgain) {
   ExpectDialog(Snap("look.png"), kAsk0, kAsk1);
 }
 
+// Left unanswered, the .REC outlives a save of the month as its file had
+// it: it is set aside as .RE~, not removed.
+TEST_F(Recovery, ASaveAfterEscSetsTheRecoveryAside) {
+  ASSERT_TRUE(StartChild(CHANGE_CELL));
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
+  EXPECT_EQ(Play("Esc\nwait 20\n" + at::ClickCell(1, 1) + SAVE + "text s\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  EXPECT_NE(Read("Mag2024.ORS"), saved) << "the month should be saved";
+  EXPECT_EQ(Cell01("Mag2024.ORS"), 'B');
+  EXPECT_FALSE(Exists("Mag2024.REC"));
+  EXPECT_EQ(Cell01("Mag2024.RE~"), 'C') << "the unsaved month left unanswered should be kept aside";
+}
+
 // Left unanswered and the month changed again, a program ended from outside
 // keeps both: the earlier unsaved month aside as .RE~, the new one as .REC.
 TEST_F(Recovery, AnEndAfterEscKeepsTheEarlierRecoveryAside) {
