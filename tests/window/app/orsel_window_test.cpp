@@ -148,8 +148,8 @@ TEST_F(OrselWindow, AClickOnAWorkerNameAtAFractionalScaleSelectsThatWorker) {
 
 // On the Italian layout AltGr is no Alt: tapped on the main screen it opens
 // no menu (the Down after it moves the highlight to the second worker), and
-// in the line editor AltGr+E types the euro sign, spelt EUR, and AltGr with o-grave
-// the @, as the saved configuration shows.
+// in the line editor AltGr+E types the euro sign, spelt EUR, and AltGr
+// with o-grave the @, as the saved configuration shows.
 TEST_F(OrselWindow, OnTheItalianLayoutAltGrTypesInTheLineEditorAndOpensNoMenu) {
   StartProgram();
   if (HasFatalFailure()) return;
