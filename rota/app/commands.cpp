@@ -67,6 +67,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, END, [] { Muovi(5); }},
     {nullptr, nullptr, F2, ShowCheck},
     {nullptr, nullptr, F3, EsportaFormati},
+    {nullptr, nullptr, F5, ShowYear},
 };
 
 constexpr bool SameText(const char* a, const char* b) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport};
+const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport, RegisterYear};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
