@@ -43,6 +43,10 @@ namespace dos {
 int kbhit();   // 1 when a key is waiting
 int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code;
                // with no key waiting it polls (kbhit) until one comes
+// 1 when the waiting key is a later letter of the spelling of one typed
+// character that code page 437 lacks (the U and R of EUR for the euro
+// sign): it belongs with the key read before it, it is no type-ahead.
+int spelling_follows();
 // BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
 // extended shift word (low byte: the shift-flag byte).
 int bioskey(int cmd);

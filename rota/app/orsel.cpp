@@ -13,6 +13,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/program_folder.h"
+#include "rota/app/absence_notices.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
@@ -122,6 +123,7 @@ int OrselMain(int argc, char** argv) {
     CaricaMese();
   }
   MonthNotices();
+  FolderAbsences();
 
   EventLoop();
 }

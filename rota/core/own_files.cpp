@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "rota/core/absences.h"
 #include "rota/core/config_file.h"
 #include "rota/core/state.h"
 
@@ -15,7 +16,7 @@ bool Alnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
 }  // namespace
 
 bool OwnFileName(const char* name) {
-  if (strcasecmp(name, CONFIG_FILE) == 0) return true;
+  if (strcasecmp(name, CONFIG_FILE) == 0 || strcasecmp(name, ABSENCE_FILE) == 0) return true;
   bool month = false;
   for (const char* m : stm) month = month || strncasecmp(name, m, 3) == 0;
   if (!month) return false;

@@ -2,6 +2,6 @@
 // start-up that tidies after saves cut off.
 #pragma once
 
-// A name this program writes: Orsel.Cfg, or a month's three letters, its
+// A name this program writes: Orsel.Cfg, Assenze.txt, or a month's three letters, its
 // year and an extension (Dic2026.ORS, Dic2026.TXT, DIC2026.REC ...).
 bool OwnFileName(const char* name);

@@ -157,6 +157,7 @@ TEST(OwnFileName, NamesThisProgramWrites) {
       {"Dic2026.ORS", true}, {"DIC2026.REC", true}, {"gen-5.bak", true},  {"Mag2024.TXT", true},
       {"Orsel.Cfg", true},   {"ORSEL.CFG", true},   {"Dic2026", false},   {"Xyz2026.ORS", false},
       {"Dic.ORS", false},    {"Dic2026.LONGX", false}, {"Dic20a6.ORS", false}, {"notes.txt", false},
+      {"Assenze.txt", true}, {"ASSENZE.TXT", true}, {"Assenze.txt.old", false},
   };
   for (const auto& r : rows) EXPECT_EQ(OwnFileName(r.name), r.ours) << r.name;
 }
