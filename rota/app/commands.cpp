@@ -71,6 +71,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, F2, ShowCheck},
     {nullptr, nullptr, F3, EsportaFormati},
     {nullptr, nullptr, F4, ShowAbsences},
+    {nullptr, nullptr, F5, ShowYear},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
@@ -157,9 +158,9 @@ void OnKey(int k) {
 }
 
 void StepMonth(int dir) {
-  // Month files hold 16-bit years: the steps end at the first and last.
+  // The steps end at the first and last year the program takes.
   if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
-  ChiediSalva();
+  if (!ChiediSalva()) return;  // the month stays, unsaved
   if (dir < 0) {
     if (MesCor == 1) {
       MesCor = 12;

@@ -14,7 +14,8 @@
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport, RegisterAbsence, RegisterCover};
+const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck,   RegisterShow, RegisterExport,
+                                 RegisterYear,    RegisterAbsence, RegisterCover};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
