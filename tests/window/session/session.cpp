@@ -251,7 +251,15 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   Program p;
-  return p.start(argv, env()) && p.wait_exit() == 0;
+  xdotool_said_.clear();
+  if (!p.start(argv, env({"LC_ALL=C.UTF-8"}))) {
+    xdotool_said_ = "xdotool did not start";
+    return false;
+  }
+  const int code = p.wait_exit();
+  if (code == 0) return true;
+  xdotool_said_ = "xdotool ended with " + std::to_string(code) + ": " + p.errors();
+  return false;
 }
 
 unsigned long Display::find_window(const std::string& title) {

@@ -93,8 +93,11 @@ class Display {
   const std::string& name() const { return name_; }
   std::vector<std::string> env(std::vector<std::string> extra = {}) const;
 
-  // xdotool on this display: true when it ended well.
+  // xdotool on this display, in a UTF-8 locale whatever the caller's (it
+  // types text through the locale): true when it ended well; else
+  // xdotool_said() gives its exit and its own message.
   bool xdotool(const std::vector<std::string>& args);
+  const std::string& xdotool_said() const { return xdotool_said_; }
 
   // The first window titled `title` once it is mapped and viewable: its
   // id, 0 when none came in time.
@@ -111,6 +114,7 @@ class Display {
   void* x_ = nullptr;  // Display*
   std::unique_ptr<Program> server_, manager_;
   std::string name_;
+  std::string xdotool_said_;
 };
 
 }  // namespace window_test
