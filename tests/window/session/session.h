@@ -117,4 +117,38 @@ class Display {
   std::string xdotool_said_;
 };
 
+// A private Wayland compositor: weston on its headless backend (drawing
+// with pixman, so its output can be read back), with the test seat module
+// (tests/window/wayland) typing and clicking into it. Its socket and FIFO
+// are in a runtime folder of its own.
+class Compositor {
+ public:
+  Compositor() = default;
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+  ~Compositor() { stop(); }
+
+  // An output of w x h; false with said() telling why.
+  bool start(const std::string& seat_module, int w, int h);
+  // Ends weston (SIGKILL: a compositor that goes away at once).
+  void stop();
+  // For a program on it: its socket, SDL's Wayland driver, no X display.
+  std::vector<std::string> env(std::vector<std::string> extra = {}) const;
+
+  // A command of the test seat and its answer ("done" for input).
+  std::string command(const std::string& line);
+  // The window with the keyboard focus: its title and where it is.
+  bool window(std::string* title, Box* box);
+  // FNV hash of the pixels the output shows in b ("" when unreadable).
+  std::string pixels(const Box& b);
+  // What weston said on its standard error, for failure messages.
+  std::string said() const;
+
+ private:
+  std::unique_ptr<Program> server_;
+  std::string runtime_, fifo_, socket_;
+  int to_seat_ = -1;
+  std::string why_;
+};
+
 }  // namespace window_test
