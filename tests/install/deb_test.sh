@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION MODULE: cpack builds the
+# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION MODULE BUILD_TYPE: cpack builds the
 # Debian package of the build tree; its control data names the computed
 # library dependencies, the export module's (MODULE, under /usr) among them,
 # and its contents hold every installed file under /usr; lintian, where it
-# is installed, finds no error and no warning in it.
+# is installed, finds no error and no warning in it, nor, in a build that
+# is optimised (not Debug, where the checked functions are off), a
+# program without Debian's hardening.
 # Skipped (77) where cpack, dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 id=$4 version=$5 module=$6
+cpack=$1 build=$2 out=$3 id=$4 version=$5 module=$6 build_type=$7
 for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -47,8 +49,9 @@ if command -v lintian >/dev/null; then
   said=$(lintian --info --display-info "$deb" 2>&1 | grep -v "^running with root privileges" || true)
   echo "$said"
   grep -q "^[EW]: " <<<"$said" && bad "lintian reports errors or warnings"
-  grep -q "^I: .*\(hardening-\|binary-has-unneeded-section\)" <<<"$said" \
-    && bad "lintian notes a program built without hardening or with unneeded sections"
+  grep -q "^I: .*binary-has-unneeded-section" <<<"$said" && bad "lintian notes unneeded sections"
+  [ "$build_type" = Debug ] || ! grep -q "^I: .*hardening-" <<<"$said" \
+    || bad "lintian notes a program built without Debian's hardening"
 else
   echo "lintian missing: the package is not judged by it"
 fi
