@@ -1,8 +1,9 @@
 // The real window on Wayland: under weston's headless backend, through
 // SDL's Wayland driver, with the test seat typing and clicking. The size it
-// opens at, keys, Alt and clicks through the scale, the compositor's close
-// request, the end with F10, and the compositor going away. Skipped where
-// weston or the test seat (libweston's development files) is missing.
+// opens at, keys, Alt and clicks through the scale, fullscreen, the close
+// request of the compositor, the end with F10, and the compositor going
+// away. Skipped where weston or the test seat (libweston's development
+// files) is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -14,8 +15,8 @@
 namespace {
 
 // Linux key codes (linux/input-event-codes.h).
-constexpr int kEnter = 28, kLeftCtrl = 29, kA = 30, kLeftAlt = 56, kX = 45, kF1 = 59, kF10 = 68, kUp = 103,
-              kDelete = 111;
+constexpr int kEnter = 28, kLeftCtrl = 29, kA = 30, kLeftAlt = 56, kX = 45, kF1 = 59, kF10 = 68, kF11 = 87,
+              kUp = 103, kDelete = 111;
 
 class WaylandWindow : public window_test::WaylandTest {
  protected:
@@ -91,6 +92,25 @@ TEST_F(WaylandWindow, KeysAltAndClicksArriveAsTheConsoleGivesThem) {
     }
     EXPECT_EQ(program_->lines(r.want.size()), r.want) << r.what;
   }
+}
+
+// F11 fills the output, the picture at 4:3 between black bars, and comes
+// back; the key never reaches the program.
+TEST_F(WaylandWindow, FullscreenWithF11InAndOut) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  std::string title;
+  window_test::Box b;
+  key(kF11);
+  EXPECT_TRUE(window_test::wait_until([&] {
+    return compositor_.window(&title, &b) && b.w == 1600 && b.h == 900 && colour(100, 450) == "000000" &&
+           colour(250, 450) == "0000aa";
+  })) << "fullscreen is " << window_test::to_string(b);
+  key(kF11);
+  EXPECT_TRUE(window_test::wait_until([&] { return compositor_.window(&title, &b) && b.w == 1130 && b.h == 848; }))
+      << "back to " << window_test::to_string(b);
+  key(kUp);
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"key -72"});
 }
 
 // The compositor's close request types Esc and leaves the end to the
