@@ -2,7 +2,8 @@
 // number of its own choosing, with the openbox window manager on it when a
 // test needs one), programs started on it with their output read line by
 // line and their standard error kept for the failure message, xdotool, and
-// the window's place and pixels read back through Xlib.
+// the window's place and pixels read back through Xlib; and a private
+// Wayland compositor (weston) with a seat of the tests' own.
 //
 // Nothing here waits for a fixed time: every wait is for something a test
 // can observe (a line, a window, a size, pixels), up to kPatience, which
