@@ -12,6 +12,12 @@ void RegisterCheck(CLI::App& app, Action& action) {
   CLI::App* sub = app.add_subcommand(
       "check", "Check a month file: staffing of every day against the figures, and the shifts of each worker");
   sub->add_option("FILE", *file, "The month file (Gen2024.ORS)")->required();
+  sub->footer(
+      "Exit status:\n"
+      "  0  no day is short or over\n"
+      "  1  the file could not be read (the reason is on standard error)\n"
+      "  2  the command line was wrong\n"
+      "  3  some day is short or over");
   sub->callback([file, &action] {
     action = [file] {
       if (!LoadMonth(*file)) return int(EXIT_FAILED);

@@ -3,12 +3,14 @@
 // exit codes of check, the grid of show, the usage and the manual page.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
@@ -111,7 +113,7 @@ TEST_P(DevelopLikeTheProgram, WritesTheSameBytesAsSalva) {
   if (c.mode) args.push_back("--cond");
   const Ran r = RunCli(args);
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, c.config.empty() ? "orsel-cli: no Orsel.Cfg here: the default team and figures are used\n" : "");
   EXPECT_EQ(Read(std::string("cli/") + fn), saved);
 }
 
@@ -152,12 +154,55 @@ TEST_F(Cli, DevelopRefusesToOverwriteWithoutForce) {
     EXPECT_EQ(Read(existing), "kept\r\n");
     EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // no temporary left behind
 
+    // What stood there does not read as a month: its bytes are kept.
     const Ran forced = RunCli({"-C", Path(""), "develop", "5", "2024", "--force"});
     EXPECT_EQ(forced.code, 0) << forced.err;
     EXPECT_EQ(Read(existing).rfind("5 2024\r\n30 7 5 3 0 2 2 2 0\r\n", 0), 0u);
-    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // the name on disk kept
-    std::filesystem::remove(Path(existing));
+    EXPECT_NE(forced.err.find("kept as Mag2024.BAK"), std::string::npos) << forced.err;
+    EXPECT_EQ(Read("Mag2024.BAK"), "kept\r\n");
+    std::vector<std::string> names = {existing, "Mag2024.BAK"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(Listing(Path("")), names);  // the name on disk kept
+    fs::remove(Path(existing));
+    fs::remove(Path("Mag2024.BAK"));
   }
+}
+
+// A configuration that is there but gives no team stops the development:
+// the month would be the default team's. None at all, and a previous month
+// that cannot continue the rotation, are said and the development goes on.
+TEST_F(Cli, DevelopSaysWhatItCouldNotReadAndStopsOnlyForTheConfiguration) {
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  } refused[] = {
+      {"pipe", [this] { ::mkfifo(Path("Orsel.Cfg").c_str(), 0644); }, "Orsel.Cfg: not a regular file"},
+      {"folder", [this] { fs::create_directory(Path("Orsel.Cfg")); }, "Orsel.Cfg: not a regular file"},
+      {"text", [this] { Write("Orsel.Cfg", "trenta lavoratori\r\n"); }, "Orsel.Cfg: damaged"},
+      {"empty", [this] { Write("Orsel.Cfg", ""); }, "Orsel.Cfg: damaged"},
+  };
+  for (const auto& c : refused) {
+    c.make();
+    const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024", "--force"});
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_FALSE(Exists("Mag2024.ORS")) << c.name;
+    fs::remove_all(Path("Orsel.Cfg"));
+  }
+
+  Write("Apr2024.ORS", "4 2024\r\nventi\r\n");
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("no Orsel.Cfg here"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Apr2024.ORS damaged at line 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the rotation starts afresh"), std::string::npos) << r.err;
+  EXPECT_TRUE(Exists("Mag2024.ORS"));
+
+  Write("Orsel.Cfg", Config(1));
+  const Ran one = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(one.out, "Giu2024.ORS: Giugno 2024 developed (normal), 1 worker\n") << one.err;
 }
 
 // A folder named like the month file takes no file.
@@ -174,7 +219,6 @@ TEST_F(Cli, DevelopThatCannotWriteSaysSoAndLeavesNothing) {
 TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
-      {"frobnicate"},
       {"--bogus", "check", "x"},
       {"develop"},
       {"develop", "5"},
@@ -200,6 +244,23 @@ TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   EXPECT_TRUE(fs::is_empty(Path("")));
 }
 
+TEST_F(Cli, AWordThatIsNoCommandIsNamedWithTheNearestCommand) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"chek", "Mag2024.ORS"}, "orsel-cli: 'chek' is not a command (did you mean 'check'?); see orsel-cli --help\n"},
+      {{"-C", "show", "shwo"}, "orsel-cli: 'shwo' is not a command (did you mean 'show'?); see orsel-cli --help\n"},
+      {{"frobnicate"}, "orsel-cli: 'frobnicate' is not a command; see orsel-cli --help\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran r = RunCli(c.args);
+    EXPECT_EQ(r.code, 2) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(Cli, HelpAndVersion) {
   const Ran help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
@@ -209,6 +270,10 @@ TEST_F(Cli, HelpAndVersion) {
   EXPECT_EQ(sub.code, 0);
   EXPECT_NE(sub.out.find("Usage: orsel-cli develop [OPTIONS] MONTH YEAR"), std::string::npos) << sub.out;
   EXPECT_NE(sub.out.find("--force"), std::string::npos);
+  const Ran check = RunCli({"check", "--help"});
+  EXPECT_EQ(check.code, 0);
+  for (const char* code : {"0  no day is short or over", "1  the file could not be read", "3  some day is short or over"})
+    EXPECT_NE(check.out.find(code), std::string::npos) << check.out;
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
