@@ -1,8 +1,10 @@
 /* A weston module for the Wayland window tests: the headless backend has
- * no seat at all, so this one adds a seat with a keyboard and a pointer
- * and drives it from commands, one a line, read from the FIFO named by
- * ORSEL_TEST_SEAT; it answers each on weston's standard output, so a test
- * knows the compositor has sent the events before it looks for them:
+ * no seat at all (and SDL 2.26's Wayland driver ends with a segmentation
+ * fault on a compositor without one), so this one adds a seat with a
+ * keyboard and a pointer and drives it from commands, one a line, read
+ * from the FIFO named by ORSEL_TEST_SEAT; it answers each on weston's
+ * standard output, so a test knows the compositor has sent the events
+ * before it looks for them:
  *
  *   key CODE | press CODE | release CODE   a Linux key code (input-event-codes.h)
  *   click X Y                              left button at a point of the output
