@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/dos/internal.h"
 
@@ -64,6 +65,7 @@ struct File {
   std::size_t raw_pos = 0, raw_len = 0;
   bool at_end = false;      // end of file, Ctrl-Z or a read error
   bool read_error = false;
+  bool ctrl_z = false;      // a Ctrl-Z ended the text
   off64_t pos = 0;          // bytes handed out or taken since the start
 
   ~File() {
@@ -104,6 +106,7 @@ ssize_t read_text(File& f, char* buf, std::size_t size) {
     }
     if (c == kCtrlZ) {
       f.at_end = true;
+      f.ctrl_z = true;
       f.raw_pos = f.raw_len;
       break;
     }
@@ -186,65 +189,78 @@ bool sync(File& f) {
   }
 }
 
-bool write_at(int fd, const std::string& data) {
-  for (std::size_t done = 0; done < data.size();) {
-    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+enum class InPlace {
+  done,
+  not_that_file,  // the name no longer has the old file: nothing was written
+  untouched,      // failed before its first byte went: the old file is whole
+  failed,         // cut off: the old file may be half rewritten
+};
 
-bool reads_back(int fd, const std::string& data) {
-  std::string back(data.size() + 1, '\0');
-  std::size_t got = 0;
-  for (;;) {
-    ssize_t n = ::pread(fd, back.data() + got, back.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0 || (got += static_cast<std::size_t>(n)) == back.size()) break;
-  }
-  return got == data.size() && back.compare(0, got, data) == 0;
-}
-
-// A file with other hard links is rewritten in place once the temporary is
-// whole and on disk, so that every name sees the new contents; the copy is
-// read back before the temporary goes. False leaves the rename to do.
-bool copy_in_place(const File& f) {
+// A file with other hard links is rewritten in place once the new contents
+// are whole on disk, so that every name sees them.
+InPlace copy_in_place(const File& f) {
   int fd = ::open(f.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return InPlace::not_that_file;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino &&
-            write_at(fd, f.copy) && ::ftruncate(fd, static_cast<off_t>(f.copy.size())) == 0 &&
-            ::fsync(fd) == 0 && reads_back(fd, f.copy);
+  InPlace r = InPlace::not_that_file;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
+  {
+    bool touched = false;
+    r = detail::rewrite_in_place(fd, f.copy, &touched) ? InPlace::done
+        : touched                                      ? InPlace::failed
+                                                       : InPlace::untouched;
+  }
   ::close(fd);
-  return ok;
+  return r;
 }
 
-bool publish(File& f) {
-  if (!sync(f)) return false;
-  int fd = f.fd;
-  f.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) return false;
-  // Should the copy fail, the old file may be half rewritten; the rename
-  // below then still puts the whole new file under its name.
-  if (f.in_place && copy_in_place(f)) {
-    ::unlink(f.temp.c_str());
-    return true;
-  }
-  if (with_retry(Access::write, [&] {
-        return detail::injected(Op::rename) ? -1 : ::rename(f.temp.c_str(), f.target.c_str());
-      }) != 0)
-    return false;
-  // The new name must survive a crash too; failing here loses nothing.
-  std::size_t slash = f.target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : f.target.substr(0, slash + 1);
+void sync_folder(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
+}
+
+int rename_call(const std::string& from, const std::string& to) {
+  return with_retry(Access::write, [&] {
+    return detail::injected(Op::rename) ? -1 : ::rename(from.c_str(), to.c_str());
+  });
+}
+
+bool publish(File& f) {
+  // Code page 437 text that would read as UTF-8 ends with the mark that
+  // says it is not (platform/cp437.h).
+  if (f.text && platform::text_needs_ctrl_z(f.copy)) {
+    if (!detail::write_all(f.fd, &kCtrlZ, 1)) return false;
+    f.copy += kCtrlZ;
+  }
+  if (!sync(f)) return false;
+  int fd = f.fd;
+  f.fd = -1;
+  if (::close(fd) != 0 && errno != EINTR) return false;
+  if (f.in_place) {
+    // The whole new contents take a name of their own before the copy
+    // starts: a kill during the copy leaves them for the next start to
+    // finish (finish_interrupted_saves), and so does a copy that fails.
+    const std::size_t slash = f.target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : f.target.substr(0, slash + 1);
+    const std::string whole = detail::whole_copy_name(dir, f.target.substr(dir.size()));
+    if (rename_call(f.temp, whole) != 0) return false;
+    f.temp = whole;
+    sync_folder(f.target);
+    switch (copy_in_place(f)) {
+      case InPlace::done: ::unlink(whole.c_str()); return true;
+      case InPlace::failed: f.temp.clear(); return false;
+      case InPlace::untouched: return false;  // the close removes the whole copy
+      case InPlace::not_that_file: break;  // a new file under the name: the rename puts ours there
+    }
+  }
+  if (rename_call(f.temp, f.target) != 0) return false;
+  // The new name must survive a crash too; failing here loses nothing.
+  sync_folder(f.target);
   return true;
 }
 
@@ -253,7 +269,7 @@ int cookie_close(void* cookie) {
   bool ok = true;
   if (f->writing) {
     ok = !f->failed && publish(*f);
-    if (!ok) ::unlink(f->temp.c_str());
+    if (!ok && !f->temp.empty()) ::unlink(f->temp.c_str());
   }
   delete f;
   return ok ? 0 : -1;
@@ -282,21 +298,30 @@ std::FILE* not_a_file(const struct stat& st) {
   return nullptr;
 }
 
-std::FILE* open_read(const std::string& path, bool text) {
+File* open_for_reading(const std::string& path, bool text) {
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st);
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    not_a_file(st);
+    return nullptr;
+  }
   // Without blocking, should a pipe take the name meanwhile.
   int fd = open_call(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, Access::read);
   if (fd < 0) return nullptr;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return not_a_file(st);
+    not_a_file(st);
+    return nullptr;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   File* f = new File;
   f->fd = fd;
   f->text = text;
-  return wrap(f, "r");
+  return f;
+}
+
+std::FILE* open_read(const std::string& path, bool text) {
+  File* f = open_for_reading(path, text);
+  return f ? wrap(f, "r") : nullptr;
 }
 
 // The name a path stands for: symbolic links followed to where they end,
@@ -374,6 +399,52 @@ std::FILE* open_write(const std::string& name, bool text) {
 }
 
 }  // namespace
+
+bool read_text(const char* name, std::size_t limit, std::string* text, bool* ended_by_ctrl_z) {
+  text->clear();
+  *ended_by_ctrl_z = false;
+  if (name == nullptr || detail::is_printer(name)) {
+    errno = EACCES;
+    return false;
+  }
+  File* f = open_for_reading(detail::resolve(name), true);
+  if (f == nullptr) return false;
+  char buf[16384];
+  ssize_t n = 0;
+  while (text->size() < limit && (n = read_text(*f, buf, std::min(sizeof buf, limit - text->size()))) > 0)
+    text->append(buf, static_cast<std::size_t>(n));
+  const bool ok = n >= 0;
+  *ended_by_ctrl_z = f->ctrl_z;
+  delete f;
+  return ok;
+}
+
+namespace detail {
+
+bool rewrite_in_place(int fd, const std::string& data, bool* touched) {
+  for (std::size_t done = 0; done < data.size();) {
+    ssize_t n = with_retry(Access::write, [&] {
+      return sys_pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    });
+    if (n <= 0) return false;
+    if (touched) *touched = true;
+    done += static_cast<std::size_t>(n);
+  }
+  if (touched) *touched = true;
+  if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0 || ::fsync(fd) != 0) return false;
+  // Read back before the whole copy goes.
+  std::string back(data.size() + 1, '\0');
+  std::size_t got = 0;
+  for (;;) {
+    ssize_t n = ::pread(fd, back.data() + got, back.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0 || (got += static_cast<std::size_t>(n)) == back.size()) break;
+  }
+  return got == data.size() && back.compare(0, got, data) == 0;
+}
+
+}  // namespace detail
 
 std::FILE* fopen(const char* name, const char* mode) {
   Mode m;

@@ -244,6 +244,11 @@ void Display::stop() {
   server_.reset();
 }
 
+bool Display::run(const std::vector<std::string>& argv) {
+  Program p;
+  return p.start(argv, env()) && p.wait_exit() == 0;
+}
+
 std::vector<std::string> Display::env(std::vector<std::string> extra) const {
   extra.push_back("DISPLAY=" + name_);
   return environment(extra);
@@ -253,6 +258,7 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   Program p;
+  // It types text in the locale's encoding: UTF-8 whatever the caller's.
   xdotool_said_.clear();
   if (!p.start(argv, env({"LC_ALL=C.UTF-8"}))) {
     xdotool_said_ = "xdotool did not start";
