@@ -167,7 +167,7 @@ TEST_F(OrselWindow, TheRightButtonOnACellMarksTheWorkerAway) {
   ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_),
                                 std::to_string((2 * x + 1) * box_.w / 1280), std::to_string((2 * y + 1) * box_.h / 960),
                                 "click", "3"}));
-  char want[40];
+  char want[64];
   std::snprintf(want, sizeof want, "Lavoratore 1;%02d/%02d/%04d;;F", day, t.tm_mon + 1, t.tm_year + 1900);
   EXPECT_TRUE(wait_until([&] {
     std::ifstream in(dir_ / "Assenze.txt");
