@@ -27,8 +27,7 @@ std::string BackupName(const char* fn) {
 }
 
 bool MonthFileUnreadable(const char* fn) {
-  static MeseDati scratch;
-  return dos::exists(fn) && !LeggiMese(fn, scratch, true);
+  return dos::exists(fn) && !ReadMonthFile(fn).ok();
 }
 
 Status CopyWhole(const char* from, const char* to) {

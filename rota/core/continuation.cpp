@@ -96,11 +96,11 @@ int Continua() {
   date pre;
   char fn[13];
   if (!FilePrecedente(primo, fn, pre)) return 0;
-  MeseDati m;
-  if (!LeggiMese(fn, m, false)) return 0;
+  const Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
+  if (!m) return 0;
 
-  const Precedente p{m.fig[0], lunmes(meseprec(primo)), gioset(pre)};
-  for (int r = 0; r < p.ntp; ++r) std::copy(m.righe[r].tur, m.righe[r].tur + p.lp, TT[r]);
+  const Precedente p{m->workers, lunmes(meseprec(primo)), gioset(pre)};
+  for (int r = 0; r < p.ntp; ++r) std::copy(m->row[r].tur, m->row[r].tur + p.lp, TT[r]);
   Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), TL);
   Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), TS);
   return 1;
@@ -111,9 +111,7 @@ DamagedFile DamagedPrevious(unsigned char month, int year) {
   date pre;
   char fn[13];
   if (!FilePrecedente(primo, fn, pre)) return {};
-  static MeseDati scratch;
-  MeseGuasto g;
-  if (LeggiMese(fn, scratch, false, &g)) return {};
-  std::string why = g.riga == 0 ? "cannot be read" : "damaged at line " + std::to_string(g.riga) + ": " + g.perche;
-  return {fn, why};
+  const Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
+  if (m) return {};
+  return {fn, m.why()};
 }

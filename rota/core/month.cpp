@@ -1,5 +1,6 @@
 #include "rota/core/month.h"
 
+#include <cstdio>
 #include <cstring>
 
 const char* const stm[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
@@ -24,4 +25,16 @@ Shifts DefaultShifts() {
     std::strcpy(s.desc[i], desc[i]);
   }
   return s;
+}
+
+Month DefaultTeam() {
+  Month m;
+  m.workers = 30;
+  m.staffing = DefaultStaffing();
+  m.shifts = DefaultShifts();
+  for (int r = 0; r < MAXLAV; ++r) {
+    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "Lavoratore %d", r + 1);
+    std::memset(m.row[r].tur, VUOTO, MAXGIO);
+  }
+  return m;
 }

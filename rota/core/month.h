@@ -45,7 +45,9 @@ Shifts DefaultShifts();      // A B C D L, "Orario  8:00-12:00" ... "Giorno Libe
 struct Month {
   int month = 1;  // 1..12
   int year = 2000;
-  int workers = 0;  // rows in use, 0..MAXLAV
+  // Rows in use, 0..MAXLAV: whatever makes a month (the file readers,
+  // MonthShown) takes it into range, so nothing that takes one needs to.
+  int workers = 0;
   Staffing staffing;
   Shifts shifts;
   lav row[MAXLAV] = {};
@@ -56,3 +58,8 @@ struct Month {
   date Day(int d) const { return {static_cast<short>(year), static_cast<unsigned char>(d), static_cast<unsigned char>(month)}; }
   int Days() const { return lunmes(First()); }
 };
+
+// The team of a start without a configuration: 30 workers, the default
+// figures, letters and descriptions, every record named "Lavoratore n" (n
+// from 1) with blank cells.
+Month DefaultTeam();

@@ -68,3 +68,10 @@ void ShowMonth(const Month& m) {
   std::copy(m.row, m.row + NT, L);
   SVI = m.developed ? 1 : 0;
 }
+
+void ShowTeam(const Month& m) {
+  NT = std::clamp(m.workers, 0, MAXLAV);
+  SetStaffingShown(m.staffing);
+  SetShiftsShown(m.shifts);
+  for (int r = 0; r < MAXLAV; ++r) std::memcpy(L[r].nom, m.row[r].nom, sizeof L[r].nom);
+}

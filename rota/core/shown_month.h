@@ -18,3 +18,8 @@ Month MonthShown();
 // The value into the same globals; NTL and NTS follow, SAL is left to the
 // caller. Records past m.workers keep what they held.
 void ShowMonth(const Month& m);
+
+// The team of m into the globals: NT, the figures (NTL and NTS follow),
+// the letters, DESC and the names of all MAXLAV records. The month, the
+// cells and the flags stay.
+void ShowTeam(const Month& m);
