@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 const char* const stm[12] = {"Gennaio", "Febbraio", "Marzo",     "Aprile",  "Maggio",   "Giugno",
                              "Luglio",  "Agosto",   "Settembre", "Ottobre", "Novembre", "Dicembre"};
@@ -37,4 +38,38 @@ Month DefaultTeam() {
     std::memset(m.row[r].tur, VUOTO, MAXGIO);
   }
   return m;
+}
+
+void Staffing::FitTo(int workers) {
+  for (int* fig : {weekday, saturday}) {
+    if (fig[0] + fig[1] + fig[2] + fig[3] <= workers) continue;
+    int s = NSHIFT - 1;
+    while (s > 0 && fig[s] == 0) --s;
+    if (fig[s] > 0) --fig[s];
+  }
+}
+
+unsigned char Shifts::Successor(unsigned char t, DayKind kind) const {
+  if (t == letter[0]) return letter[1];
+  if (t == letter[1]) return letter[2];
+  if (t == letter[2]) return letter[3];
+  const unsigned char shift_d = letter[3], free = letter[FREE];
+  const unsigned char rest = static_cast<unsigned char>(RIPOSO), blank = VUOTO;
+  switch (kind) {
+    case DayKind::Holiday:
+      if (t == shift_d) return rest;
+      if (t == rest) return blank;
+      if (t == blank || t == free) return letter[0];
+      break;
+    case DayKind::Saturday:
+      if (t == shift_d) return blank;
+      if (t == blank || t == free) return letter[0];
+      break;
+    case DayKind::Weekday:
+      if (t == shift_d) return free;
+      if (t == free) return blank;
+      if (t == blank) return letter[0];
+      break;
+  }
+  return t;
 }
