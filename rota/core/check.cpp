@@ -37,7 +37,7 @@ RotaCheck CheckMonth(const Month& m) {
   k.month = m.month;
   k.year = m.year;
   k.days = m.Days();
-  k.workers = std::clamp(m.workers, 0, MAXLAV);
+  k.workers = m.workers;
   const int* weekday = m.staffing.weekday;
   const int* saturday = m.staffing.saturday;
   for (int s = 0; s < NSHIFT; ++s) k.active[s] = weekday[s] > 0 || saturday[s] > 0;
