@@ -48,7 +48,8 @@ bool glob(const char* p, const char* s) {
   return *p == '\0';
 }
 
-// As DOS has it, "*.*" and "NAME.*" also take names without an extension.
+// "*.*" and "NAME.*" also take names without an extension (NAME matches
+// NAME.*).
 bool matches(const std::string& pattern, const std::string& name) {
   if (glob(pattern.c_str(), name.c_str())) return true;
   std::size_t n = pattern.size();
