@@ -15,7 +15,7 @@ constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 // 1 when at the previous poll the left button was down over a cell.
 int PP = 0;
 
-date Day(int j) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(j + 1), MesCor}; }
+date Day(int j) { return DayShown(j + 1); }
 
 int MonthLength() { return lunmes(Day(0)); }
 

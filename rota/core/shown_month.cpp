@@ -47,6 +47,8 @@ void SetShiftsShown(const Shifts& s) {
   }
 }
 
+date DayShown(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+
 Month MonthShown() {
   Month m;
   m.month = MesCor;

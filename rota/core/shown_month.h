@@ -11,6 +11,9 @@ Shifts ShiftsShown();
 void SetStaffingShown(const Staffing& s);  // NTL and NTS follow
 void SetShiftsShown(const Shifts& s);
 
+// Day d of the month shown (1..31; a larger d runs into the next month).
+date DayShown(int d);
+
 // MesCor, AnnCor, NT (taken into 0..100), the figures, the letters, DESC,
 // the first NT records of L and SVI.
 Month MonthShown();
