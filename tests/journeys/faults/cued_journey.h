@@ -57,10 +57,9 @@ class Cues final : public OverHeadless {
 };
 
 inline int Items(const std::string& script) {
-  std::vector<platform::headless::ScriptItem> items;
-  std::string error;
-  EXPECT_TRUE(platform::headless::parse_script(script, &items, &error)) << error;
-  return static_cast<int>(items.size());
+  const Result<std::vector<platform::headless::ScriptItem>> items = platform::headless::parse_script(script);
+  EXPECT_TRUE(items) << items.why();
+  return items ? static_cast<int>(items->size()) : 0;
 }
 
 struct Part {
