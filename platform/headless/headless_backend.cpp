@@ -70,7 +70,7 @@ void run_script(uint64_t ms) {
 
 class HeadlessBackend final : public Backend {
  public:
-  bool open(const char**) override { return true; }
+  Status open() override { return {}; }
   void close() override {}
   void pump() override {}
   void present() override {}
