@@ -71,12 +71,20 @@ TEST_F(MonthFile, RoundTrip) {
 
     DelTab();
     Prepara(1, {0, 0, 0, 0}, {0, 0, 0, 0}, 7, 1990);
+    turA = 'M';
+    std::strcpy(DESC[4], "Riposo");
+    SVI = 0;
     ASSERT_EQ(LeggiFile(mo.name), 1);
     EXPECT_TRUE(Fotografa() == saved) << mo.name;
+    // The file holds no letters or descriptions, and the flags are the
+    // callers': they stay as they were.
+    EXPECT_EQ(turA, 'M');
+    EXPECT_STREQ(DESC[4], "Riposo");
+    EXPECT_EQ(SVI, 0);
   }
 }
 
-TEST_F(MonthFile, ReadsTheFileTheDosProgramWrote) {
+TEST_F(MonthFile, ReadsAFileWrittenByDosTools) {
   Fixture("DIC1997.ORS", "DIC1997.ORS");
   Prepara(3, {1, 0, 0, 0}, {1, 0, 0, 0}, 5, 2020);
   ASSERT_EQ(LeggiFile("Dic1997.ORS"), 1);
