@@ -9,9 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/program_folder.h"
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 
 namespace {
 
@@ -27,23 +29,37 @@ std::string Helper() {
   return {};
 }
 
+}  // namespace
+
+int RunExportHelper(std::vector<std::string> args) {
+  const std::string helper = Helper();
+  if (helper.empty()) {
+    std::fprintf(stderr, "orsel-cli: the export helper %s is not installed beside orsel-cli\n", HELPER);
+    return EXIT_FAILED;
+  }
+  args.insert(args.begin(), helper);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  ::execv(argv[0], argv.data());
+  std::fprintf(stderr, "orsel-cli: cannot start %s: %s\n", helper.c_str(), std::strerror(errno));
+  return EXIT_FAILED;
+}
+
+namespace {
+
 struct ExportCommand {
   std::string file;
   std::string format;  // in lower case
   std::string out;
+  bool even_if_open = false;
 
   int operator()() const {
-    const std::string helper = Helper();
-    if (helper.empty()) {
-      std::fprintf(stderr, "orsel-cli: the export helper %s is not installed beside orsel-cli\n", HELPER);
-      return EXIT_FAILED;
-    }
-    std::string args[4] = {helper, file, format, out};
-    char* argv[5] = {args[0].data(), args[1].data(), args[2].data(), out.empty() ? nullptr : args[3].data(), nullptr};
-    std::fflush(nullptr);
-    ::execv(argv[0], argv);
-    std::fprintf(stderr, "orsel-cli: cannot start %s: %s\n", helper.c_str(), std::strerror(errno));
-    return EXIT_FAILED;
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
+    std::vector<std::string> args = {file, format};
+    if (!out.empty()) args.push_back(out);
+    return RunExportHelper(args);
   }
 };
 
@@ -68,5 +84,6 @@ void RegisterExport(CLI::App& app, Action& action) {
       ->option_text("pdf|xlsx|csv|ics|txt|htm");
   sub->add_option("-o", e->out, "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS)")
       ->option_text("OUT");
+  AddOpenWindowFlag(sub, e->even_if_open);
   sub->callback([e, &action] { action = [e] { return (*e)(); }; });
 }

@@ -10,7 +10,9 @@
 
 #include "platform/dos.h"
 #include "rota/cli/command.h"
+#include "rota/cli/export/year_export.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/state.h"
 #include "rota/export/export.h"
 
@@ -33,6 +35,7 @@ bool SameFile(const std::string& a, const std::string& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--year") return ExportYear(argc, argv);
   if (argc < 3 || argc > 4 || FORMATS.count(argv[2]) == 0) {
     std::fprintf(stderr, "usage: orsel-cli-export FILE pdf|xlsx|csv|ics|txt|htm [OUT] (run by orsel-cli export)\n");
     return EXIT_USAGE;
@@ -52,5 +55,5 @@ int main(int argc, char** argv) {
     return EXIT_FAILED;
   }
   std::printf("%s: %s %d exported\n", target.c_str(), stm[MesCor - 1], AnnCor);
-  return EXIT_DONE;
+  return EndOutput(EXIT_DONE);
 }

@@ -2,6 +2,7 @@
 // against the program's own "Salva" of the same month, the refusals, the
 // exit codes of check, the grid of show, the usage and the manual page.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -264,7 +265,7 @@ TEST_F(Cli, AWordThatIsNoCommandIsNamedWithTheNearestCommand) {
 TEST_F(Cli, HelpAndVersion) {
   const Ran help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "-C DIR"})
+  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "year", "-C DIR"})
     EXPECT_NE(help.out.find(s), std::string::npos) << s;
   const Ran sub = RunCli({"develop", "--help"});
   EXPECT_EQ(sub.code, 0);
@@ -272,8 +273,15 @@ TEST_F(Cli, HelpAndVersion) {
   EXPECT_NE(sub.out.find("--force"), std::string::npos);
   const Ran check = RunCli({"check", "--help"});
   EXPECT_EQ(check.code, 0);
-  for (const char* code : {"0  no day is short or over", "1  the file could not be read", "3  some day is short or over"})
+  for (const char* code : {"0  nothing found: no day is short or over and no rule is broken", "1  the file could not be read",
+                           "3  some day is short or over", "4  no day is short or over, but another rule is broken"})
     EXPECT_NE(check.out.find(code), std::string::npos) << check.out;
+  const Ran year = RunCli({"year", "--help"});
+  EXPECT_EQ(year.code, 0);
+  for (const char* s : {"Usage: orsel-cli year [OPTIONS] YEAR", "--json", "--format xlsx|csv", "-o OUT", "--force"})
+    EXPECT_NE(year.out.find(s), std::string::npos) << s << "\n" << year.out;
+  EXPECT_EQ(RunCli({"year", "2026", "--json", "--format", "csv"}).code, 2) << "JSON or a file, not both";
+  EXPECT_EQ(RunCli({"year", "2026", "-o", "x.csv"}).code, 2) << "-o needs --format";
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
@@ -309,6 +317,16 @@ std::string DevelopedMay(bool gap = false) {
   return Crlf(m.Text());
 }
 
+// May 2024 for one worker on A from Monday to Friday: no rule broken.
+std::string CleanMay() {
+  MonthRows m;
+  m.fig[0] = 1;
+  m.fig[1] = 1, m.fig[2] = 0, m.fig[3] = 0;
+  m.fig[5] = 0, m.fig[6] = 0, m.fig[7] = 0;
+  m.cells = {"\xB0" "AA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA"};
+  return Crlf(m.Text());
+}
+
 TEST_F(Cli, CheckExitCodes) {
   const std::string may = DevelopedMay(), short7 = DevelopedMay(true);
   std::string cut = may.substr(0, may.find("Lavoratore 4 "));
@@ -318,7 +336,9 @@ TEST_F(Cli, CheckExitCodes) {
     int code;
     const char* says;   // on standard output, or standard error when the code is 1
   } cases[] = {
-      {"developed", may, 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n"},
+      {"a month that breaks no rule", CleanMay(), 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole: nessuna violazione\n"},
+      {"developed without April's file: Saturday 4 has no free day in May", may, 4,
+       "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole ("},
       {"a blanked cell", short7, 3, "Giorni scoperti (1): 7\n"},
       {"missing", "", 1, "orsel-cli: Mag2024.ORS: no such file\n"},
       {"cut short", cut, 1, "orsel-cli: Mag2024.ORS: damaged at line 6: the file ends before the last worker line\n"},
@@ -333,7 +353,7 @@ TEST_F(Cli, CheckExitCodes) {
       EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
       EXPECT_EQ(r.out, "") << c.what;
     } else {
-      EXPECT_EQ(r.out.rfind("Verifica: Maggio 2024\n20 lavoratori, 31 giorni\n", 0), 0u) << c.what << r.out;
+      EXPECT_EQ(r.out.rfind("Verifica: Maggio 2024\n", 0), 0u) << c.what << r.out;
       EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << r.out;
       EXPECT_EQ(r.err, "");
     }
@@ -386,6 +406,60 @@ TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
   EXPECT_EQ(tty.code, 0);
   EXPECT_NE(tty.out.find("\033[93mS\033[0m \033[31mD\033[0m"), std::string::npos) << tty.out;  // 3 and 4 February
   EXPECT_NE(tty.out.find("\033[93m\xE2\x96\x91\033[0m \033[31m\xE2\x96\x91\033[0m"), std::string::npos);
+}
+
+// The commands that write the folder's files take the window's lock: with
+// a window holding it they refuse and write nothing, unless told to go on.
+TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
+  const std::string may = DevelopedMay();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    const char* writes;
+  } cases[] = {
+      {"develop", {"develop", "6", "2024"}, "Giu2024.ORS"},
+      {"export", {"export", "Mag2024.ORS", "--format", "txt"}, "Mag2024.TXT"},
+  };
+  for (const auto& c : cases) {
+    Write("Mag2024.ORS", may);
+    std::vector<std::string> args = {"-C", Path("")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    // What the window holds while it runs: a shared lock on the folder.
+    const int window = ::open(Path("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(window, LOCK_SH), 0);
+    const Ran refused = RunCli(args);
+    EXPECT_EQ(refused.code, 1) << c.what;
+    EXPECT_NE(refused.err.find("Orsel \xC3\xA8 aperto in questa cartella"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--even-if-open"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "") << c.what;
+    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{"Mag2024.ORS"}) << c.what;
+
+    args.push_back("--even-if-open");
+    const Ran anyway = RunCli(args);
+    EXPECT_EQ(anyway.code, 0) << c.what << anyway.err;
+    EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
+    ::close(window);
+    fs::remove(Path(c.writes));
+    args.pop_back();
+    const Ran alone = RunCli(args);
+    EXPECT_EQ(alone.code, 0) << c.what << alone.err;
+    EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
+    fs::remove(Path(c.writes));
+  }
+}
+
+// A failed write of standard output is the command's failure, as for the
+// system's own tools.
+TEST_F(Cli, AFullStandardOutputEndsWithOneAndSaysSo) {
+  Write("Mag2024.ORS", DevelopedMay());
+  for (const char* args : {"show Mag2024.ORS", "check Mag2024.ORS", "develop 6 2024", "export Mag2024.ORS --format txt",
+                           "--help"}) {
+    const std::string cmd = std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + args + " 2>&1 >/dev/full; echo \"exit $?\"";
+    std::string out;
+    ASSERT_EQ(support::Shell(cmd, out), 0) << args;
+    EXPECT_NE(out.find("orsel-cli: write error: No space left on device\n"), std::string::npos) << args << ": " << out;
+    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << args << ": " << out;
+  }
 }
 
 TEST(CliManual, RendersWithoutWarnings) {
