@@ -38,19 +38,19 @@ bool Parse(TextReader& in, Month& team) {
   return figures == 9;
 }
 
-Failure Reason(const std::string& why) { return Fail(std::string(CONFIG_FILE) + ": " + why); }
+Failure Reason(const char* path, const std::string& why) { return Fail(std::string(path) + ": " + why); }
 
 }  // namespace
 
-Result<bool> ReadConfiguration(Month& team) {
-  Result<std::string> text = ReadText(CONFIG_FILE);
+Result<bool> ReadConfiguration(Month& team, const char* path) {
+  Result<std::string> text = ReadText(path);
   if (!text) {
-    if (dos::not_a_file(CONFIG_FILE)) return Reason("not a regular file");
-    if (!dos::exists(CONFIG_FILE)) return false;
-    return Reason(text.why());
+    if (dos::not_a_file(path)) return Reason(path, "not a regular file");
+    if (!dos::exists(path)) return false;
+    return Reason(path, text.why());
   }
   TextReader in(std::move(*text));
-  if (!Parse(in, team)) return Reason("damaged: it does not begin with the worker count and the eight figures");
+  if (!Parse(in, team)) return Reason(path, "damaged: it does not begin with the worker count and the eight figures");
   return true;
 }
 
@@ -70,7 +70,7 @@ Status WriteConfiguration(const Month& m) {
         return ok;
       },
       &m);
-  if (!wrote) return Reason(wrote.why());
+  if (!wrote) return Reason(CONFIG_FILE, wrote.why());
   return {};
 }
 

@@ -7,15 +7,15 @@
 
 inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
 
-// Lays the configuration over team (DefaultTeam() for a start without
-// one): the worker count taken into 1..100, each figure into 0..50, the
+// Lays the configuration path (the folder's unless told) over team
+// (DefaultTeam() for a start without one): the worker count taken into 1..100, each figure into 0..50, the
 // letters, descriptions and the names of the first workers; what a file
 // that ends early lacks keeps what team held, and month, year and cells
 // are never touched. True when there was a file, false when there is none.
 // Fails with the reason when a file is there but cannot be read or does not
 // give the worker count and the eight figures (team then holds what could
 // be read).
-Result<bool> ReadConfiguration(Month& team);
+Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
 // Writes the team of m: its worker count, figures, letters, descriptions
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).

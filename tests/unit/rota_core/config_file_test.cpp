@@ -197,6 +197,11 @@ TEST_F(Config, ReadAndWrittenAsAValueWithoutTheGlobals) {
   Scrivi("Orsel.Cfg", "2 4 zero\n");
   EXPECT_EQ(ReadConfiguration(m).why(),
             "Orsel.Cfg: damaged: it does not begin with the worker count and the eight figures");
+  Scrivi("Altro.Cfg", "4 1 0 0 0 1 0 0 0\n");
+  Month other = DefaultTeam();
+  ASSERT_TRUE(ReadConfiguration(other, "Altro.Cfg"));
+  EXPECT_EQ(other.workers, 4);
+  EXPECT_EQ(ReadConfiguration(other, "Manca.Cfg").ok(), true);
   dos::remove("Orsel.Cfg");
   Month none = DefaultTeam();
   const Result<bool> missing = ReadConfiguration(none);
