@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Fail(const std::string& name, const std::string& why) {
+bool Refuse(const std::string& name, const std::string& why) {
   std::fprintf(stderr, "orsel-cli: %s: %s\n", platform::cp437_to_utf8(name).c_str(), why.c_str());
   return false;
 }
@@ -17,9 +17,9 @@ bool Fail(const std::string& name, const std::string& why) {
 
 bool LoadMonth(const std::string& name) {
   LoadOptions();
-  if (!dos::exists(name.c_str())) return Fail(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
+  if (!dos::exists(name.c_str())) return Refuse(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
   const Status loaded = LoadMonthFile(name.c_str());
-  if (!loaded) return Fail(name, loaded.why());
+  if (!loaded) return Refuse(name, loaded.why());
   SVI = 1;
   SAL = 1;
   return true;
