@@ -23,7 +23,7 @@ Result<Month> Parse(TextReader& in, MonthHeading heading) {
   if (read_heading) {
     if (!in.Number(v[0]) || !in.Number(v[1])) return Damaged(1, "the month and year are missing or not numbers");
     if (v[0] < 1 || v[0] > 12) return Damaged(1, "the month is not 1 to 12");
-    if (!InYears(v[1])) return Damaged(1, "the year is out of range");
+    if (!InYears(v[1])) return Damaged(1, "the year is not 1 to 9999");
     m.month = static_cast<int>(v[0]);
     m.year = static_cast<int>(v[1]);
     first = 2;
@@ -57,7 +57,7 @@ Result<Month> Parse(TextReader& in, MonthHeading heading) {
 }  // namespace
 
 Result<Month> ReadMonthFile(const char* fg, MonthHeading heading) {
-  Result<std::string> text = ReadText(fg);
+  Result<std::string> text = ReadText(fg, true);
   if (!text) return text.failure();
   TextReader in(std::move(*text));
   return Parse(in, heading);
@@ -81,7 +81,7 @@ Status WriteMonthFile(const char* fg, const Month& m) {
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
-  if (m < 1 || m > 12) {
+  if (m < 1 || m > 12 || !InYears(a)) {
     s[0] = '\0';
     return s;
   }

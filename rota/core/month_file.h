@@ -6,12 +6,15 @@
 #include "platform/result.h"
 #include "rota/core/month.h"
 
-// The years a month file holds: a 16-bit int, as the calendar's dates.
-inline constexpr int ANNO_MIN = -32768, ANNO_MAX = 32767;
+// The years the program takes, wherever a year comes in (the date at
+// start-up, a month step, a file read, the command line): four digits at
+// most, so every name built from one (Dic9999.ORS, .REC, .BAK, .TXT,
+// Dic9999-ICS) stays 8.3 and fits its 13-byte buffer.
+inline constexpr int ANNO_MIN = 1, ANNO_MAX = 9999;
 
 // Line 1 of a month file read for itself must give a month 1..12 and a
-// year, and the year and figures must fit 16-bit fields; the continuation
-// skips line 1 and takes the figures as they come.
+// year ANNO_MIN..ANNO_MAX, and the figures must fit their 16-bit fields;
+// the continuation skips line 1 and takes the figures as they come.
 enum class MonthHeading { Read, Skipped };
 
 // The month file fg as a month. Figures are taken into 0..50, as the
@@ -27,7 +30,7 @@ Result<Month> ReadMonthFile(const char* fg, MonthHeading heading = MonthHeading:
 // write or the close failed (the old file then stays as it was).
 Status WriteMonthFile(const char* fg, const Month& m);
 
-char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
+char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS", "" outside the years taken
 
 // Reads the file fg into the month shown: its month, year, workers,
 // figures and rows; the letters, descriptions and SVI stay. Nothing changes

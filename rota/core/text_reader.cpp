@@ -9,25 +9,17 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 
-Result<std::string> ReadText(const char* fg) {
-  errno = 0;
-  std::FILE* f = dos::fopen(fg, "rt");
-  if (!f) return Fail(std::string("cannot be read: ") + std::strerror(errno ? errno : ENOENT));
-  // Grown as the file goes: a month file is a few KiB, and filling the whole
-  // limit first would cost more than the program's work.
+Result<std::string> ReadText(const char* fg, bool columns) {
   std::string read;
-  char block[16384];
-  std::size_t n;
-  while (read.size() <= MAXTESTO && (n = std::fread(block, 1, sizeof block, f)) > 0)
-    read.append(block, std::min(n, MAXTESTO + 1 - read.size()));
-  std::fclose(f);
-  std::string text;
+  bool ctrl_z = false;
+  errno = 0;
+  if (!dos::read_text(fg, MAXTESTO + 1, &read, &ctrl_z))
+    return Fail(std::string("cannot be read: ") + std::strerror(errno ? errno : EIO));
   if (read.size() > MAXTESTO) {
-    read.resize(MAXTESTO);  // cut: no longer UTF-8 as a whole
-  } else if (platform::utf8_to_cp437(read, &text)) {
-    return text;
+    read.resize(MAXTESTO);  // cut: read byte for byte, as no longer whole
+    ctrl_z = true;
   }
-  return read;
+  return platform::text_file_to_cp437(read, ctrl_z, columns);
 }
 
 Status WriteText(const char* fg, bool (*write)(std::FILE* f, const void* what), const void* what) {

@@ -12,12 +12,13 @@
 // The longest text file read; a longer one is read up to here.
 inline constexpr std::size_t MAXTESTO = 1 << 20;
 
-// The text of file fg (text mode: CR LF or LF, a Ctrl-Z ends it). A file
-// that a modern editor saved as UTF-8 (valid as a whole, at least one
-// multi-byte character, each with a code page 437 byte) comes as those code
-// page 437 bytes. Fails with "cannot be read: <the system's reason>" when
-// the file cannot be opened.
-Result<std::string> ReadText(const char* fg);
+// The text of file fg (text mode: CR LF or LF, a Ctrl-Z ends it) as code
+// page 437. A file that a modern editor saved as UTF-8 comes as its
+// characters' code page 437 spellings (platform/cp437.h has the rule);
+// columns keeps one byte a character, for files whose columns count
+// characters. Fails with "cannot be read: <the system's reason>" when the
+// file cannot be opened or read.
+Result<std::string> ReadText(const char* fg, bool columns = false);
 
 // Opens fg for writing in text mode, has write(f, what) put the lines
 // (false when a write failed) and closes it. Fails with "cannot be written:
