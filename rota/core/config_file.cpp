@@ -74,14 +74,14 @@ Status WriteConfiguration(const Month& m) {
   return {};
 }
 
-Result<bool> LoadConfiguration() {
+Result<bool> LoadConfiguration(const char* path) {
   Month team = DefaultTeam();
-  Result<bool> read = ReadConfiguration(team);
+  Result<bool> read = ReadConfiguration(team, path);
   DelTab();
   ShowTeam(team);
   return read;
 }
 
-void LoadOptions() { (void)LoadConfiguration(); }
+void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
 
 int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }
