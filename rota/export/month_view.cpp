@@ -75,7 +75,7 @@ MonthView ViewOfMonth(const Month& m) {
     v.weekday_figure[s] = m.staffing.weekday[s];
     v.saturday_figure[s] = m.staffing.saturday[s];
   }
-  const int n = m.workers;
+  const int n = m.workers < 0 ? 0 : m.workers > MAXLAV ? MAXLAV : m.workers;
   v.worker.resize(n);
   for (int r = 0; r < n; ++r) {
     WorkerView& w = v.worker[r];
