@@ -5,7 +5,6 @@ include(GNUInstallDirs)
 
 add_executable(orsel ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(orsel PRIVATE rota_app platform_sdl)
-orsel_layer(orsel rota)
 orsel_loads_export_module(orsel)
 # A build tree has no share/orsel: the texts are then found in the sources.
 target_compile_definitions(orsel PRIVATE ORSEL_SOURCE_TEXTS="${CMAKE_CURRENT_SOURCE_DIR}/texts")
@@ -13,4 +12,4 @@ target_compile_definitions(orsel PRIVATE ORSEL_SOURCE_TEXTS="${CMAKE_CURRENT_SOU
 install(TARGETS orsel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.hlp ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.inf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orsel)
-
+orsel_layer(orsel rota)
