@@ -116,12 +116,21 @@ endfunction()
 
 # The export module (rota/export/module): where it is built, beside the
 # window program, and where it is installed, a folder of its own under the
-# library folder; the programs know it from their own folder (bin).
+# library folder; the programs know it from their own folder (bin). On
+# Debian the library folder is the architecture's (lib/x86_64-linux-gnu),
+# where a package keeps its private libraries; the Debian package calls
+# ldconfig for any library straight under lib/, which a module that only
+# our program loads never needs.
 include(GNUInstallDirs)
 set(ORSEL_EXPORT_MODULE orsel-export.so)
 set(ORSEL_EXPORT_MODULE_BUILD_DIR ${CMAKE_BINARY_DIR}/rota)
-set(ORSEL_EXPORT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/orsel)
-file(RELATIVE_PATH ORSEL_EXPORT_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR}/orsel)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(ORSEL_EXPORT_MODULE_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/orsel)
+else()
+  set(ORSEL_EXPORT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/orsel)
+endif()
+file(RELATIVE_PATH ORSEL_EXPORT_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${ORSEL_EXPORT_MODULE_DIR})
 
 # orsel_loads_export_module(TARGET): the program TARGET loads the export
 # module on its first F3. It has the modules the module stands on whole and
