@@ -6,6 +6,7 @@
 #include "rota/app/absence_cells.h"
 #include "rota/app/grid.h"
 #include "rota/app/screen.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 // over a cell.
 int PP[2] = {};
 
-date Day(int j) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(j + 1), MesCor}; }
+date Day(int j) { return DayShown(j + 1); }
 
 int MonthLength() { return lunmes(Day(0)); }
 
@@ -26,32 +27,6 @@ void DrawCell(int i, int j, int col) {
   if (AbsenceLetter(s[0])) col = ABSENCE_COLOUR;
   const int x = DayX(j), y = RowY(i);
   DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
-}
-
-// The next value of a cell on a day of that kind; values not in the cycle
-// stay as they are.
-unsigned char Successor(unsigned char t, date d) {
-  if (t == turA) return turB;
-  if (t == turB) return turC;
-  if (t == turC) return turD;
-  const unsigned char rest = static_cast<unsigned char>(RIPOSO), blank = VUOTO;
-  switch (KindOfDay(d)) {
-    case DayKind::Holiday:
-      if (t == turD) return rest;
-      if (t == rest) return blank;
-      if (t == blank || t == turL) return turA;
-      break;
-    case DayKind::Saturday:
-      if (t == turD) return blank;
-      if (t == blank || t == turL) return turA;
-      break;
-    case DayKind::Weekday:
-      if (t == turD) return turL;
-      if (t == turL) return blank;
-      if (t == blank) return turA;
-      break;
-  }
-  return t;
 }
 
 }  // namespace
@@ -101,7 +76,7 @@ void CheckEdit() {
   if (c.riga < 0) return;
   const date d = Day(c.colonna);
   char& cell = L[ini + c.riga].tur[c.colonna];
-  cell = static_cast<char>(Successor(static_cast<unsigned char>(cell), d));
+  cell = static_cast<char>(ShiftsShown().Successor(static_cast<unsigned char>(cell), KindOfDay(d)));
   {
     HiddenCursor hide;
     DrawCell(c.riga, c.colonna, ColorDay(d));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/names.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
@@ -25,8 +26,7 @@ char Plain(unsigned char c) {
 
 std::string MonthStem() {
   char s[13];
-  const std::string file = MeseFile(s, MesCor, AnnCor);
-  return file.substr(0, file.rfind('.'));
+  return std::string(platform::name_stem(MeseFile(s, MesCor, AnnCor)));
 }
 
 std::string SafeName(const std::string& cp437_name) {
