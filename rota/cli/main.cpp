@@ -15,7 +15,7 @@ const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, R
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
-std::string Failure(const CLI::App* app, const CLI::Error& e) {
+std::string UsageFailure(const CLI::App* app, const CLI::Error& e) {
   return std::string("orsel-cli: ") + e.what() + "\n\n" + app->help();
 }
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   CLI::App app("Develop, check, show and export Orsel's monthly rotas without the window.", "orsel-cli");
   app.set_version_flag("--version", "orsel-cli " ORSEL_VERSION);
   app.require_subcommand(1);
-  app.failure_message(Failure);
+  app.failure_message(UsageFailure);
   std::string folder;
   app.add_option("-C", folder, "Work in folder DIR (default: the working directory)")->option_text("DIR");
   Action action;

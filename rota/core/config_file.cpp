@@ -38,9 +38,9 @@ void Leggi(TextReader& in) {
 
 }  // namespace
 
-void LoadOptions() {
+void LoadOptions(const char* path) {
   std::string testo;
-  const bool letto = LeggiTesto(CONFIG_FILE, testo);
+  const bool letto = LeggiTesto(path, testo);
   Predefiniti();
   DelTab();
   if (letto) {

@@ -4,11 +4,12 @@
 
 inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
 
-// Sets the defaults, clears the table, lays the file over the defaults when
-// there is one, and computes the totals. A worker count is taken into
+// Sets the defaults, clears the table, lays the file path (the folder's
+// configuration unless told) over the defaults when there is one, and
+// computes the totals. A worker count is taken into
 // 1..100 and each figure into 0..50; a file that ends early keeps the
 // defaults of what it lacks.
-void LoadOptions();
+void LoadOptions(const char* path = CONFIG_FILE);
 // Writes the current values; 1 when the file was written whole, 0 when the
 // open, a write or the close failed (the old file then stays as it was).
 int SaveOptions();

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "rota/core/month_file.h"
-#include "rota/core/state.h"
 
 namespace rota_export {
 namespace {
@@ -22,12 +20,6 @@ char Plain(unsigned char c) {
 }
 
 }  // namespace
-
-std::string MonthStem() {
-  char s[13];
-  const std::string file = MeseFile(s, MesCor, AnnCor);
-  return file.substr(0, file.rfind('.'));
-}
 
 std::string SafeName(const std::string& cp437_name) {
   std::string out;

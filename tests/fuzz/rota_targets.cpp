@@ -58,7 +58,7 @@ void Formats(const uint8_t* data, std::size_t size) {
   const rota_export::MonthView v = rota_export::ViewOfMonth(m);
   const std::string csv = rota_export::CsvOfMonth(v);
   FUZZ_CHECK(csv.rfind("\xEF\xBB\xBFNome;1;", 0) == 0);
-  const auto calendars = rota_export::CalendarsOfMonth(v, 1798675200);
+  const auto calendars = rota_export::CalendarsOfMonth(v, AbsenceBook(), 1798675200, {});
   FUZZ_CHECK(calendars.size() == static_cast<std::size_t>(NT));
   for (const auto& c : calendars) {
     FUZZ_CHECK(c.name.size() > 8 && c.name.compare(c.name.size() - 4, 4, ".ics") == 0);

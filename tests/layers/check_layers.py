@@ -26,9 +26,10 @@ LAYERS = {
     "RUNLIB": ["GOBJ", "KEYMOUSE", "platform"],
     "DATA": [],
     "rota/core": ["DATA", "platform"],
-    "rota/export": ["rota/core", "DATA", "platform"],
-    "rota/cli": ["rota/export", "rota/core", "DATA", "platform"],
-    "rota/app": ["rota/export", "rota/core", "RUNLIB", "GOBJ", "KEYMOUSE", "DATA", "platform"],
+    "rota/export/seam": ["rota/core", "DATA", "platform"],
+    "rota/export": ["rota/export/seam", "rota/core", "DATA", "platform"],
+    "rota/cli": ["rota/export/seam", "rota/core", "DATA", "platform"],
+    "rota/app": ["rota/export/seam", "rota/core", "RUNLIB", "GOBJ", "KEYMOUSE", "DATA", "platform"],
     "rota": ["rota/app", "platform/sdl", "platform", "desktop"],  # the programs
     "desktop": [],  # the window's icon, drawn at build time
     "tools": ["*"],

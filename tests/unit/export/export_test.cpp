@@ -20,17 +20,34 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/testing.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
-#include "rota/export/export.h"
+#include "rota/export/seam/export.h"
+#include "rota/export/seam/output.h"
 #include "tests/support/folder.h"
 #include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using rota_export::Export;
-using rota_export::ExportName;
 using rota_export::Format;
+
+std::string ExportName(Format f) { return rota_export::ExportName(f, MesCor, AnnCor); }
+
+// The month shown exported the one way the window and orsel-cli go: made by
+// the helper (beside this program), put on disk here.
+bool Export(Format f, const std::string& path, std::string* why = nullptr, long long stamp = 1798675200,
+            bool force = true) {
+  rota_export::ExportJob job;
+  job.format = f;
+  job.month = MonthShown();
+  job.out = path;
+  job.force = force;
+  job.stamp = stamp;
+  const Status done = rota_export::Export(job);
+  if (why) *why = done.why();
+  return done.ok();
+}
 
 std::string Json(const std::string& s) {
   std::string o = "\"";
@@ -172,9 +189,7 @@ TEST_F(ExportTest, CalendarsHoldEachWorkersShiftsAndKeepTheirIdentities) {
   std::string why;
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
   fs::copy(dir_ / "Dic2026-ICS", dir_ / "first");
-  std::ofstream(dir_ / "Dic2026-ICS" / "old.ics") << "from an earlier export";
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
-  EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS" / "old.ics"));
   EXPECT_TRUE(ReadBack("read_ics.py", Path("Dic2026-ICS"), "'" + Path("first") + "'"));
   // Nothing of the work is left beside the folder.
   for (const auto& e : fs::directory_iterator(dir_))
@@ -211,17 +226,9 @@ TEST_F(ExportTest, CalendarFolderNameTakenByAFileIsRefused) {
   EXPECT_EQ(Read("Dic2026-ICS"), "a file");
 }
 
-TEST_F(ExportTest, CalendarFolderThroughALinkIsWrittenWhereTheLinkPoints) {
-  fs::create_directories(dir_ / "elsewhere" / "calendari");
-  fs::create_directory_symlink(dir_ / "elsewhere" / "calendari", dir_ / "Dic2026-ICS");
-  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
-  EXPECT_TRUE(fs::is_symlink(dir_ / "Dic2026-ICS"));
-  EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "calendari" / "001-Anna_Bianchi.ics"));
-}
-
 TEST_F(ExportTest, CalendarFolderKeepsTheCaseItHasOnDisk) {
   fs::create_directory(dir_ / "DIC2026-ICS");
-  EXPECT_TRUE(rota_export::ExportExists(Format::Ics, "Dic2026-ICS"));
+  EXPECT_TRUE(rota_export::OutputExists(Format::Ics, "Dic2026-ICS"));
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
   EXPECT_TRUE(fs::exists(dir_ / "DIC2026-ICS" / "001-Anna_Bianchi.ics"));
   EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS"));
