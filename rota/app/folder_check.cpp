@@ -11,6 +11,7 @@
 #include "platform/folder_lock.h"
 #include "rota/core/config_file.h"
 #include "rota/core/state.h"
+#include "rota/export/seam/output.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ FolderHold::FolderHold() {
   switch (platform::lock_folder()) {
     case platform::FolderLock::alone:
       dos::remove_stale_temporaries(OwnFileName, kStaleAfterSeconds);
+      rota_export::SweepCalendarLeftovers("");
       break;
     case platform::FolderLock::shared:
       if (!Domanda("Orsel \x8a gi\x85 aperto", "in questa cartella.", "Continuare ?")) {

@@ -98,21 +98,24 @@ TEST_F(Exporting, F3CalendarsOntoAFileSaySoWithTheName) {
 }
 
 // Through a link or under its own name, the month file, the configuration
-// and the help texts are never an export's output: F3 says so, asks
-// nothing and leaves them as they were.
-TEST_F(Exporting, F3NeverWritesOntoTheProgramsFiles) {
+// and the help texts are never an export's output: F3 and the menu's
+// exports say so, ask nothing and leave them as they were.
+TEST_F(Exporting, ExportsNeverWriteOntoTheProgramsFiles) {
   Write("Apr2024.ORS", "last month");
   Write("Orsel.hlp", "help");
   const struct {
     const char* link;  // the export's name, a link to what it must not write
     const char* to;
-    const char* key;
-  } rows[] = {{"Mag2024.PDF", "Apr2024.ORS", "p"}, {"Mag2024.CSV", "Orsel.hlp", "c"}};
+    std::string keys;
+  } rows[] = {{"Mag2024.PDF", "Apr2024.ORS", "F3\nwait 20\ntext p\n"},
+              {"Mag2024.CSV", "Orsel.hlp", "F3\nwait 20\ntext c\n"},
+              {"Mag2024.TXT", "Apr2024.ORS", at::Menu(0, 2)},
+              {"Mag2024.HTM", "Apr2024.ORS", at::Menu(0, 3)}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.link);
     std::filesystem::create_symlink(r.to, Path(r.link));
     const std::string before = Read(r.to);
-    EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext " + r.key + "\nwait 20\nsnap refused.png\nEnter\nwait 20\n"), END);
+    EXPECT_EQ(Play(DEVELOP + r.keys + "wait 20\nsnap refused.png\nEnter\nwait 20\n"), END);
     ExpectDialog(Snap("refused.png"), "Impossibile esportare:", r.link);
     EXPECT_EQ(Read(r.to), before);
     EXPECT_TRUE(std::filesystem::is_symlink(Path(r.link)));
