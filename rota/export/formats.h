@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/result.h"
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
 #include "rota/export/month_view.h"
@@ -12,7 +13,9 @@
 
 namespace rota_export {
 
-std::string CsvOfMonth(const MonthView& v);
+// Each format takes the month's view and the folder's absences (an empty
+// book when there is no file or it cannot be applied).
+std::string CsvOfMonth(const MonthView& v, const AbsenceBook& book);
 
 // One calendar a worker: an event a day on a shift and an all-day event a
 // run of days of each absence (and of each request honoured) in book.
@@ -24,8 +27,8 @@ std::string CsvOfMonth(const MonthView& v);
 std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& book, long long stamp,
                                          const std::vector<NamedBytes>& previous);
 
-// False with a reason when the library fails.
-bool XlsxOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why);
-bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why);
+// The file's bytes, or what the library said went wrong.
+Result<std::string> XlsxOfMonth(const MonthView& v, const RotaCheck& check, const AbsenceBook& book);
+Result<std::string> PdfOfMonth(const MonthView& v, const RotaCheck& check, const AbsenceBook& book);
 
 }  // namespace rota_export

@@ -95,19 +95,11 @@ Result<std::string> Report(const Month& m) {
   return out;
 }
 
-// A library's bytes, or what it said went wrong.
-template <bool (*Make)(const MonthView&, const RotaCheck&, std::string*, std::string*)>
-Result<std::string> Library(const Month& m, const MonthView& v) {
-  std::string bytes, why;
-  if (!Make(v, CheckMonth(m), &bytes, &why)) return Fail(why.empty() ? "the format's library failed" : why);
-  return bytes;
-}
-
-Result<std::string> OneFile(Format f, const Month& m, const MonthView& v) {
+Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book) {
   switch (f) {
-    case Format::Csv: return CsvOfMonth(v);
-    case Format::Xlsx: return Library<XlsxOfMonth>(m, v);
-    case Format::Pdf: return Library<PdfOfMonth>(m, v);
+    case Format::Csv: return CsvOfMonth(v, book);
+    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m), book);
+    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m), book);
     case Format::Txt: return Report<WriteReport>(m);
     case Format::Htm: return Report<WriteHtml>(m);
     case Format::Ics: break;
@@ -123,13 +115,11 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   Result<AbsenceBook> book = BookOf(r);
   if (!book) return book.failure();
   const MonthView v = ViewOfMonth(*m);
-  if (r.format == Format::Ics) {
-    // The absences go on the calendars only when the file can be applied.
-    const AbsenceBook none;
-    const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
-    return CalendarsOfMonth(v, used, r.stamp, r.calendars);
-  }
-  Result<std::string> bytes = OneFile(r.format, *m, v);
+  // The absences go on the exports only when the file can be applied.
+  const AbsenceBook none;
+  const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
+  if (r.format == Format::Ics) return CalendarsOfMonth(v, used, r.stamp, r.calendars);
+  Result<std::string> bytes = OneFile(r.format, *m, v, used);
   if (!bytes) return bytes.failure();
   const std::string name = ExportName(r.format, m->month, m->year);
   return std::vector<NamedBytes>{{name, std::move(*bytes)}};

@@ -282,7 +282,7 @@ class Book {
 
 }  // namespace
 
-bool XlsxOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why) {
+Result<std::string> XlsxOfMonth(const MonthView& v, const RotaCheck& check, const AbsenceBook& /*book*/) {
   // The library writes to a file name of its own: a private temporary,
   // read back whole, so the caller can publish it as every export is.
   std::error_code ec;
@@ -290,20 +290,20 @@ bool XlsxOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes,
   if (ec) dir = "/tmp";
   std::string tmp = (dir / "orsel-xlsx-XXXXXX").string();
   const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) {
-    if (why) *why = "no temporary file for the workbook";
-    return false;
-  }
+  if (fd < 0) return Fail("no temporary file for the workbook");
   ::close(fd);
-  bool ok = Book(v, check, tmp.c_str()).Write(why);
+  std::string why;
+  bool ok = Book(v, check, tmp.c_str()).Write(&why);
+  std::string bytes;
   if (ok) {
     std::ifstream in(tmp, std::ios::binary);
-    bytes->assign(std::istreambuf_iterator<char>(in), {});
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
     ok = in.good() || in.eof();
-    if (!ok && why) *why = "the workbook could not be read back";
+    if (!ok) why = "the workbook could not be read back";
   }
   ::unlink(tmp.c_str());
-  return ok;
+  if (!ok) return Fail("libxlsxwriter: " + why);
+  return bytes;
 }
 
 }  // namespace rota_export
