@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "platform/cp437.h"
@@ -153,14 +154,15 @@ class Calendar {
     }
   }
 
-  // The events of the calendar replaced that this one no longer has.
-  void Cancel(const std::vector<OldEvent>& old) {
+  // The events of the calendar replaced that no calendar of this export
+  // has (one that moved to another worker's file lives on there).
+  void Cancel(const std::vector<OldEvent>& old, const std::set<std::string>& live) {
     for (const OldEvent& o : old)
-      if (uids_.insert(o.uid).second)
+      if (live.count(o.uid) == 0 && uids_.insert(o.uid).second)
         icalcomponent_add_component(cal_, NewEvent(o.uid, stamp_, o.start, o.end, o.summary, ICAL_STATUS_CANCELLED));
   }
 
-  bool Live() const { return live_; }
+  const std::set<std::string>& Uids() const { return uids_; }
 
   std::string Bytes() const {
     char* text = icalcomponent_as_ical_string_r(cal_);
@@ -184,7 +186,6 @@ class Calendar {
 
   void Add(const std::string& uid, icaltimetype start, icaltimetype end, const std::string& summary) {
     uids_.insert(uid);
-    live_ = true;
     icalcomponent_add_component(cal_, NewEvent(uid, stamp_, start, end, summary, ICAL_STATUS_CONFIRMED));
   }
 
@@ -194,7 +195,6 @@ class Calendar {
   Stamp stamp_;
   icalcomponent* cal_;
   std::set<std::string> uids_;
-  bool live_ = false;
 };
 
 std::string Numbered(std::size_t row, const std::string& raw) {
@@ -212,17 +212,20 @@ std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& 
   s.when = icaltime_from_timet_with_zone(static_cast<time_t>(stamp), 0, icaltimezone_get_utc_timezone());
   const long long minutes = stamp > SEQUENCE_EPOCH ? (stamp - SEQUENCE_EPOCH) / 60 : 0;
   s.sequence = static_cast<int>(std::min<long long>(std::max<long long>(minutes, old.sequence + 1), 0x7FFFFFFF));
-  std::vector<NamedBytes> files;
+  std::vector<std::unique_ptr<Calendar>> calendars;
+  std::set<std::string> live;
   std::map<std::string, int> seen;  // workers of each name so far
-  static const std::vector<OldEvent> none;
-  for (std::size_t r = 0; r < v.worker.size(); ++r) {
-    const WorkerView& w = v.worker[r];
-    Calendar c(v, w, seen[w.raw]++, s);
-    c.Shifts();
-    c.Absences(book);
+  for (const WorkerView& w : v.worker) {
+    calendars.push_back(std::make_unique<Calendar>(v, w, seen[w.raw]++, s));
+    calendars.back()->Shifts();
+    calendars.back()->Absences(book);
+    live.insert(calendars.back()->Uids().begin(), calendars.back()->Uids().end());
+  }
+  std::vector<NamedBytes> files;
+  for (std::size_t r = 0; r < calendars.size(); ++r) {
     const auto was = old.rows.find(static_cast<int>(r));
-    c.Cancel(was != old.rows.end() ? was->second : none);
-    files.push_back({Numbered(r, w.raw), c.Bytes()});
+    if (was != old.rows.end()) calendars[r]->Cancel(was->second, live);
+    files.push_back({Numbered(r, v.worker[r].raw), calendars[r]->Bytes()});
   }
   // A row the team no longer has: its live events are cancelled once.
   static const WorkerView nobody;
@@ -231,7 +234,7 @@ std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& 
         std::none_of(events.begin(), events.end(), [](const OldEvent& o) { return !o.cancelled; }))
       continue;
     Calendar c(v, nobody, 0, s);
-    c.Cancel(events);
+    c.Cancel(events, live);
     files.push_back({old.names.at(row), c.Bytes()});
   }
   return files;

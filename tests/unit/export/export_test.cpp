@@ -238,6 +238,16 @@ TEST_F(ExportTest, ASecondExportUpdatesWhatAClientImported) {
   // Imported alone, the new folder shows the same: the cancelled events
   // it carries take nothing away from a client that never had them.
   EXPECT_EQ(Imported({Path("Dic2026-ICS")}), shown);
+  // Two workers that change places: each one's events live on in the
+  // other file, none is cancelled, and a team grown smaller cancels the
+  // rows it lost.
+  fs::copy(dir_ / "Dic2026-ICS", dir_ / "second");
+  std::swap(L[2], L[3]);
+  NT = 5;
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  const std::vector<std::string> after = Imported({Path("first"), Path("second"), Path("Dic2026-ICS")});
+  EXPECT_EQ(after.back(), "stale 0");
+  EXPECT_EQ(static_cast<int>(after.size()) - 1, Shifts());
 }
 
 // Each absence of the folder's Assenze.txt is an all-day event a run of
