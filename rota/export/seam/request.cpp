@@ -7,6 +7,9 @@ namespace rota_export {
 namespace {
 
 constexpr char MAGIC[] = "orsel-export 1";
+// The end-of-file mark of DOS text files: what comes before it is code
+// page 437, never to be taken for UTF-8 by the readers.
+constexpr char DOS_EOF = '\x1A';
 
 void Part(std::string& out, const char* role, const NamedBytes& p) {
   out += role;
@@ -122,7 +125,7 @@ std::string MonthFileBytes(const Month& m) {
     std::snprintf(line, sizeof line, "%-16.16s %-31.31s\r\n", m.row[r].nom, m.row[r].tur);
     out += line;
   }
-  return out;
+  return out + DOS_EOF;
 }
 
 std::string ConfigBytes(const Month& m) {
@@ -135,7 +138,7 @@ std::string ConfigBytes(const Month& m) {
   std::string out = line;
   for (int i = 0; i <= NSHIFT; ++i) out += Fixed(m.shifts.desc[i], MAXDESC) + "\r\n";
   for (int r = 0; r < m.workers && r < MAXLAV; ++r) out += Fixed(m.row[r].nom, MAXNOM) + "\r\n";
-  return out;
+  return out + DOS_EOF;
 }
 
 }  // namespace rota_export
