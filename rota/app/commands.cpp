@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "KEYMOUSE/Key.h"
+#include "RUNLIB/dialogs.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
@@ -13,11 +14,21 @@
 #include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
+#include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
+
+// A previous month whose file cannot continue the rotation is said before
+// the development starts the rotation afresh.
+void Develop(int cond) {
+  const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
+  if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
+  Sviluppa(cond);
+  DisTab();
+}
 
 // The menus in order, each item where it stands in its menu; a command run by
 // a key alone is a row without a menu.
@@ -39,16 +50,8 @@ constexpr Command COMMANDS[] = {
     {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},
     {"Azioni", "Cancella", DEL, Cancella},
-    {"Azioni", "Sviluppa norm.", 0,
-     [] {
-       Sviluppa(0);
-       DisTab();
-     }},
-    {"Azioni", "Sviluppa cond.", 0,
-     [] {
-       Sviluppa(1);
-       DisTab();
-     }},
+    {"Azioni", "Sviluppa norm.", 0, [] { Develop(0); }},
+    {"Azioni", "Sviluppa cond.", 0, [] { Develop(1); }},
     {"Azioni", "Stampa", 0, [] { Print("PRN"); }},
     {"?", "Aiuto", 0, [] { ShowText("Aiuto", "Orsel.hlp"); }},
     {"?", "Informazioni", 0, [] { ShowText("Informazioni", "Orsel.inf"); }},
@@ -64,6 +67,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, END, [] { Muovi(5); }},
     {nullptr, nullptr, F2, ShowCheck},
     {nullptr, nullptr, F3, EsportaFormati},
+    {nullptr, nullptr, F5, ShowYear},
 };
 
 constexpr bool SameText(const char* a, const char* b) {

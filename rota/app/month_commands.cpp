@@ -12,6 +12,7 @@
 #include "rota/app/chooser.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
+#include "rota/core/backup.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
@@ -45,42 +46,13 @@ bool Load(const char* fn) {
   return true;
 }
 
-// A damaged month file is far smaller than this; a larger one is no copy's.
-constexpr std::size_t kMaxKept = 16u << 20;
-
-// The bytes of src, whole; false when a read failed or there are too many.
-bool ReadWhole(const char* src, std::string& bytes) {
-  std::FILE* in = dos::fopen(src, "rb");
-  if (!in) return false;
-  char buf[8192];
-  std::size_t n;
-  while (bytes.size() <= kMaxKept && (n = std::fread(buf, 1, sizeof buf, in)) > 0) bytes.append(buf, n);
-  const bool ok = !std::ferror(in) && bytes.size() <= kMaxKept;
-  std::fclose(in);
-  return ok;
-}
-
-// A month file that is there but cannot be read.
-bool Unreadable(const char* fn) {
-  static MeseDati scratch;
-  return dos::exists(fn) && !LeggiMese(fn, scratch, true);
-}
 
 // The bytes of a month file that cannot be read go to the .BAK beside it
 // before a save replaces them. False when they could not be kept: then
 // nothing may replace them.
 bool KeepAsBackup(const char* fn) {
-  char bak[13];
-  std::memcpy(bak, fn, sizeof bak);
-  WithExtension(bak, "BAK");
-  return Fsave(bak, [fn](const char* to) {
-    std::string bytes;
-    if (!ReadWhole(fn, bytes)) return 0;
-    std::FILE* out = dos::fopen(to, "wb");
-    if (!out) return 0;
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    return std::fclose(out) == 0 && wrote ? 1 : 0;
-  });
+  const std::string bak = BackupName(fn);
+  return Fsave(bak.c_str(), [fn](const char* to) { return CopyWhole(fn, to) ? 1 : 0; });
 }
 
 }  // namespace
@@ -139,7 +111,7 @@ void Salva() {
   }
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);
-  const bool unreadable = Unreadable(fn);
+  const bool unreadable = MonthFileUnreadable(fn);
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // A failed write leaves the old file whole and the month unsaved.
   if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;

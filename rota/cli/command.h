@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 #include <functional>
+#include <string>
+#include <vector>
 
 // Exit codes shared by the subcommands.
 enum : int {
@@ -13,6 +15,7 @@ enum : int {
   EXIT_FAILED = 1,  // nothing could be done: the reason is on standard error
   EXIT_USAGE = 2,   // the command line was wrong
   EXIT_FOUND = 3,   // check: some day is short or over
+  EXIT_RULES = 4,   // check: no day short or over, another rule broken
 };
 
 using Action = std::function<int()>;
@@ -22,3 +25,4 @@ void RegisterDevelop(CLI::App& app, Action& action);
 void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
 void RegisterExport(CLI::App& app, Action& action);
+void RegisterYear(CLI::App& app, Action& action);

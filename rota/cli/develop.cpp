@@ -7,7 +7,9 @@
 
 #include "platform/dos.h"
 #include "rota/cli/command.h"
+#include "rota/core/backup.h"
 #include "rota/core/config_file.h"
+#include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
@@ -21,7 +23,13 @@ struct Develop {
   bool force = false;
 
   int operator()() const {
-    LoadOptions();
+    // A team that is not the folder's would replace the real month.
+    const Result<bool> config = LoadConfiguration();
+    if (!config) {
+      std::fprintf(stderr, "orsel-cli: %s; nothing was developed\n", config.why().c_str());
+      return EXIT_FAILED;
+    }
+    if (!*config) std::fprintf(stderr, "orsel-cli: no %s here: the default team and figures are used\n", CONFIG_FILE);
     MesCor = static_cast<unsigned char>(month);
     AnnCor = year;
     char fn[13];
@@ -30,6 +38,19 @@ struct Develop {
       std::fprintf(stderr, "orsel-cli: %s exists already; give --force to overwrite it\n", fn);
       return EXIT_FAILED;
     }
+    if (MonthFileUnreadable(fn)) {
+      const std::string bak = BackupName(fn);
+      const Status kept = CopyWhole(fn, bak.c_str());
+      if (!kept) {
+        std::fprintf(stderr, "orsel-cli: %s cannot be read and its bytes cannot be kept (%s); nothing was written\n", fn,
+                     kept.why().c_str());
+        return EXIT_FAILED;
+      }
+      std::fprintf(stderr, "orsel-cli: %s cannot be read: its bytes are kept as %s\n", fn, bak.c_str());
+    }
+    const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
+    if (!previous.name.empty())
+      std::fprintf(stderr, "orsel-cli: %s %s: the rotation starts afresh\n", previous.name.c_str(), previous.why.c_str());
     Sviluppa(cond ? 1 : 0);
     errno = 0;
     if (!ScriviFile(fn)) {
@@ -38,8 +59,8 @@ struct Develop {
                    err ? std::strerror(err) : "");
       return EXIT_FAILED;
     }
-    std::printf("%s: %s %d developed (%s), %d workers\n", fn, stm[MesCor - 1], AnnCor,
-                cond ? "conditional" : "normal", NT);
+    std::printf("%s: %s %d developed (%s), %d %s\n", fn, stm[MesCor - 1], AnnCor,
+                cond ? "conditional" : "normal", NT, NT == 1 ? "worker" : "workers");
     return EXIT_DONE;
   }
 };

@@ -2,21 +2,68 @@
 // (default: the working directory) on the same files as orsel.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "rota/cli/command.h"
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport};
+const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport, RegisterYear};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
 std::string UsageFailure(const CLI::App* app, const CLI::Error& e) {
   return std::string("orsel-cli: ") + e.what() + "\n\n" + app->help();
+}
+
+// The edits that turn a into b (insertions, deletions, substitutions).
+std::size_t Distance(const std::string& a, const std::string& b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1] ? 1 : 0)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The word where the subcommand stands when it names none: what a mistyped
+// command gets in place of the usage, with the nearest name when one is
+// close. Empty when the command line has no such word.
+std::string UnknownCommand(CLI::App& app, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string word = argv[i];
+    if (word == "-C") {
+      ++i;
+      continue;
+    }
+    if (word == "--") return "";
+    if (word.rfind('-', 0) == 0) continue;
+    std::string nearest;
+    std::size_t best = 3;  // at most two edits away
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
+      if (sub->get_name() == word) return "";
+      const std::size_t d = Distance(word, sub->get_name());
+      if (d < best) {
+        best = d;
+        nearest = sub->get_name();
+      }
+    }
+    std::string said = "orsel-cli: '" + word + "' is not a command";
+    if (!nearest.empty()) said += " (did you mean '" + nearest + "'?)";
+    return said + "; see orsel-cli --help\n";
+  }
+  return "";
 }
 
 }  // namespace
@@ -31,6 +78,11 @@ int main(int argc, char** argv) {
   Action action;
   for (Registration add : COMMANDS) add(app, action);
 
+  const std::string unknown = UnknownCommand(app, argc, argv);
+  if (!unknown.empty()) {
+    std::fputs(unknown.c_str(), stderr);
+    return EXIT_USAGE;
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

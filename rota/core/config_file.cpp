@@ -1,6 +1,7 @@
 #include "rota/core/config_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,41 +15,54 @@ namespace {
 int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
 unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
 
-void Leggi(TextReader& in) {
-  for (int i = 0; i < 9; ++i) {
-    long long v;
-    if (!in.Numero(v)) break;
-    const long long lo = i == 0 ? 1 : 0;
-    const long long hi = i == 0 ? MAXLAV : MAXFIG;
-    *kNumeri[i] = static_cast<int>(std::clamp(v, lo, hi));
+// False when the worker count and the eight figures are not all there.
+bool Leggi(TextReader& in) {
+  int figures = 0;
+  for (long long v; figures < 9 && in.Numero(v); ++figures) {
+    const long long lo = figures == 0 ? 1 : 0;
+    const long long hi = figures == 0 ? MAXLAV : MAXFIG;
+    *kNumeri[figures] = static_cast<int>(std::clamp(v, lo, hi));
   }
   for (int i = 0; i < 5; ++i)
     if (!in.Carattere(*kLettere[i])) break;
   in.SaltaRiga();
   std::string riga;
   for (int i = 0; i < 5; ++i) {
-    if (!in.Riga(riga)) return;
+    if (!in.Riga(riga)) return figures == 9;
     Campo(DESC[i], MAXDESC, riga, 0, false);
   }
   for (int r = 0; r < NT; ++r) {
-    if (!in.Riga(riga)) return;
+    if (!in.Riga(riga)) return figures == 9;
     Campo(L[r].nom, MAXNOM, riga, 0, true);
   }
+  return figures == 9;
 }
 
 }  // namespace
 
-void LoadOptions(const char* path) {
+Result<bool> LoadConfiguration(const char* path) {
   std::string testo;
+  errno = 0;
   const bool letto = LeggiTesto(path, testo);
+  const int err = errno;
   Predefiniti();
   DelTab();
+  bool whole = true;
   if (letto) {
     TextReader in(std::move(testo));
-    Leggi(in);
+    whole = Leggi(in);
   }
   SommaTotali();
+  if (letto) {
+    if (whole) return true;
+    return Fail(std::string(path) + ": damaged: it does not begin with the worker count and the eight figures");
+  }
+  if (dos::not_a_file(path)) return Fail(std::string(path) + ": not a regular file");
+  if (!dos::exists(path)) return false;
+  return Fail(std::string(path) + ": cannot be read" + (err ? std::string(": ") + std::strerror(err) : ""));
 }
+
+void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
 
 int SaveOptions() {
   std::FILE* f = dos::fopen(CONFIG_FILE, "wt");

@@ -1,6 +1,7 @@
 #include "rota/core/continuation.h"
 
 #include <algorithm>
+#include <string>
 
 #include "DATA/date.h"
 #include "platform/dos.h"
@@ -75,18 +76,26 @@ int Ricostruisci(const Precedente& p, bool sabato, int ult, int* v) {
   return n;
 }
 
+
+// The file the continuation of the month beginning on primo reads: the
+// previous month's, or the one of the month before it; false when neither is
+// there. pre: the first of the month it holds.
+bool FilePrecedente(const date& primo, char* fn, date& pre) {
+  pre = meseprec(primo);
+  MeseFile(fn, pre.da_mon, pre.da_year);
+  if (dos::exists(fn)) return true;
+  pre = meseprec(pre);
+  MeseFile(fn, pre.da_mon, pre.da_year);
+  return dos::exists(fn);
+}
+
 }  // namespace
 
 int Continua() {
   const date primo{static_cast<short>(AnnCor), 1, MesCor};
-  date pre = meseprec(primo);
+  date pre;
   char fn[13];
-  MeseFile(fn, pre.da_mon, pre.da_year);
-  if (!dos::exists(fn)) {
-    pre = meseprec(pre);
-    MeseFile(fn, pre.da_mon, pre.da_year);
-    if (!dos::exists(fn)) return 0;
-  }
+  if (!FilePrecedente(primo, fn, pre)) return 0;
   MeseDati m;
   if (!LeggiMese(fn, m, false)) return 0;
 
@@ -95,4 +104,16 @@ int Continua() {
   Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), TL);
   Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), TS);
   return 1;
+}
+
+DamagedFile DamagedPrevious(unsigned char month, int year) {
+  const date primo{static_cast<short>(year), 1, month};
+  date pre;
+  char fn[13];
+  if (!FilePrecedente(primo, fn, pre)) return {};
+  static MeseDati scratch;
+  MeseGuasto g;
+  if (LeggiMese(fn, scratch, false, &g)) return {};
+  std::string why = g.riga == 0 ? "cannot be read" : "damaged at line " + std::to_string(g.riga) + ": " + g.perche;
+  return {fn, why};
 }

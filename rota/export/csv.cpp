@@ -1,7 +1,12 @@
 // The month as CSV for spreadsheets with Italian settings: UTF-8 with a
 // byte-order mark, ';' between fields, CR LF after each record, fields
 // quoted as RFC 4180 asks.
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/cp437.h"
 #include "rota/export/formats.h"
+#include "rota/export/year_formats.h"
 
 namespace rota_export {
 namespace {
@@ -50,6 +55,47 @@ std::string CsvOfMonth(const MonthView& v, const AbsenceBook& /*book*/) {
       out += ';';
       Field(out, CellText(v, w.cell[j]));
     }
+    out += "\r\n";
+  }
+  return out;
+}
+
+// A row per worker: the name, a group of columns per month found (blank
+// where the month lacks the name), then the totals.
+std::string CsvOfYear(const YearSummary& y) {
+  const std::vector<YearColumn> cols = YearColumns(y);
+  std::string out = "\xEF\xBB\xBF";
+  Field(out, "Nome");
+  auto heads = [&](const std::string& group) {
+    for (const YearColumn& c : cols) {
+      out += ';';
+      Field(out, group + " " + c.head);
+    }
+  };
+  for (int i = 0; i < 12; ++i)
+    if (y.found[i]) heads(std::string(stm[i], 3));
+  heads("Totale");
+  out += "\r\n";
+  auto values = [&](const YearCounts& n, bool in) {
+    for (const YearColumn& c : cols) {
+      out += ';';
+      const std::optional<double> v = in ? YearValue(c, n) : std::nullopt;
+      if (!v) continue;
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.2f", *v);
+      std::string s = buf;
+      while (s.back() == '0') s.pop_back();
+      if (s.back() == '.') s.pop_back();
+      // Italian settings read a decimal comma.
+      std::replace(s.begin(), s.end(), '.', ',');
+      out += s;
+    }
+  };
+  for (const YearWorker& w : y.workers) {
+    Field(out, platform::cp437_to_utf8(w.name));
+    for (int i = 0; i < 12; ++i)
+      if (y.found[i]) values(w.month[i], w.in[i]);
+    values(w.total, true);
     out += "\r\n";
   }
   return out;

@@ -1,11 +1,15 @@
 #include "rota/export/render.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <algorithm>
 
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
@@ -15,8 +19,10 @@
 #include "rota/core/report_text.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "rota/core/year.h"
 #include "rota/export/formats.h"
 #include "rota/export/month_view.h"
+#include "rota/export/year_formats.h"
 
 namespace rota_export {
 namespace {
@@ -107,9 +113,64 @@ Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const 
   return Fail("not a format of one file");
 }
 
+// The folder's files laid out in a private folder of their own, entered
+// while the year's reader reads them as it reads the folder on disk.
+class PrivateFolder {
+ public:
+  explicit PrivateFolder(const std::vector<NamedBytes>& files) {
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    std::string dir = ((ec ? std::filesystem::path("/tmp") : tmp) / "orsel-year-XXXXXX").string();
+    back_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (back_ < 0 || ::mkdtemp(dir.data()) == nullptr) return;
+    dir_ = dir;
+    for (const NamedBytes& f : files) {
+      std::ofstream out(dir_ + "/" + f.name, std::ios::binary);
+      out << f.bytes;
+      if (!out.flush()) return;
+    }
+    entered_ = ::chdir(dir_.c_str()) == 0;
+  }
+  ~PrivateFolder() {
+    if (entered_ && ::fchdir(back_) != 0) std::perror("orsel-export: the working folder");
+    if (back_ >= 0) ::close(back_);
+    std::error_code ec;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+  }
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  bool ok() const { return entered_; }
+
+ private:
+  int back_ = -1;
+  std::string dir_;
+  bool entered_ = false;
+};
+
+Result<std::vector<NamedBytes>> Year(const Request& r) {
+  YearSummary y;
+  {
+    PrivateFolder folder(r.folder);
+    if (!folder.ok()) return Fail(std::string("no private folder for the year's files: ") + std::strerror(errno));
+    LoadOptions();
+    y = ReadYear(r.year, ShiftsShown());
+  }
+  if (std::none_of(y.found, y.found + 12, [](bool f) { return f; }))
+    return Fail("no month file of " + std::to_string(r.year) + " here");
+  std::string bytes, why;
+  if (r.format == Format::Csv)
+    bytes = CsvOfYear(y);
+  else if (r.format != Format::Xlsx)
+    return Fail("a year is exported as xlsx or csv");
+  else if (!XlsxOfYear(y, &bytes, &why))
+    return Fail("libxlsxwriter: " + why);
+  return std::vector<NamedBytes>{{YearExportName(r.format, r.year), std::move(bytes)}};
+}
+
 }  // namespace
 
 Result<std::vector<NamedBytes>> Render(const Request& r) {
+  if (r.year != 0) return Year(r);
   Result<Month> m = MonthOf(r);
   if (!m) return m.failure();
   Result<AbsenceBook> book = BookOf(r);

@@ -2,16 +2,13 @@
 // frozen on the left, days on top), totals that are COUNTIF formulas so
 // they follow edits made in the sheet, coverage rows against the figures,
 // and a second sheet with the legend.
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "rota/export/colours.h"
 #include "rota/export/formats.h"
+#include "rota/export/workbook_bytes.h"
 
 namespace rota_export {
 namespace {
@@ -283,26 +280,9 @@ class Book {
 }  // namespace
 
 Result<std::string> XlsxOfMonth(const MonthView& v, const RotaCheck& check, const AbsenceBook& /*book*/) {
-  // The library writes to a file name of its own: a private temporary,
-  // read back whole, so the caller can publish it as every export is.
-  std::error_code ec;
-  std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
-  if (ec) dir = "/tmp";
-  std::string tmp = (dir / "orsel-xlsx-XXXXXX").string();
-  const int fd = ::mkstemp(tmp.data());
-  if (fd < 0) return Fail("no temporary file for the workbook");
-  ::close(fd);
-  std::string why;
-  bool ok = Book(v, check, tmp.c_str()).Write(&why);
-  std::string bytes;
-  if (ok) {
-    std::ifstream in(tmp, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
-    ok = in.good() || in.eof();
-    if (!ok) why = "the workbook could not be read back";
-  }
-  ::unlink(tmp.c_str());
-  if (!ok) return Fail("libxlsxwriter: " + why);
+  std::string bytes, why;
+  if (!WorkbookBytes([&](const char* file, std::string* w) { return Book(v, check, file).Write(w); }, &bytes, &why))
+    return Fail("libxlsxwriter: " + why);
   return bytes;
 }
 

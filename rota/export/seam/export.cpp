@@ -7,6 +7,8 @@
 
 #include "platform/dos.h"
 #include "rota/core/absences.h"
+#include "rota/core/config_file.h"
+#include "rota/core/month_file.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
 
@@ -18,14 +20,14 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// The absences file of the month's folder as it is on disk, when there is one.
-Result<std::optional<NamedBytes>> AbsenceBytes(const std::string& month_file) {
-  const std::string name = FolderOf(month_file) + ABSENCE_FILE;
+// A file of the folder as it is on disk, under the name given, when there
+// is one.
+Result<std::optional<NamedBytes>> FileBytes(const std::string& name, const std::string& as) {
   if (!dos::exists(name.c_str())) return std::optional<NamedBytes>{};
   errno = 0;
   std::FILE* f = dos::fopen(name.c_str(), "rb");
   if (f == nullptr) return Fail(name + ": cannot be read: " + std::strerror(errno ? errno : EIO));
-  NamedBytes part{ABSENCE_FILE, {}};
+  NamedBytes part{as, {}};
   char buf[16384];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) part.bytes.append(buf, n);
@@ -43,7 +45,7 @@ Result<Request> RequestOf(const ExportJob& job) {
                                                         : job.month_file;
   r.month = {month_name, MonthFileBytes(job.month)};
   r.config = {month_name, ConfigBytes(job.month)};
-  Result<std::optional<NamedBytes>> absences = AbsenceBytes(job.month_file);
+  Result<std::optional<NamedBytes>> absences = FileBytes(FolderOf(job.month_file) + ABSENCE_FILE, ABSENCE_FILE);
   if (!absences) return absences.failure();
   r.absences = std::move(*absences);
   return r;
@@ -53,6 +55,12 @@ Result<std::vector<NamedBytes>> Made(const Request& r) {
   Result<std::vector<NamedBytes>> files = RunHelper(r);
   if (files && !IsFolder(r.format) && files->size() != 1) return Fail("the export helper gave no file");
   return files;
+}
+
+Status MayReplace(Format f, const std::string& out, const std::string& month_file, bool force) {
+  if (Status may = MayWrite(out, month_file); !may) return may;
+  if (!force && OutputExists(f, out)) return Fail(out + " exists (replaced only with --force)");
+  return {};
 }
 
 }  // namespace
@@ -76,11 +84,29 @@ Status Put(const ExportJob& job, const std::vector<NamedBytes>& files) {
 }
 
 Status Export(const ExportJob& job) {
-  if (Status may = MayWrite(job.out, job.month_file); !may) return may;
-  if (!job.force && OutputExists(job.format, job.out)) return Fail(job.out + " exists: it is replaced only when asked to");
+  if (Status may = MayReplace(job.format, job.out, job.month_file, job.force); !may) return may;
   Result<std::vector<NamedBytes>> files = Make(job);
   if (!files) return files.failure();
   return Put(job, *files);
+}
+
+Status ExportYear(const YearJob& job) {
+  if (Status may = MayReplace(job.format, job.out, "", job.force); !may) return may;
+  Request r;
+  r.format = job.format;
+  r.year = job.year;
+  std::vector<std::string> names = {CONFIG_FILE, ABSENCE_FILE};
+  char name[13];
+  names.push_back(MeseFile(name, 12, job.year - 1));
+  for (int m = 1; m <= 12; ++m) names.push_back(MeseFile(name, static_cast<unsigned char>(m), job.year));
+  for (const std::string& n : names) {
+    Result<std::optional<NamedBytes>> file = FileBytes(n, n);
+    if (!file) return file.failure();
+    if (*file) r.folder.push_back(std::move(**file));
+  }
+  Result<std::vector<NamedBytes>> files = Made(r);
+  if (!files) return files.failure();
+  return WriteFile(job.out, files->front().bytes);
 }
 
 Result<std::string> ExportBytes(const ExportJob& job) {

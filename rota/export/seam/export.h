@@ -37,4 +37,14 @@ Status Put(const ExportJob& job, const std::vector<NamedBytes>& files);
 // output).
 Result<std::string> ExportBytes(const ExportJob& job);
 
+// The year at a glance from the working folder's files, as a spreadsheet
+// (xlsx) or csv, at out; refused as Export refuses.
+struct YearJob {
+  int year = 0;
+  Format format = Format::Xlsx;
+  std::string out;
+  bool force = false;
+};
+Status ExportYear(const YearJob& job);
+
 }  // namespace rota_export

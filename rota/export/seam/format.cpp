@@ -34,4 +34,11 @@ std::string ExportName(Format f, int month, int year) {
   return stem;
 }
 
+std::string YearExportName(Format f, int year) {
+  std::string name = "Anno" + std::to_string(year);
+  for (const FormatName& n : FORMATS)
+    if (n.format == f) name += n.suffix;
+  return name;
+}
+
 }  // namespace rota_export

@@ -32,5 +32,7 @@ inline bool IsFolder(Format f) { return f == Format::Ics; }
 
 // The name beside the month file: Dic2026.PDF, ..., the folder Dic2026-ICS.
 std::string ExportName(Format f, int month, int year);
+// A year's export: Anno2026.XLSX, Anno2026.CSV.
+std::string YearExportName(Format f, int year);
 
 }  // namespace rota_export

@@ -183,23 +183,23 @@ Status WriteInto(const std::string& dir, const std::string& shown, const std::ve
 Status MayWrite(const std::string& path, const std::string& month_file) {
   const std::string name = dos::name_on_disk(path.c_str());
   auto refused = [&path](const std::string& what) {
-    return Fail(path + " is " + what + ": an export never writes there");
+    return Fail(path + " is " + what + "a file Orsel reads: an export never writes there");
   };
-  if (ProgramFileName(Base(name))) return refused("a file of the program");
+  if (ProgramFileName(Base(name))) return refused("");
   std::error_code ec;
   const fs::path real = fs::weakly_canonical(name, ec);
-  if (!ec && ProgramFileName(real.filename().string())) return refused("a link to " + real.string());
+  if (!ec && ProgramFileName(real.filename().string())) return refused("a link to " + real.string() + ", ");
   struct stat target;
   if (::stat(name.c_str(), &target) != 0) return {};
   struct stat st;
   if (!month_file.empty() && ::stat(dos::name_on_disk(month_file.c_str()).c_str(), &st) == 0 && SameFile(st, target))
-    return refused("the month file " + month_file);
+    return refused("the month file " + month_file + ", ");
   // Another name of one of the program's files of its folder or of the
   // working one (a hard link, a link by another name).
   for (const std::string& dir : {Split(name).dir, std::string()})
     for (const std::string& entry : Entries(dir))
       if (ProgramFileName(entry) && ::stat((dir + entry).c_str(), &st) == 0 && SameFile(st, target))
-        return refused("another name of " + dir + entry);
+        return refused("another name of " + dir + entry + ", ");
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "rota/export/seam/request.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace rota_export {
@@ -55,6 +56,11 @@ std::string Fixed(const char* s, std::size_t max) { return std::string(s, strnle
 
 std::string EncodeRequest(const Request& r) {
   std::string out = std::string(MAGIC) + ' ' + NameOf(r.format) + ' ' + std::to_string(r.stamp) + '\n';
+  if (r.year != 0) {
+    Part(out, "year", {std::to_string(r.year), ""});
+    for (const NamedBytes& f : r.folder) Part(out, "folder", f);
+    return out;
+  }
   Part(out, "month", r.month);
   Part(out, "config", r.config);
   if (r.absences) Part(out, "absences", *r.absences);
@@ -87,11 +93,18 @@ Result<Request> DecodeRequest(std::string_view bytes) {
       r.absences = std::move(*p);
     } else if (role == "calendar") {
       r.calendars.push_back(std::move(*p));
+    } else if (role == "year") {
+      r.year = std::atoi(p->name.c_str());
+      if (r.year < 1 || r.year > 9999) return Fail("the export data names no year: " + p->name);
+    } else if (role == "folder") {
+      if (p->name.empty() || p->name.find('/') != std::string::npos || p->name[0] == '.')
+        return Fail("the export data has a file of another folder: " + p->name);
+      r.folder.push_back(std::move(*p));
     } else {
       return Fail("the export data has an unknown part: " + role);
     }
   }
-  if (!month || !config) return Fail("the export data lacks the month");
+  if (r.year == 0 && (!month || !config)) return Fail("the export data lacks the month");
   return r;
 }
 

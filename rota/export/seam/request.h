@@ -23,6 +23,11 @@ struct NamedBytes {
 
 struct Request {
   Format format = Format::Pdf;
+  // A year's export (xlsx or csv) when not 0: the folder's files it reads
+  // (the configuration, the year's month files and the one before, the
+  // absences file) come in folder, and month and config are not used.
+  int year = 0;
+  std::vector<NamedBytes> folder;
   // The export's time, seconds since 1970 (UTC): dates the calendars' events.
   long long stamp = 0;
   NamedBytes month;   // the month file (its name for messages)

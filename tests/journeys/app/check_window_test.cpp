@@ -1,6 +1,9 @@
 // F2 on the main screen: the rota check in the viewer's window, closed with
 // Esc, the screen given back exactly and the month untouched.
+#include <algorithm>
+
 #include "rota/core/check.h"
+#include "rota/core/check_files.h"
 #include "rota/core/check_text.h"
 #include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
@@ -29,13 +32,17 @@ TEST_F(Journey, F2ShowsTheCheckAndEscGivesTheScreenBack) {
                              "PageDown\nsnap page2.png\nEsc\nsnap after.png\nwait 20\n";
   EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
   const Month m = MonthShown();
-  const std::vector<std::string> lines = CheckLines(m, CheckMonth(m));
+  const std::vector<std::string> lines = CheckLines(m, CheckInFolder(m));
   ASSERT_GT(lines.size(), 50u);
 
   const Frame check = Snap("check.png");
   EXPECT_TRUE(Uniform(check, {143, 148, 146, 351}, 15));  // the viewer's white page
   for (int k = 0; k < 25; ++k) ExpectPageRow(check, k, lines[k]);
   EXPECT_EQ(lines[0], "Verifica: Maggio 2024");
+  // The rules' findings come on the first page, after the short day.
+  const auto rules = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Regole (", 0) == 0; });
+  ASSERT_NE(rules, lines.end());
+  EXPECT_LT(rules - lines.begin(), 25);
   const Frame page2 = Snap("page2.png");
   for (int k = 0; k < 25; ++k) ExpectPageRow(page2, k, lines[25 + k]);
 
@@ -63,6 +70,19 @@ TEST_F(Journey, F2OnAnUndevelopedMonthSaysSo) {
   ExpectPageRow(check, 3, "non c'\x8A nulla da verificare.");
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
   EXPECT_EQ(SVI, 0);
+}
+
+// F5: the year of the month shown from the folder's files, a damaged one
+// named; Esc gives the screen back.
+TEST_F(Journey, F5ShowsTheYearAndEscGivesTheScreenBack) {
+  Write("Set2024.ORS", "9 2024\r\n3 1 0 0 0 0 0 0 0\r\nAnna\r\n");
+  const std::string script = DEVELOP + SAVE + "Enter\nwait 20\nsnap before.png\nF5\nsnap year.png\nEsc\nsnap after.png\nwait 20\n";
+  EXPECT_EQ(Play(script), platform::headless::SCRIPT_END);
+  const Frame year = Snap("year.png");
+  const char* const rows[] = {"Anno 2024", "Mesi con un file (1): Mag", "Mesi senza file: Gen Feb Mar Apr Giu Lug",
+                              "  Ago Set Ott Nov Dic", "File danneggiato, escluso: Set2024.ORS", "30 lavoratori"};
+  for (int k = 0; k < 6; ++k) ExpectPageRow(year, k, rows[k]);
+  EXPECT_EQ(Snap("after.png"), Snap("before.png"));
 }
 
 }  // namespace

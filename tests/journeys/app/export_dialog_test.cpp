@@ -101,16 +101,16 @@ TEST_F(Exporting, F3CalendarsOntoAFileSaySoWithTheName) {
 // and the help texts are never an export's output: F3 and the menu's
 // exports say so, ask nothing and leave them as they were.
 TEST_F(Exporting, ExportsNeverWriteOntoTheProgramsFiles) {
-  Write("Apr2024.ORS", "last month");
+  Write("Gen2023.ORS", "another month");
   Write("Orsel.hlp", "help");
   const struct {
     const char* link;  // the export's name, a link to what it must not write
     const char* to;
     std::string keys;
-  } rows[] = {{"Mag2024.PDF", "Apr2024.ORS", "F3\nwait 20\ntext p\n"},
+  } rows[] = {{"Mag2024.PDF", "Gen2023.ORS", "F3\nwait 20\ntext p\n"},
               {"Mag2024.CSV", "Orsel.hlp", "F3\nwait 20\ntext c\n"},
-              {"Mag2024.TXT", "Apr2024.ORS", at::Menu(0, 2)},
-              {"Mag2024.HTM", "Apr2024.ORS", at::Menu(0, 3)}};
+              {"Mag2024.TXT", "Gen2023.ORS", at::Menu(0, 2)},
+              {"Mag2024.HTM", "Gen2023.ORS", at::Menu(0, 3)}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.link);
     std::filesystem::create_symlink(r.to, Path(r.link));

@@ -108,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(
                                   "alt\nDown\nEnter\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The rotation cannot go on from a previous month that does not read: that
+// is said, and the month is developed as the first one.
+TEST_F(Journey, DevelopingAfterADamagedMonthSaysSoAndStartsTheRotation) {
+  Write("Apr2024.ORS", "4 2024\r\nventi\r\n");
+  EXPECT_EQ(Play(DEVELOP + "snap said.png\nEnter\nwait 20\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("said.png"), "File danneggiato:", "Apr2024.ORS");
+  EXPECT_EQ(SVI, 1);
+  std::filesystem::remove(Path("Apr2024.ORS"));
+  EXPECT_EQ(Rows(), Developed(0));  // as with no previous month
+}
+
 TEST_F(Journey, UnsavedChangesAreOfferedOnAMonthStepAndOnExit) {
   const std::string script = DEVELOP + "Right\nsnap step.png\ntext n\nLeft\nsnap lost.png\n" + DEVELOP +
                              "Esc\nsnap exit.png\ntext s\nsnap saved.png\nEnter\nsnap quit.png\ntext s\n";

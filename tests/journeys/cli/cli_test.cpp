@@ -3,12 +3,14 @@
 // exit codes of check, the grid of show, the usage and the manual page.
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
@@ -111,7 +113,7 @@ TEST_P(DevelopLikeTheProgram, WritesTheSameBytesAsSalva) {
   if (c.mode) args.push_back("--cond");
   const Ran r = RunCli(args);
   EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.err, c.config.empty() ? "orsel-cli: no Orsel.Cfg here: the default team and figures are used\n" : "");
   EXPECT_EQ(Read(std::string("cli/") + fn), saved);
 }
 
@@ -152,12 +154,55 @@ TEST_F(Cli, DevelopRefusesToOverwriteWithoutForce) {
     EXPECT_EQ(Read(existing), "kept\r\n");
     EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // no temporary left behind
 
+    // What stood there does not read as a month: its bytes are kept.
     const Ran forced = RunCli({"-C", Path(""), "develop", "5", "2024", "--force"});
     EXPECT_EQ(forced.code, 0) << forced.err;
     EXPECT_EQ(Read(existing).rfind("5 2024\r\n30 7 5 3 0 2 2 2 0\r\n", 0), 0u);
-    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{existing});  // the name on disk kept
-    std::filesystem::remove(Path(existing));
+    EXPECT_NE(forced.err.find("kept as Mag2024.BAK"), std::string::npos) << forced.err;
+    EXPECT_EQ(Read("Mag2024.BAK"), "kept\r\n");
+    std::vector<std::string> names = {existing, "Mag2024.BAK"};
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(Listing(Path("")), names);  // the name on disk kept
+    fs::remove(Path(existing));
+    fs::remove(Path("Mag2024.BAK"));
   }
+}
+
+// A configuration that is there but gives no team stops the development:
+// the month would be the default team's. None at all, and a previous month
+// that cannot continue the rotation, are said and the development goes on.
+TEST_F(Cli, DevelopSaysWhatItCouldNotReadAndStopsOnlyForTheConfiguration) {
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  } refused[] = {
+      {"pipe", [this] { ::mkfifo(Path("Orsel.Cfg").c_str(), 0644); }, "Orsel.Cfg: not a regular file"},
+      {"folder", [this] { fs::create_directory(Path("Orsel.Cfg")); }, "Orsel.Cfg: not a regular file"},
+      {"text", [this] { Write("Orsel.Cfg", "trenta lavoratori\r\n"); }, "Orsel.Cfg: damaged"},
+      {"empty", [this] { Write("Orsel.Cfg", ""); }, "Orsel.Cfg: damaged"},
+  };
+  for (const auto& c : refused) {
+    c.make();
+    const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024", "--force"});
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_EQ(r.out, "") << c.name;
+    EXPECT_FALSE(Exists("Mag2024.ORS")) << c.name;
+    fs::remove_all(Path("Orsel.Cfg"));
+  }
+
+  Write("Apr2024.ORS", "4 2024\r\nventi\r\n");
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("no Orsel.Cfg here"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Apr2024.ORS damaged at line 2"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the rotation starts afresh"), std::string::npos) << r.err;
+  EXPECT_TRUE(Exists("Mag2024.ORS"));
+
+  Write("Orsel.Cfg", Config(1));
+  const Ran one = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(one.out, "Giu2024.ORS: Giugno 2024 developed (normal), 1 worker\n") << one.err;
 }
 
 // A folder named like the month file takes no file.
@@ -174,7 +219,6 @@ TEST_F(Cli, DevelopThatCannotWriteSaysSoAndLeavesNothing) {
 TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   const std::vector<std::vector<std::string>> cases = {
       {},
-      {"frobnicate"},
       {"--bogus", "check", "x"},
       {"develop"},
       {"develop", "5"},
@@ -200,15 +244,43 @@ TEST_F(Cli, WrongArgumentsGiveTheUsageAndTwo) {
   EXPECT_TRUE(fs::is_empty(Path("")));
 }
 
+TEST_F(Cli, AWordThatIsNoCommandIsNamedWithTheNearestCommand) {
+  const struct {
+    std::vector<std::string> args;
+    const char* said;
+  } cases[] = {
+      {{"chek", "Mag2024.ORS"}, "orsel-cli: 'chek' is not a command (did you mean 'check'?); see orsel-cli --help\n"},
+      {{"-C", "show", "shwo"}, "orsel-cli: 'shwo' is not a command (did you mean 'show'?); see orsel-cli --help\n"},
+      {{"frobnicate"}, "orsel-cli: 'frobnicate' is not a command; see orsel-cli --help\n"},
+  };
+  for (const auto& c : cases) {
+    const Ran r = RunCli(c.args);
+    EXPECT_EQ(r.code, 2) << c.said;
+    EXPECT_EQ(r.err, c.said);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 TEST_F(Cli, HelpAndVersion) {
   const Ran help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
-  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "-C DIR"})
+  for (const char* s : {"Usage: orsel-cli [OPTIONS] SUBCOMMAND", "develop", "check", "show", "year", "-C DIR"})
     EXPECT_NE(help.out.find(s), std::string::npos) << s;
   const Ran sub = RunCli({"develop", "--help"});
   EXPECT_EQ(sub.code, 0);
   EXPECT_NE(sub.out.find("Usage: orsel-cli develop [OPTIONS] MONTH YEAR"), std::string::npos) << sub.out;
   EXPECT_NE(sub.out.find("--force"), std::string::npos);
+  const Ran check = RunCli({"check", "--help"});
+  EXPECT_EQ(check.code, 0);
+  for (const char* code : {"0  nothing found: no day is short or over and no rule is broken", "1  the file could not be read",
+                           "3  some day is short or over", "4  no day is short or over, but another rule is broken"})
+    EXPECT_NE(check.out.find(code), std::string::npos) << check.out;
+  const Ran year = RunCli({"year", "--help"});
+  EXPECT_EQ(year.code, 0);
+  for (const char* s : {"Usage: orsel-cli year [OPTIONS] YEAR", "--json", "--format xlsx|csv", "-o OUT", "--force"})
+    EXPECT_NE(year.out.find(s), std::string::npos) << s << "\n" << year.out;
+  EXPECT_EQ(RunCli({"year", "2026", "--json", "--format", "csv"}).code, 2) << "JSON or a file, not both";
+  EXPECT_EQ(RunCli({"year", "2026", "-o", "x.csv"}).code, 2) << "-o needs --format";
   const Ran version = RunCli({"--version"});
   EXPECT_EQ(version.code, 0);
   EXPECT_EQ(version.out, std::string("orsel-cli ") + ORSEL_VERSION + "\n");
@@ -244,6 +316,16 @@ std::string DevelopedMay(bool gap = false) {
   return Crlf(m.Text());
 }
 
+// May 2024 for one worker on A from Monday to Friday: no rule broken.
+std::string CleanMay() {
+  MonthRows m;
+  m.fig[0] = 1;
+  m.fig[1] = 1, m.fig[2] = 0, m.fig[3] = 0;
+  m.fig[5] = 0, m.fig[6] = 0, m.fig[7] = 0;
+  m.cells = {"\xB0" "AA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA"};
+  return Crlf(m.Text());
+}
+
 TEST_F(Cli, CheckExitCodes) {
   const std::string may = DevelopedMay(), short7 = DevelopedMay(true);
   std::string cut = may.substr(0, may.find("Lavoratore 4 "));
@@ -253,7 +335,9 @@ TEST_F(Cli, CheckExitCodes) {
     int code;
     const char* says;   // on standard output, or standard error when the code is 1
   } cases[] = {
-      {"developed", may, 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n"},
+      {"a month that breaks no rule", CleanMay(), 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole: nessuna violazione\n"},
+      {"developed without April's file: Saturday 4 has no free day in May", may, 4,
+       "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole ("},
       {"a blanked cell", short7, 3, "Giorni scoperti (1): 7\n"},
       {"missing", "", 1, "orsel-cli: Mag2024.ORS: no such file\n"},
       {"cut short", cut, 1, "orsel-cli: Mag2024.ORS: damaged at line 6: the file ends before the last worker line\n"},
@@ -268,7 +352,7 @@ TEST_F(Cli, CheckExitCodes) {
       EXPECT_NE(r.err.find(c.says), std::string::npos) << c.what << ": " << r.err;
       EXPECT_EQ(r.out, "") << c.what;
     } else {
-      EXPECT_EQ(r.out.rfind("Verifica: Maggio 2024\n20 lavoratori, 31 giorni\n", 0), 0u) << c.what << r.out;
+      EXPECT_EQ(r.out.rfind("Verifica: Maggio 2024\n", 0), 0u) << c.what << r.out;
       EXPECT_NE(r.out.find(c.says), std::string::npos) << c.what << r.out;
       EXPECT_EQ(r.err, "");
     }

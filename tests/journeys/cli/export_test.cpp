@@ -118,7 +118,7 @@ TEST_F(CliExport, RefusalsWriteNothing) {
       {"export Giu2024.ORS --format csv", 1, "Giu2024.ORS: no such file"},
       {"export Mag2024.ORS --format doc", 2, "doc not in {pdf,xlsx,csv,ics,txt,htm}"},
       {"export Mag2024.ORS", 2, "--format is required"},
-      {"export Mag2024.ORS --format txt -o MAG2024.ors", 1, "is a file of the program"},
+      {"export Mag2024.ORS --format txt -o MAG2024.ors", 1, "a file Orsel reads"},
       {"export Mag2024.ORS --format pdf", 1, "Mag2024.PDF: "},
       {"export Mag2024.ORS --format ics -o -", 2, "-o - writes one file"},
   };
@@ -150,10 +150,10 @@ TEST_F(CliExport, OutputsThatExistNeedForceAndTheProgramsFilesAreNeverOne) {
     const char* says;
   } cases[] = {
       {"mine.csv", "mine.csv exists"},
-      {"Apr2024.ORS --force", "is a file of the program"},
-      {"orsel.cfg --force", "is a file of the program"},
-      {"Orsel.hlp --force", "is a file of the program"},
-      {"Mag2024.BAK --force", "is a file of the program"},
+      {"Apr2024.ORS --force", "a file Orsel reads"},
+      {"orsel.cfg --force", "a file Orsel reads"},
+      {"Orsel.hlp --force", "a file Orsel reads"},
+      {"Mag2024.BAK --force", "a file Orsel reads"},
       {"link.pdf --force", "is a link to"},
       {"cfg.txt --force", "is another name of Orsel.Cfg"},
   };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -128,7 +129,7 @@ TEST_F(Check, WorkerCountsAndRuns) {
       {"a Sunday ends a run", r + "AAB" + r + "BCCDDA" + r, {3, 2, 2, 2}, 0, 2, 9, 6},
       {"a free day and a blank end runs", r + "ALA" + r + "BB BA", {3, 3, 0, 0}, 1, 1, 6, 2},
       {"a worked Sunday carries the run on", r + "AAAA" + "BBBBBB" + r, {4, 6, 0, 0}, 0, 2, 10, 10},
-      {"letters of no current shift still work", r + "XX" + r, {0, 0, 0, 0}, 0, 0, 2, 2},
+      {"letters of no current shift are no working days", r + "XX" + r, {0, 0, 0, 0}, 0, 0, 0, 0},
       {"an empty row", "", {0, 0, 0, 0}, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -211,7 +212,14 @@ TEST_F(Check, TheTextFitsTheViewerAndMarksTheShortDay) {
   EXPECT_TRUE(has("Giorno   A     B     C"));
   EXPECT_TRUE(has("Ma  7   6/7   5/5   3/3  scoperto"));
   EXPECT_TRUE(has("Me  8   7/7   5/5   3/3"));
-  EXPECT_EQ(lines.size(), 11u + 100 + 2 + 3 + 26);
+  EXPECT_TRUE(has("Turni mancanti nel mese:"));
+  EXPECT_TRUE(has("  A 1  B 0  C 0"));
+  EXPECT_TRUE(has("Ma  7 A scoperto: 6 su 7"));
+  EXPECT_TRUE(has("Chi ne ha di pi\x97 e chi di meno"));
+  EXPECT_TRUE(has("Ma  7   56.0  Me  8   60.0  Gi  9   60.0"));
+  // Two tables of the workers and one of the checked days.
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("W9 ", 0) == 0; }), 2);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Ve 31   7/7", 0) == 0; }), 1);
 }
 
 // A long list of days carries on to the next lines.

@@ -1,0 +1,243 @@
+// The check's rules on small months, each built to break one rule at its
+// edge. August 2026: Saturday 1 (its week starts in July), Sundays 2, 9,
+// 16, 23, 30, Saturday 15 a holiday; July 2026 ends on Friday 31.
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "rota/core/check.h"
+#include "rota/core/check_text.h"
+#include "support.h"
+
+namespace {
+
+using CheckRules = RotaTest;
+
+// '_' stands for the rest mark.
+std::string Cells(std::string s) {
+  std::replace(s.begin(), s.end(), '_', RIPOSO);
+  return s;
+}
+
+// A worker on A from Monday to Friday, nothing on Saturdays: no rule broken.
+//                          1234567890123456789012345678901
+const std::string CLEAN = " _AAAAA _AAAAA__AAAAA _AAAAA _A";
+
+Shifts HourShifts() {
+  Shifts s = DefaultShifts();
+  const char* const desc[NSHIFT + 1] = {"Mattina 6-14", "Pomeriggio 14-22", "Notte 22-6", "Giornata 8:00-19:00",
+                                        "Giorno Libero"};
+  for (int i = 0; i <= NSHIFT; ++i) std::strcpy(s.desc[i], desc[i]);
+  return s;
+}
+
+Month MonthOf(int month, int year, const std::vector<std::string>& rows) {
+  Month m;
+  m.month = month;
+  m.year = year;
+  m.workers = static_cast<int>(rows.size());
+  m.shifts = HourShifts();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, r == 0 ? "Mario Rossi" : "W%zu", r);
+    std::memset(m.row[r].tur, VUOTO, MAXGIO);
+    const std::string c = Cells(rows[r]);
+    std::memcpy(m.row[r].tur, c.data(), std::min<std::size_t>(c.size(), MAXGIO));
+  }
+  m.developed = true;
+  return m;
+}
+
+// July 2026 with its last days as given (the string ends on the 31st).
+Month July(const std::string& tail) {
+  return MonthOf(7, 2026, {std::string(31 - tail.size(), ' ') + tail});
+}
+
+// The day's cells replaced from day d on.
+std::string With(std::string row, int d, const std::string& cells) {
+  row.replace(d - 1, cells.size(), cells);
+  return row;
+}
+
+struct Found {
+  Rule rule;
+  int day;
+  bool operator==(const Found&) const = default;
+};
+
+std::vector<Found> RuleFindingsOf(const RotaCheck& k) {
+  std::vector<Found> v;
+  for (const Finding& f : k.findings)
+    if (f.rule != Rule::Short && f.rule != Rule::Over) v.push_back({f.rule, f.day});
+  return v;
+}
+
+std::string Names(const std::vector<Found>& v) {
+  std::string s;
+  for (const Found& f : v) s += std::string(RuleName(f.rule)) + "@" + std::to_string(f.day) + " ";
+  return s;
+}
+
+AbsenceBook Book(const std::string& bytes) {
+  Scrivi(ABSENCE_FILE, bytes);
+  Result<AbsenceBook> b = AbsenceBook::Read(ABSENCE_FILE);
+  EXPECT_TRUE(b.ok()) << b.why();
+  return b.ok() ? *b : AbsenceBook();
+}
+
+TEST_F(CheckRules, EachRuleAtItsEdge) {
+  using enum Rule;
+  struct Case {
+    const char* what;
+    std::string august;
+    const char* july;  // the previous month's last days; null: no file
+    std::vector<Found> want;
+  };
+  const Case cases[] = {
+      {"a month that breaks none", CLEAN, "", {}},
+      {"a Sunday worked", With(CLEAN, 2, "A"), "", {{HolidayWorked, 2}}},
+      {"a holiday on a Saturday worked, six days in a row", With(CLEAN, 15, "A"), "", {{HolidayWorked, 15}}},
+      {"a Saturday without its free day", With(CLEAN, 8, "A"), "", {{SaturdayWithoutFreeDay, 8}}},
+      {"a Saturday with its free day on the Friday", With(With(CLEAN, 8, "A"), 7, "L"), "", {}},
+      {"a Saturday with its free day on the Monday", With(With(CLEAN, 8, "A"), 3, "L"), "", {}},
+      {"a week that starts in the previous month, no free day", With(CLEAN, 1, "A"), "", {{SaturdayWithoutFreeDay, 1}}},
+      {"a week that starts in the previous month, its Monday free", With(CLEAN, 1, "A"), "L    ", {}},
+      {"a week that starts in the previous month without its file", With(CLEAN, 1, "A"), nullptr,
+       {{SaturdayWithoutFreeDay, 1}}},
+      {"a night into a morning", With(CLEAN, 3, "C"), "", {{ShortRest, 4}}},
+      {"an afternoon into a morning: 8 hours", With(CLEAN, 3, "B"), "", {{ShortRest, 4}}},
+      {"a shift ending at 19 into a morning: 11 hours", With(CLEAN, 3, "D"), "", {}},
+      {"a morning into a night, then a day off", With(CLEAN, 4, "C "), "", {}},
+      {"the previous month's night into the 1st", With(CLEAN, 1, "A"), "L   C", {{ShortRest, 1}}},
+      {"six days in a row with the previous month's tail", With(CLEAN, 1, "A"), "AAAAA",
+       {{SaturdayWithoutFreeDay, 1}}},
+      {"seven with the previous month's tail", With(CLEAN, 1, "A"), "AAAAAA", {{SaturdayWithoutFreeDay, 1}, {LongRun, 1}}},
+      {"seven inside the month, one finding for the run", With(CLEAN, 8, "AA"), "",
+       {{SaturdayWithoutFreeDay, 8}, {HolidayWorked, 9}, {LongRun, 9}}},
+      {"a letter that is no shift and no kind", With(CLEAN, 4, "X"), "", {{UnknownLetter, 4}}},
+      {"an absence letter without the absences file", With(CLEAN, 4, "F"), "", {{UnknownLetter, 4}}},
+  };
+  for (const Case& c : cases) {
+    const Month m = MonthOf(8, 2026, {c.august});
+    const Month before = July(c.july ? c.july : "");
+    const RotaCheck k = CheckMonth(m, c.july ? &before : nullptr);
+    EXPECT_EQ(RuleFindingsOf(k), c.want) << c.what << ": " << Names(RuleFindingsOf(k));
+    for (const Finding& f : k.findings) {
+      if (f.rule == Short || f.rule == Over) continue;
+      EXPECT_EQ(f.row, 0) << c.what;
+      EXPECT_LE(FindingText(m, f).size(), std::size_t(CHECK_WIDTH)) << FindingText(m, f);
+    }
+    EXPECT_EQ(k.worker[0].findings, static_cast<int>(c.want.size())) << c.what;
+  }
+}
+
+TEST_F(CheckRules, WhatTheFindingsSay) {
+  const Month m = MonthOf(8, 2026, {With(With(With(CLEAN, 1, "A"), 3, "BAX"), 8, "AA")});
+  const Month before = July("AAAAAA");
+  const RotaCheck k = CheckMonth(m, &before);
+  std::vector<std::string> texts;
+  for (const Finding& f : k.findings)
+    if (f.row >= 0) texts.push_back(FindingText(m, f));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Sa  1 Mario Rossi: sabato senza L", "Sa  1 Mario Rossi: 7 giorni di fila",
+                       "Ma  4 Mario Rossi: riposo di 8h", "Me  5 Mario Rossi: lettera ignota X",
+                       "Sa  8 Mario Rossi: sabato senza L", "Do  9 Mario Rossi: turno A di festa",
+                       "Me 12 Mario Rossi: 9 giorni di fila"}));
+}
+
+// A description without hours gives no hours and no short rest; hours
+// add up per worker and per day.
+TEST_F(CheckRules, HoursComeFromTheDescriptions) {
+  Month m = MonthOf(8, 2026, {With(CLEAN, 3, "B"), With(CLEAN, 3, "D")});
+  RotaCheck k = CheckMonth(m);
+  EXPECT_TRUE(k.worker[0].has_hours);
+  EXPECT_EQ(k.worker[0].minutes, 21 * 8 * 60);
+  EXPECT_EQ(k.worker[1].minutes, 20 * 8 * 60 + 11 * 60);
+  EXPECT_EQ(k.day_minutes[2], 8 * 60 + 11 * 60);
+  EXPECT_EQ(k.day_minutes[1], 0);
+  EXPECT_EQ(RuleFindingsOf(k), (std::vector<Found>{{Rule::ShortRest, 4}}));
+
+  std::strcpy(m.shifts.desc[1], "Pomeriggio");
+  std::strcpy(m.shifts.desc[0], "Mattina");
+  k = CheckMonth(m);
+  EXPECT_EQ(RuleFindingsOf(k), std::vector<Found>{});
+  EXPECT_FALSE(k.worker[0].has_hours) << "a row of shifts without hours has none";
+  EXPECT_EQ(k.worker[1].minutes, 11 * 60);
+}
+
+TEST_F(CheckRules, KindsRequestsAndAwayOnAShortDay) {
+  const AbsenceBook book = Book(
+      "Mario Rossi;04/08/2026;05/08/2026;F\r\n"
+      "Mario Rossi;06/08/2026;;R\r\n"
+      "Mario Rossi;07/08/2026;;R\r\n"
+      "Mario Rossi;09/08/2026;;R\r\n");
+  Month m = MonthOf(8, 2026, {With(CLEAN, 4, "FFR"), CLEAN});
+  m.staffing.weekday[0] = 2;
+  const RotaCheck k = CheckMonth(m, nullptr, &book);
+  EXPECT_EQ(RuleFindingsOf(k), std::vector<Found>{}) << Names(RuleFindingsOf(k));
+  const WorkerCheck& w = k.worker[0];
+  EXPECT_EQ(w.absences['F'], 2);
+  EXPECT_EQ(w.absences['R'], 1);
+  EXPECT_EQ(w.requests_honoured, 1);
+  EXPECT_EQ(w.requests_refused, 1) << "the 7th is worked; Sunday the 9th honours nothing";
+  EXPECT_EQ(w.working_days, 18);
+  // Days 4, 5, 6 are short with Mario away.
+  std::vector<std::string> shorts;
+  for (const Finding& f : k.findings)
+    if (f.rule == Rule::Short) shorts.push_back(FindingText(m, f));
+  EXPECT_EQ(shorts, (std::vector<std::string>{"Ma  4 A scoperto: 1 su 2, 1 assente", "Me  5 A scoperto: 1 su 2, 1 assente",
+                                              "Gi  6 A scoperto: 1 su 2, 1 assente"}));
+  EXPECT_EQ(k.missing[0], 3);
+  EXPECT_EQ(k.nshort, 3);
+}
+
+TEST_F(CheckRules, ShortAndOverPerDayAndShift) {
+  Month m = MonthOf(8, 2026, {With(CLEAN, 4, "B ")});
+  m.staffing.weekday[0] = 1;
+  const RotaCheck k = CheckMonth(m);
+  std::vector<std::string> v;
+  for (const Finding& f : k.findings) {
+    EXPECT_EQ(f.row, -1);
+    v.push_back(std::string(RuleName(f.rule)) + " " + std::to_string(f.day) + " " + std::to_string(f.shift));
+  }
+  EXPECT_EQ(v, (std::vector<std::string>{"short 4 0", "over 4 1", "short 5 0"}));
+  EXPECT_EQ(k.missing[0], 2);
+  EXPECT_EQ(RuleFindings(k), 0);
+}
+
+TEST_F(CheckRules, MostAndFewest) {
+  const Month m = MonthOf(8, 2026, {CLEAN, With(CLEAN, 3, "BB"), With(CLEAN, 3, "  "), With(CLEAN, 3, "BB")});
+  const RotaCheck k = CheckMonth(m);
+  const Extremes a = ExtremesOf(k, 0), b = ExtremesOf(k, 1);
+  EXPECT_EQ((std::vector<int>{a.most, a.most_row, a.most_ties, a.fewest, a.fewest_row, a.fewest_ties}),
+            (std::vector<int>{21, 0, 1, 19, 1, 3}));
+  EXPECT_EQ((std::vector<int>{b.most, b.most_row, b.most_ties, b.fewest, b.fewest_row, b.fewest_ties}),
+            (std::vector<int>{2, 1, 2, 0, 0, 2}));
+  EXPECT_EQ(k.spread[0], 2);
+}
+
+}  // namespace
+
+namespace {
+
+// 100 workers on one shift with 16-character names and every rule broken:
+// every line still fits the viewer, three-digit counts included.
+TEST_F(CheckRules, EveryLineFitsTheViewer) {
+  std::vector<std::string> rows(MAXLAV, With(With(CLEAN, 2, "AAAAAAAA"), 20, "CAX"));
+  Month m = MonthOf(8, 2026, rows);
+  for (int r = 0; r < MAXLAV; ++r) std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "Nome di sedici%02d", r);
+  for (int s = 0; s < NSHIFT; ++s) m.staffing.weekday[s] = m.staffing.saturday[s] = MAXFIG;
+  const AbsenceBook book = Book("F;Ferie\r\nM;Malattia\r\nP;Permesso\r\nQ;Quarta\r\nS;Quinta\r\nR;Riposo;richiesta\r\n");
+  const RotaCheck k = CheckMonth(m, nullptr, &book);
+  const std::vector<std::string> lines = CheckLines(m, k);
+  for (const std::string& l : lines) EXPECT_LE(l.size(), std::size_t(CHECK_WIDTH)) << l;
+  auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+  EXPECT_TRUE(has("Lu  3  100/50   0/50   0/50   0/50 s+e"));
+  EXPECT_TRUE(has("Servono 200 persone al giorno feriale:"));
+  EXPECT_TRUE(has("  la squadra ne ha 100"));
+  EXPECT_TRUE(has("Nome                Ore Fe  F  M  P Al No"));
+  EXPECT_TRUE(has("Sa  8 Nome di sedici99: sabato senza L"));
+  EXPECT_TRUE(has("Sa  8 Nome di sedici99: 13 giorni di fila"));
+}
+
+}  // namespace
