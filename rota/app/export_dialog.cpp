@@ -107,6 +107,9 @@ void Write(Format f) {
   };
   // Never over a file of the program, whatever leads there: no question.
   if (const Status may = rota_export::MayWrite(job.out, ""); !may) return failed(may.why());
+  // Nor into a folder that is not a calendar folder of ours.
+  if (rota_export::IsFolder(f))
+    if (const auto ours = rota_export::OurCalendars(job.out); !ours) return failed(ours.why());
   if (rota_export::OutputExists(f, job.out) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   job.month = MonthShown();
   job.force = true;

@@ -123,18 +123,18 @@ TEST_F(Exporting, ExportsNeverWriteOntoTheProgramsFiles) {
 }
 
 // A calendar folder that is a link, or that holds a file of the user's, is
-// left as it is.
+// left as it is, without a question.
 TEST_F(Exporting, F3CalendarsNeverEmptyAFolderThatIsNotOurs) {
   std::filesystem::create_directory(Path("elsewhere"));
   Write("elsewhere/nota.txt", "mine");
   std::filesystem::create_directory_symlink("elsewhere", Path("Mag2024-ICS"));
-  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\ntext s\nwait 20\nsnap link.png\nEnter\nwait 20\n"), END);
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\nsnap link.png\nEnter\nwait 20\n"), END);
   ExpectDialog(Snap("link.png"), "Impossibile esportare:", "Mag2024-ICS");
   EXPECT_EQ(Read("elsewhere/nota.txt"), "mine");
   std::filesystem::remove(Path("Mag2024-ICS"));
   std::filesystem::create_directory(Path("Mag2024-ICS"));
   Write("Mag2024-ICS/nota.txt", "mine");
-  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\ntext s\nwait 20\nsnap held.png\nEnter\nwait 20\n"), END);
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\nsnap held.png\nEnter\nwait 20\n"), END);
   ExpectDialog(Snap("held.png"), "Impossibile esportare:", "Mag2024-ICS");
   EXPECT_EQ(Read("Mag2024-ICS/nota.txt"), "mine");
 }
