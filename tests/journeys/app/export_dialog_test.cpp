@@ -149,6 +149,10 @@ TEST(ExportHelper, OnlyTheHelperLinksTheFormatsLibraries) {
     for (const char* lib : {"libcairo.so", "libical.so", "libxlsxwriter.so"})
       EXPECT_EQ(libs.find(lib) != std::string::npos, helper) << program << " and " << lib << ":\n" << libs;
   }
+  // The helper needs nothing of a program: its libraries give every symbol.
+  std::string bound;
+  ASSERT_EQ(Shell("ldd -r '" + std::string(ORSEL_HELPER_FILE) + "' 2>&1", bound), 0);
+  EXPECT_EQ(bound.find("undefined symbol"), std::string::npos) << bound;
 }
 
 // orsel-script, the window program on the scripted backend, runs the
