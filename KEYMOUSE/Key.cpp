@@ -2,14 +2,32 @@
 
 #include "platform/dos.h"
 
-int Key() {
-  if (!dos::kbhit()) return 0;
+namespace {
+int ReadKey() {
   int c = dos::getch();
-  int code = c != 0 ? c : -dos::getch();
+  return c != 0 ? c : -dos::getch();
+}
+}  // namespace
+
+int Key() {
+  // The later letters of one character typed as several (EUR for the euro
+  // sign) wait from the call before: they take no input step of their own.
+  if (!dos::spelling_follows() && !dos::kbhit()) return 0;
+  int code = ReadKey();
   // Type-ahead goes a whole key at a time: each keyboard test is an input
   // step, so one per key leaves a click queued behind them for later passes.
-  while (dos::kbhit())
-    if (dos::getch() == 0) dos::getch();
+  // The rest of the character just read is no type-ahead: it comes at the
+  // next calls; a key dropped takes its own rest with it.
+  for (bool dropping = false; dropping || !dos::spelling_follows(); dropping = true) {
+    if (!dos::kbhit()) break;
+    const bool rest = dos::spelling_follows() != 0;
+    if (rest && !dropping) break;
+    if (rest) {
+      dos::getch();
+    } else {
+      ReadKey();
+    }
+  }
   return code;
 }
 

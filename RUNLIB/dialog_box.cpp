@@ -31,10 +31,11 @@ void Buttons(PulText b[2], const char* left, const char* right) {
   Place(b[1], 330, 400, right);
 }
 
-int Answer(PulText b[2]) {
+int Answer(PulText b[2], int on_esc) {
   int hot0 = Upper(static_cast<unsigned char>(b[0].s[0]));
   int hot1 = Upper(static_cast<unsigned char>(b[1].s[0]));
   int answer = -1;
+  bool esc = false;  // the answer came from Esc alone
   while (answer == -1) {
     int k = Key();
     int uk = k > 0 ? Upper(k) : 0;  // no key must never match an empty label
@@ -43,8 +44,9 @@ int Answer(PulText b[2]) {
     int r = SceltaT(2, b, 0);
     if (r == 0) answer = 1;
     if (r == 1) answer = 0;
+    esc = k == ESC && r < 0;
   }
-  return answer;
+  return esc ? on_esc : answer;
 }
 
 }  // namespace dialog_box

@@ -18,10 +18,11 @@ void Button(PulText& b, const char* label);
 void Buttons(PulText b[2], const char* left, const char* right);
 
 // Polls keys and the two buttons until an answer comes: 1 for the left
-// button, Enter or its hot key; 0 for the right one, Esc or its hot key.
+// button, Enter or its hot key; 0 for the right one or its hot key; on_esc
+// for Esc.
 // The hot keys are the labels' first letters in capitals; within one pass
 // the right hot key is tested after the left and the buttons after the
 // keys, and the later test wins.
-int Answer(PulText b[2]);
+int Answer(PulText b[2], int on_esc = 0);
 
 }  // namespace dialog_box

@@ -14,12 +14,7 @@ namespace {
 // A working folder holding Dic2023.ORS, developed from the same figures.
 class Folder : HundredWorkers {
  public:
-  Folder() {
-    MesCor = 12, AnnCor = 2023;
-    Sviluppa(0);
-    if (ScriviFile("Dic2023.ORS") != 1) std::abort();
-    MesCor = 1, AnnCor = 2024;
-  }
+  Folder() { AfterDecember2023(); }
 };
 
 void BM_Sviluppa(benchmark::State& state) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 class HundredWorkers {
@@ -26,6 +28,14 @@ class HundredWorkers {
     SommaTotali();
     turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
     for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
+  }
+  // Dic2023.ORS developed from the same figures, and January 2024 shown:
+  // the month that continues it.
+  static void AfterDecember2023() {
+    MesCor = 12, AnnCor = 2023;
+    Sviluppa(0);
+    if (ScriviFile("Dic2023.ORS") != 1) std::abort();
+    MesCor = 1, AnnCor = 2024;
   }
   ~HundredWorkers() {
     std::filesystem::current_path(old_);

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -40,6 +41,10 @@ namespace dos {
 int kbhit();   // 1 when a key is waiting
 int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code;
                // with no key waiting it polls (kbhit) until one comes
+// 1 when the waiting key is a later letter of the spelling of one typed
+// character that code page 437 lacks (the U and R of EUR for the euro
+// sign): it belongs with the key read before it, it is no type-ahead.
+int spelling_follows();
 // BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
 // extended shift word (low byte: the shift-flag byte).
 int bioskey(int cmd);
@@ -71,6 +76,13 @@ int not_older(const char* a, const char* b);
 // made for a name `ours` accepts and unchanged for min_age_s seconds or
 // more. Gives how many went.
 int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
+// Finishes in the working directory the saves into files with other hard
+// links that were cut off (killed, or failed) while they copied the new
+// contents into the old file: each such file, for a name `ours` accepts,
+// takes the whole new contents the save kept aside, and so every one of its
+// names. Gives the names finished. Only for a program alone in its folder:
+// another one may be in the middle of such a save.
+std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name));
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters

@@ -39,6 +39,10 @@ FolderLock lock_folder() {
   return FolderLock::shared;
 }
 
+void keep_folder_lock_across_exec() {
+  if (held >= 0) ::fcntl(held, F_SETFD, ::fcntl(held, F_GETFD) & ~FD_CLOEXEC);
+}
+
 void unlock_folder() {
   if (held >= 0) ::close(held);
   held = -1;

@@ -19,6 +19,10 @@ enum class FolderLock {
 // Takes the lock on the working directory; one lock at a time.
 FolderLock lock_folder();
 
+// Keeps the lock held by a program this process execs into, until that
+// one ends.
+void keep_folder_lock_across_exec();
+
 // Lets go of it; for a runner that ends the program by unwinding.
 void unlock_folder();
 

@@ -26,6 +26,9 @@ struct InputEvent {
   int ch = 0;
   int scan = 0;
   bool repeat = false;  // produced by the operating system's key repeat
+  // A later letter of the spelling of one typed character (EUR for the
+  // euro sign): it comes after the letter before it, never as type-ahead.
+  bool spelling = false;
 
   // Mouse: pointer in screen pixels and the button bits (1 left, 2 right,
   // 4 middle) after the event.
@@ -64,9 +67,9 @@ int mouse_y();
 unsigned mouse_buttons();
 
 // Typed text as UTF-8: each character becomes the key events of its code
-// page 437 spelling (cp437_spelling); invalid sequences and control
-// characters are dropped. repeat marks text produced by the operating
-// system's key repeat.
+// page 437 spelling (cp437_spelling), the later letters of a spelling
+// marked as such; invalid sequences and control characters are dropped.
+// repeat marks text produced by the operating system's key repeat.
 void post_text(const char* utf8, bool repeat = false);
 // The bytes of those key events, in order.
 std::string typed_bytes(const char* utf8);

@@ -13,7 +13,7 @@ struct Pending {
   int times = 0;
 };
 
-std::array<Pending, 5> pending;
+std::array<Pending, 6> pending;
 
 }  // namespace
 

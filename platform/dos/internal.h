@@ -26,6 +26,11 @@ bool is_printer(const char* name);
 // The mkstemp template of a write's temporary beside dir + base: a dot name
 // that no search lists.
 std::string temporary_template(const std::string& dir, const std::string& base);
+// The name under which a save into a file with other hard links keeps the
+// whole new contents until every name has them: dir + "." + base + ".whole".
+std::string whole_copy_name(const std::string& dir, const std::string& base);
+// The base name a whole copy was made for; empty when entry is none.
+std::string whole_copy_base(const std::string& entry);
 // The base name a temporary entry of the folder was made for; empty when
 // entry is no such temporary.
 std::string temporary_base(const std::string& entry);
@@ -51,6 +56,7 @@ bool retry_device(int code);
 bool injected(testing::Op op, std::size_t* len = nullptr);
 ssize_t sys_read(int fd, void* buf, std::size_t len);
 ssize_t sys_write(int fd, const void* buf, std::size_t len);
+ssize_t sys_pwrite(int fd, const void* buf, std::size_t len, off_t at);  // the in-place copy
 
 // Runs call until it succeeds, fails in an ordinary way, or the handler
 // gives up; EINTR is retried silently.
@@ -67,6 +73,10 @@ auto with_retry(Access access, Call call) {
 // Writes all of len bytes through sys_write with the retries above. false on
 // failure, with errno.
 bool write_all(int fd, const char* data, std::size_t len);
+
+// The old file open as fd rewritten with data, flushed to disk and read
+// back; false when any of it failed (the file may then be half rewritten).
+bool rewrite_in_place(int fd, const std::string& data);
 
 // ---- Text mode ---------------------------------------------------------------------
 // Appends data to out with each '\n' written as CR LF.

@@ -17,6 +17,11 @@ ssize_t sys_write(int fd, const void* buf, std::size_t len) {
   return ::write(fd, buf, len);
 }
 
+ssize_t sys_pwrite(int fd, const void* buf, std::size_t len, off_t at) {
+  if (injected(testing::Op::in_place, &len)) return -1;
+  return ::pwrite(fd, buf, len, at);
+}
+
 bool write_all(int fd, const char* data, std::size_t len) {
   while (len > 0) {
     ssize_t n = with_retry(Access::write, [&] { return sys_write(fd, data, len); });

@@ -186,40 +186,39 @@ bool sync(File& f) {
   }
 }
 
-bool write_at(int fd, const std::string& data) {
-  for (std::size_t done = 0; done < data.size();) {
-    ssize_t n = ::pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
+enum class InPlace {
+  done,
+  not_that_file,  // the name no longer has the old file: nothing was written
+  failed,         // cut off: the old file may be half rewritten
+};
 
-bool reads_back(int fd, const std::string& data) {
-  std::string back(data.size() + 1, '\0');
-  std::size_t got = 0;
-  for (;;) {
-    ssize_t n = ::pread(fd, back.data() + got, back.size() - got, static_cast<off_t>(got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0 || (got += static_cast<std::size_t>(n)) == back.size()) break;
-  }
-  return got == data.size() && back.compare(0, got, data) == 0;
-}
-
-// A file with other hard links is rewritten in place once the temporary is
-// whole and on disk, so that every name sees the new contents; the copy is
-// read back before the temporary goes. False leaves the rename to do.
-bool copy_in_place(const File& f) {
+// A file with other hard links is rewritten in place once the new contents
+// are whole on disk, so that every name sees them.
+InPlace copy_in_place(const File& f) {
   int fd = ::open(f.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return InPlace::not_that_file;
   struct stat st;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino &&
-            write_at(fd, f.copy) && ::ftruncate(fd, static_cast<off_t>(f.copy.size())) == 0 &&
-            ::fsync(fd) == 0 && reads_back(fd, f.copy);
+  InPlace r = InPlace::not_that_file;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
+    r = detail::rewrite_in_place(fd, f.copy) ? InPlace::done : InPlace::failed;
   ::close(fd);
-  return ok;
+  return r;
+}
+
+void sync_folder(const std::string& path) {
+  std::size_t slash = path.rfind('/');
+  std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
+  }
+}
+
+int rename_call(const std::string& from, const std::string& to) {
+  return with_retry(Access::write, [&] {
+    return detail::injected(Op::rename) ? -1 : ::rename(from.c_str(), to.c_str());
+  });
 }
 
 bool publish(File& f) {
@@ -227,24 +226,25 @@ bool publish(File& f) {
   int fd = f.fd;
   f.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) return false;
-  // Should the copy fail, the old file may be half rewritten; the rename
-  // below then still puts the whole new file under its name.
-  if (f.in_place && copy_in_place(f)) {
-    ::unlink(f.temp.c_str());
-    return true;
+  if (f.in_place) {
+    // The whole new contents take a name of their own before the copy
+    // starts: a kill during the copy leaves them for the next start to
+    // finish (finish_interrupted_saves), and so does a copy that fails.
+    const std::size_t slash = f.target.rfind('/');
+    const std::string dir = slash == std::string::npos ? "" : f.target.substr(0, slash + 1);
+    const std::string whole = detail::whole_copy_name(dir, f.target.substr(dir.size()));
+    if (rename_call(f.temp, whole) != 0) return false;
+    f.temp = whole;
+    sync_folder(f.target);
+    switch (copy_in_place(f)) {
+      case InPlace::done: ::unlink(whole.c_str()); return true;
+      case InPlace::failed: f.temp.clear(); return false;
+      case InPlace::not_that_file: break;  // a new file under the name: the rename puts ours there
+    }
   }
-  if (with_retry(Access::write, [&] {
-        return detail::injected(Op::rename) ? -1 : ::rename(f.temp.c_str(), f.target.c_str());
-      }) != 0)
-    return false;
+  if (rename_call(f.temp, f.target) != 0) return false;
   // The new name must survive a crash too; failing here loses nothing.
-  std::size_t slash = f.target.rfind('/');
-  std::string dir = slash == std::string::npos ? "." : f.target.substr(0, slash + 1);
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  sync_folder(f.target);
   return true;
 }
 
@@ -253,7 +253,7 @@ int cookie_close(void* cookie) {
   bool ok = true;
   if (f->writing) {
     ok = !f->failed && publish(*f);
-    if (!ok) ::unlink(f->temp.c_str());
+    if (!ok && !f->temp.empty()) ::unlink(f->temp.c_str());
   }
   delete f;
   return ok ? 0 : -1;
@@ -374,6 +374,31 @@ std::FILE* open_write(const std::string& name, bool text) {
 }
 
 }  // namespace
+
+namespace detail {
+
+bool rewrite_in_place(int fd, const std::string& data) {
+  for (std::size_t done = 0; done < data.size();) {
+    ssize_t n = with_retry(Access::write, [&] {
+      return sys_pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
+    });
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0 || ::fsync(fd) != 0) return false;
+  // Read back before the whole copy goes.
+  std::string back(data.size() + 1, '\0');
+  std::size_t got = 0;
+  for (;;) {
+    ssize_t n = ::pread(fd, back.data() + got, back.size() - got, static_cast<off_t>(got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0 || (got += static_cast<std::size_t>(n)) == back.size()) break;
+  }
+  return got == data.size() && back.compare(0, got, data) == 0;
+}
+
+}  // namespace detail
 
 std::FILE* fopen(const char* name, const char* mode) {
   Mode m;

@@ -11,6 +11,7 @@ enum class Op {
   write,   // writing a file (the bytes as they go to disk, CR LF included)
   sync,    // the flush to disk before a written file takes its name
   rename,  // the rename that puts a written file in place of the old one
+  in_place,  // the copy of a written file into an old one with other hard links (bytes)
 };
 
 // Makes op fail with errno err once `after` units have gone through (bytes

@@ -119,6 +119,8 @@ int getch() {
   return platform::input::detail::take_byte();
 }
 
+int spelling_follows() { return platform::input::detail::spelling_waiting() ? 1 : 0; }
+
 int bioskey(int cmd) {
   using namespace platform::input::detail;
   switch (cmd) {

@@ -7,6 +7,8 @@ namespace platform::input::detail {
 
 // The console's waiting keys (a small type-ahead buffer, as the BIOS has).
 bool key_waiting();
+// The waiting key is a later letter of one typed character's spelling.
+bool spelling_waiting();
 // The next console byte of the waiting key: an extended key gives 0, then
 // its scan code. -1 when no key waits.
 int take_byte();

@@ -43,6 +43,7 @@ constexpr size_t kTypeAhead = 15;
 
 struct Key {
   uint8_t ch, scan;
+  bool spelling;  // a later letter of one typed character's spelling
 };
 
 struct Pending {
@@ -55,6 +56,7 @@ struct State {
   unsigned tail_buttons = 0;  // the buttons once every pending event is taken
 
   std::deque<Key> keys;
+  bool spelling_lost = false;  // a letter of the spelling being taken found no room
   bool scan_next = false;  // the 0 of an extended key was read, its scan code is next
 
   int x = 0, y = 0;
@@ -71,9 +73,10 @@ State& st() {
 void take_key(const InputEvent& e) {
   State& s = st();
   if (e.ch == 0 && e.scan == kInsertScan && !e.repeat) s.insert = !s.insert;
-  if (s.keys.size() < kTypeAhead) {
-    s.keys.push_back({static_cast<uint8_t>(e.ch), static_cast<uint8_t>(e.scan)});
-  }
+  // A spelling that lost a letter loses the rest: half of it is no letter.
+  if (e.spelling && s.spelling_lost) return;
+  s.spelling_lost = s.keys.size() >= kTypeAhead;
+  if (!s.spelling_lost) s.keys.push_back({static_cast<uint8_t>(e.ch), static_cast<uint8_t>(e.scan), e.spelling});
 }
 
 }  // namespace
@@ -158,7 +161,9 @@ void post_text(const char* utf8, bool repeat) {
   spell(utf8, [&](const std::string& spelling) {
     for (size_t i = 0; i < spelling.size(); ++i) {
       const int before = pending();
-      post(InputEvent::key(static_cast<unsigned char>(spelling[i]), 0, repeat && i == 0));
+      InputEvent e = InputEvent::key(static_cast<unsigned char>(spelling[i]), 0, repeat && i == 0);
+      e.spelling = i > 0;
+      post(e);
       if (pending() == before) break;  // a dropped repeat takes its whole spelling with it
     }
   });
@@ -175,6 +180,11 @@ std::string typed_bytes(const char* utf8) {
 namespace input::detail {
 
 bool key_waiting() { return !st().keys.empty(); }
+
+bool spelling_waiting() {
+  const State& s = st();
+  return !s.keys.empty() && s.keys.front().spelling && !s.scan_next;
+}
 
 int take_byte() {
   State& s = st();

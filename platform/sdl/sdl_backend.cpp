@@ -9,6 +9,9 @@
 //   faster there without a graphics card;
 // - mouse positions are screen pixels: window points go through the same
 //   viewport the frame is drawn into;
+// - AltGr (the right Alt key of layouts that have one, which SDL reports as
+//   right Alt) is no Alt: it types its characters, never an Alt code, and
+//   it never shows in the shift word, so it opens no menu;
 // - F11 and Alt+Enter belong to the window (fullscreen in and out) and
 //   never reach the program, nor does the Alt of Alt+Enter: an Alt press is
 //   held back until something else reaches the program or Alt is released;
@@ -34,6 +37,7 @@
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl.h"
 #include "platform/sdl/x11_errors.h"
+#include "platform/sdl/x11_keyboard.h"
 #include "platform/termination.h"
 
 namespace platform::sdl {
@@ -137,7 +141,8 @@ class SdlBackend final : public Backend {
     held_ = 0;
     alt_back_ = 0;
     alt_taken_ = false;
-    mods_ = shift_ = static_cast<uint16_t>(shift_word(SDL_GetModState(), 0) & ~kAltBits);
+    altgr_ = x11::right_alt_is_altgr(window_);
+    mods_ = shift_ = static_cast<uint16_t>(shift_word(own(SDL_GetModState()), 0) & ~kAltBits);
     post(InputEvent::modifiers(shift_));
     return true;
   }
@@ -181,7 +186,7 @@ class SdlBackend final : public Backend {
               // went with the focus (Alt+Tab), it is no tap.
               held_ = 0;
               alt_taken_ = true;
-              update_shift(SDL_GetModState());
+              update_shift(own(SDL_GetModState()));
               break;
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -190,6 +195,9 @@ class SdlBackend final : public Backend {
             default:
               break;
           }
+          break;
+        case SDL_KEYMAPCHANGED:
+          altgr_ = x11::right_alt_is_altgr(window_);
           break;
         case SDL_QUIT:
           lose_display();
@@ -397,8 +405,9 @@ class SdlBackend final : public Backend {
 
   void on_key(const SDL_KeyboardEvent& k) {
     bool down = k.state == SDL_PRESSED;
+    if (down && !k.repeat && k.keysym.scancode == SDL_SCANCODE_RALT) altgr_ = x11::right_alt_is_altgr(window_);
     held_ = key_held(held_, k.keysym.scancode, down);
-    update_shift(static_cast<SDL_Keymod>(k.keysym.mod));
+    update_shift(own(static_cast<SDL_Keymod>(k.keysym.mod)));
     if (!down) return;
     if (!k.repeat) bench_log::key(SDL_GetTicks() - k.timestamp);
     swallow_text_ = false;
@@ -430,6 +439,11 @@ class SdlBackend final : public Backend {
 
   static void post(const InputEvent& e) { input::post(e); }
 
+  // The modifiers as the program counts them: AltGr is none of its Alts.
+  SDL_Keymod own(SDL_Keymod mod) const {
+    return altgr_ ? static_cast<SDL_Keymod>(mod & ~KMOD_RALT) : mod;
+  }
+
   SDL_Window* window_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // the window's, as last drawn into
   int surface_w_ = 0, surface_h_ = 0;
@@ -444,6 +458,7 @@ class SdlBackend final : public Backend {
   uint16_t alt_back_ = 0;   // Alt bits down that the program has not seen
   bool alt_taken_ = false;  // that Alt went with a window key: no tap
   bool lost_ = false;       // the display went away
+  bool altgr_ = false;      // the right Alt key is AltGr on this layout
   bool swallow_text_ = false;
   bool text_repeat_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/dialogs.h"
+#include "rota/app/absence_notices.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
 #include "rota/app/month_commands.h"
@@ -26,7 +27,7 @@ namespace {
 void Develop(int cond) {
   const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
   if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
-  Sviluppa(cond);
+  Sviluppa(cond, FolderAbsences());
   DisTab();
 }
 
@@ -46,6 +47,7 @@ constexpr Command COMMANDS[] = {
        ini = 0;
        pe = 0;
        DisFin();
+       FolderAbsences();  // the names may have changed
      }},
     {"Setup", "Salva config.", 0, SalvaConfig},
     {"Azioni", "Inserisci", INS, Inserisci},
@@ -156,7 +158,7 @@ void OnKey(int k) {
 void StepMonth(int dir) {
   // Month files hold 16-bit years: the steps end at the first and last.
   if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
-  ChiediSalva();
+  if (!ChiediSalva()) return;  // the month stays, unsaved
   if (dir < 0) {
     if (MesCor == 1) {
       MesCor = 12;

@@ -6,6 +6,8 @@
 // to it.
 #pragma once
 
+#include "rota/core/own_files.h"
+
 // Taken once the screen can be seen; let go when the program ends or dies,
 // and when this goes out of scope (a runner that unwinds the program).
 class FolderHold {
@@ -15,7 +17,3 @@ class FolderHold {
   FolderHold(const FolderHold&) = delete;
   FolderHold& operator=(const FolderHold&) = delete;
 };
-
-// A name this program writes: Orsel.Cfg, or a month's three letters, its
-// year and an extension (Dic2026.ORS, Dic2026.TXT, DIC2026.REC ...).
-bool OwnFileName(const char* name);

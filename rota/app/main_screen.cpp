@@ -112,7 +112,7 @@ void EvidPul(int npe) {
 }
 
 void Quit() {
-  ChiediSalva();
+  if (!ChiediSalva()) Messaggio("File non salvato!", "Le modifiche", "non sono salvate");
   if (Domanda("Esci", "Vuoi veramente", "uscire ?")) Exit();
 }
 

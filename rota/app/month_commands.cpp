@@ -84,10 +84,19 @@ void CaricaMese() {
 void MonthNotices() {
   if (damaged[0]) SayDamaged(damaged);
   damaged[0] = '\0';
+  LeaveRecoveryUnanswered(false);
   if (!RecoveryWaiting()) return;
-  if (!Domanda("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
-    DropRecovery();
-    return;
+  switch (Ask("Recupero", "Modifiche non salvate", "trovate: recuperarle ?")) {
+    case Reply::escape:  // a reflex key: asked again at the next showing
+      LeaveRecoveryUnanswered(true);
+      return;
+    case Reply::no: {
+      char aside[13];
+      if (SetRecoveryAside(aside)) Messaggio("Recupero", "Messe da parte in:", aside);
+      return;
+    }
+    case Reply::yes:
+      break;
   }
   char rec[13];
   if (!Load(RecoveryFile(rec))) return;
@@ -115,11 +124,15 @@ void Salva() {
   if (dos::exists(fn) && !Domanda("Salva", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   // A failed write leaves the old file whole and the month unsaved.
   if ((unreadable && !KeepAsBackup(fn)) || !Fsave(fn, ScriviFile)) return;
+  // Saved once written whole: an end from outside while the message shows
+  // must keep no copy of it as unsaved work.
+  SAL = 1;
   DropRecovery();
   Messaggio("Salva", "File salvato:", fn);
-  SAL = 1;
 }
 
-void ChiediSalva() {
-  if (SAL == 0 && SVI == 1 && Domanda("File non salvato!", "Vuoi salvare", "le modifiche ?")) Salva();
+bool ChiediSalva() {
+  if (SAL != 0 || SVI != 1 || !Domanda("File non salvato!", "Vuoi salvare", "le modifiche ?")) return true;
+  Salva();
+  return SAL == 1;
 }

@@ -12,6 +12,7 @@
 #include "platform/dos.h"
 #include "platform/graphics.h"
 #include "platform/program_folder.h"
+#include "rota/app/absence_notices.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
 #include "rota/app/month_commands.h"
@@ -116,6 +117,7 @@ int OrselMain(int argc, char** argv) {
   M.AC();
   const FolderHold folder;
   MonthNotices();
+  FolderAbsences();
 
   EventLoop();
 }

@@ -1,18 +1,46 @@
 #include "rota/app/recovery.h"
 
+#include <cstring>
+
+#include "RUNLIB/files.h"
 #include "platform/dos.h"
 #include "platform/termination.h"
 #include "rota/app/month_commands.h"
+#include "rota/core/backup.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
 
+// The .REC whose question was left unanswered; empty when none.
+char unanswered[13] = "";
+
+// The month in force has that .REC.
+bool Unanswered() {
+  char rec[13];
+  return unanswered[0] && std::strcmp(RecoveryFile(rec), unanswered) == 0 && dos::exists(rec);
+}
+
+// Asking (the retry question of Fsave) or not, at the end, when nobody may
+// be there to answer.
+bool SetAside(char* aside, bool ask) {
+  char rec[13];
+  RecoveryFile(rec);
+  std::memcpy(aside, rec, sizeof rec);
+  aside[std::strlen(aside) - 1] = '~';  // Dic2026.REC: Dic2026.RE~
+  const auto copy = [&rec](const char* to) { return CopyWhole(rec, to) ? 1 : 0; };
+  if (!(ask ? Fsave(aside, copy) : copy(aside))) return false;
+  dos::remove(rec);
+  unanswered[0] = '\0';
+  return true;
+}
+
 void WriteRecovery(int) {
   if (SVI != 1 || SAL != 0) return;
   // Nobody may be there to answer an error window: the program is ending.
   dos::harderr(nullptr);
-  char rec[13];
+  char rec[13], aside[13];
+  if (Unanswered()) SetAside(aside, false);
   ScriviFile(RecoveryFile(rec));
 }
 
@@ -37,6 +65,18 @@ bool RecoveryWaiting() {
 }
 
 void DropRecovery() {
-  char rec[13];
-  if (dos::exists(RecoveryFile(rec))) dos::remove(rec);
+  char rec[13], aside[13];
+  if (Unanswered())
+    SetAside(aside, true);
+  else if (dos::exists(RecoveryFile(rec)))
+    dos::remove(rec);
+}
+
+bool SetRecoveryAside(char* aside) { return SetAside(aside, true); }
+
+void LeaveRecoveryUnanswered(bool yes) {
+  if (yes)
+    RecoveryFile(unanswered);
+  else
+    unanswered[0] = '\0';
 }

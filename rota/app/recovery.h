@@ -17,5 +17,16 @@ char* RecoveryFile(char* rec);
 // The month in force has a .REC that is not older than its month file.
 bool RecoveryWaiting();
 
-// Removes the .REC of the month in force, if there is one.
+// The month in force is saved: removes its .REC, if there is one; one whose
+// question was left unanswered is set aside instead (SetRecoveryAside).
 void DropRecovery();
+
+// Sets the .REC of the month in force aside under the extension RE~
+// (Dic2026.RE~, replacing an older one), named in aside (13 bytes); false,
+// with the .REC left where it is, when it could not be copied.
+bool SetRecoveryAside(char* aside);
+
+// The question about the .REC of the month shown was left unanswered (Esc),
+// or answered (false): while that month is in force, a save or an end from
+// outside sets the unanswered .REC aside before anything replaces it.
+void LeaveRecoveryUnanswered(bool unanswered);

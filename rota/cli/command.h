@@ -26,3 +26,6 @@ void RegisterCheck(CLI::App& app, Action& action);
 void RegisterShow(CLI::App& app, Action& action);
 void RegisterExport(CLI::App& app, Action& action);
 void RegisterYear(CLI::App& app, Action& action);
+void RegisterAbsence(CLI::App& app, Action& action);
+void RegisterCover(CLI::App& app, Action& action);
+

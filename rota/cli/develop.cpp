@@ -1,28 +1,33 @@
 // develop MONTH YEAR [--cond] [--force]: the month developed from the
-// folder's Orsel.Cfg and the previous months' files, saved as "Salva" saves
-// it.
+// folder's Orsel.Cfg, the previous months' files and the absences of
+// Assenze.txt, saved as "Salva" saves it.
 #include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/dos.h"
+#include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 #include "rota/core/backup.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
 
-struct Develop {
+struct DevelopCommand {
   int month = 0;
   int year = 0;
   bool cond = false;
   bool force = false;
+  bool even_if_open = false;
 
   int operator()() const {
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     // A team that is not the folder's would replace the real month.
     const Result<bool> config = LoadConfiguration();
     if (!config) {
@@ -38,6 +43,11 @@ struct Develop {
       std::fprintf(stderr, "orsel-cli: %s exists already; give --force to overwrite it\n", fn);
       return EXIT_FAILED;
     }
+    AbsenceBook book;
+    if (!ReadAbsences(MonthShown(), &book)) {
+      std::fprintf(stderr, "orsel-cli: nothing was developed\n");
+      return EXIT_FAILED;
+    }
     if (MonthFileUnreadable(fn)) {
       const std::string bak = BackupName(fn);
       const Status kept = CopyWhole(fn, bak.c_str());
@@ -51,7 +61,7 @@ struct Develop {
     const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
     if (!previous.name.empty())
       std::fprintf(stderr, "orsel-cli: %s %s: the rotation starts afresh\n", previous.name.c_str(), previous.why.c_str());
-    Sviluppa(cond ? 1 : 0);
+    Sviluppa(cond ? 1 : 0, book);
     errno = 0;
     if (!ScriviFile(fn)) {
       const int err = errno;
@@ -68,12 +78,15 @@ struct Develop {
 }  // namespace
 
 void RegisterDevelop(CLI::App& app, Action& action) {
-  auto d = std::make_shared<Develop>();
+  auto d = std::make_shared<DevelopCommand>();
   CLI::App* sub = app.add_subcommand(
-      "develop", "Develop a month as \"Sviluppa norm.\" (or \"Sviluppa cond.\") does and save its month file");
+      "develop",
+      "Develop a month as \"Sviluppa norm.\" (or \"Sviluppa cond.\") does, honouring the absences of Assenze.txt, and "
+      "save its month file");
   sub->add_option("MONTH", d->month, "Month, 1 to 12")->required()->check(CLI::Range(1, 12));
   sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(1, 9999));
   sub->add_flag("--cond", d->cond, "Conditional development: shift D first, at most once a week each");
   sub->add_flag("--force", d->force, "Overwrite the month's file when it exists");
+  AddOpenWindowFlag(sub, d->even_if_open);
   sub->callback([d, &action] { action = [d] { return (*d)(); }; });
 }

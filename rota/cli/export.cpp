@@ -10,6 +10,7 @@
 
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/export/seam/export.h"
@@ -23,6 +24,7 @@ struct ExportCommand {
   std::string format;
   std::string out;
   bool force = false;
+  bool even_if_open = false;
 
   int operator()() const {
     const Format f = *rota_export::FormatCalled(format);
@@ -30,7 +32,7 @@ struct ExportCommand {
       std::fprintf(stderr, "orsel-cli: -o - writes one file; %s is a folder of calendars\n", format.c_str());
       return EXIT_USAGE;
     }
-    if (!LoadMonth(file)) return EXIT_FAILED;
+    if (!HoldFolder(even_if_open) || !LoadMonth(file)) return EXIT_FAILED;
     rota_export::ExportJob job;
     job.format = f;
     job.month = MonthShown();
@@ -41,12 +43,11 @@ struct ExportCommand {
       Result<std::string> bytes = rota_export::ExportBytes(job);
       if (!bytes) return Failed(bytes.why());
       std::fwrite(bytes->data(), 1, bytes->size(), stdout);
-      if (std::fflush(stdout) != 0 || std::ferror(stdout)) return Failed("cannot write standard output");
-      return EXIT_DONE;
+      return EndOutput(EXIT_DONE);
     }
     if (Status done = rota_export::Export(job); !done) return Failed(done.why());
     std::printf("%s: %s %d exported\n", job.out.c_str(), stm[MesCor - 1], AnnCor);
-    return EXIT_DONE;
+    return EndOutput(EXIT_DONE);
   }
 
   static int Failed(const std::string& why) {
@@ -80,5 +81,6 @@ void RegisterExport(CLI::App& app, Action& action) {
                   "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS); - for standard output")
       ->option_text("OUT");
   sub->add_flag("--force", e->force, "Replace OUT when it exists (never a month file, the configuration or a help text)");
+  AddOpenWindowFlag(sub, e->even_if_open);
   sub->callback([e, &action] { action = [e] { return (*e)(); }; });
 }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "rota/cli/command.h"
+#include "rota/cli/session.h"
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck, RegisterShow, RegisterExport, RegisterYear};
+const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck,   RegisterShow, RegisterExport,
+                                 RegisterYear,    RegisterAbsence, RegisterCover};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
@@ -87,11 +89,11 @@ int main(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e);
-    return code == 0 ? EXIT_DONE : EXIT_USAGE;
+    return EndOutput(code == 0 ? EXIT_DONE : EXIT_USAGE);
   }
   if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "orsel-cli: cannot work in %s: %s\n", folder.c_str(), std::strerror(errno));
     return EXIT_FAILED;
   }
-  return action();
+  return EndOutput(action());
 }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -22,9 +24,9 @@ const AbsenceKind kDefaultKinds[] = {
 constexpr char kRequestMark[] = "richiesta";
 
 std::string Trim(const std::string& s) {
-  const std::size_t a = s.find_first_not_of(" \t");
+  const std::size_t a = s.find_first_not_of(" \t\r");
   if (a == std::string::npos) return {};
-  const std::size_t b = s.find_last_not_of(" \t");
+  const std::size_t b = s.find_last_not_of(" \t\r");
   return s.substr(a, b - a + 1);
 }
 
@@ -44,33 +46,6 @@ bool ValidUtf8(const std::string& s) {
   const char* end = p + s.size();
   while (p < end)
     if (platform::next_utf8(p, end) < 0) return false;
-  return true;
-}
-
-// A UTF-8 text as code page 437, each character as names typed in the
-// window are spelt.
-std::string ToCp437(const std::string& utf8) {
-  std::string out;
-  const char* p = utf8.data();
-  const char* end = p + utf8.size();
-  while (p < end) {
-    const int32_t cp = platform::next_utf8(p, end);
-    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
-                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
-  }
-  return out;
-}
-
-// One letter of a field: a single character that code page 437 has.
-bool Letter(const std::string& field, unsigned char* letter) {
-  const char* p = field.data();
-  const char* end = p + field.size();
-  if (p == end) return false;
-  const int32_t cp = platform::next_utf8(p, end);
-  if (cp < 0 || p != end) return false;
-  const int b = platform::unicode_to_cp437(static_cast<uint32_t>(cp));
-  if (b < 0x20) return false;
-  *letter = static_cast<unsigned char>(b);
   return true;
 }
 
@@ -106,6 +81,30 @@ bool Number(const std::string& s, std::size_t from, std::size_t len, int* v) {
 }
 
 }  // namespace
+
+std::string Cp437Text(const std::string& utf8) {
+  std::string out;
+  const char* p = utf8.data();
+  const char* end = p + utf8.size();
+  while (p < end) {
+    const int32_t cp = platform::next_utf8(p, end);
+    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
+                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
+  }
+  return out;
+}
+
+bool KindLetter(const std::string& field, unsigned char* letter) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  if (p == end) return false;
+  const int32_t cp = platform::next_utf8(p, end);
+  if (cp < 0 || p != end) return false;
+  const int b = platform::unicode_to_cp437(static_cast<uint32_t>(cp));
+  if (b < 0x20) return false;
+  *letter = static_cast<unsigned char>(b);
+  return true;
+}
 
 bool ParseAbsenceDate(const std::string& text, date* d) {
   int day = 0, month = 0, year = 0;
@@ -232,7 +231,7 @@ void AbsenceBook::Parse() {
     const std::vector<std::string> f = Fields(t);
     if (f.size() == 2 || (f.size() == 3 && strcasecmp(f[2].c_str(), kRequestMark) == 0)) {
       AbsenceKind k;
-      if (!Letter(f[0], &k.letter)) {
+      if (!KindLetter(f[0], &k.letter)) {
         bad("a kind's letter is one character");
         continue;
       }
@@ -240,7 +239,7 @@ void AbsenceBook::Parse() {
         bad("a kind needs a description");
         continue;
       }
-      k.description = ToCp437(f[1]);
+      k.description = Cp437Text(f[1]);
       k.request = f.size() == 3;
       l.kind = LineKind::Kind;
       kinds_.push_back(std::move(k));
@@ -251,7 +250,7 @@ void AbsenceBook::Parse() {
     if (f.size() == 4) {
       Absence a;
       a.line = number;
-      a.name = ToCp437(f[0]);
+      a.name = Cp437Text(f[0]);
       if (a.name.empty()) {
         bad("an absence needs the worker's name");
         continue;
@@ -269,7 +268,7 @@ void AbsenceBook::Parse() {
         bad("the last day is before the first");
         continue;
       }
-      if (!Letter(f[3], &a.letter)) {
+      if (!KindLetter(f[3], &a.letter)) {
         bad("an absence's letter is one character");
         continue;
       }
@@ -288,21 +287,24 @@ void AbsenceBook::Parse() {
   }
 }
 
+std::string AbsenceBook::KindClash(std::size_t i, const Shifts& shifts) const {
+  const unsigned char c = kinds_[i].letter;
+  if (c == ' ' || c == static_cast<unsigned char>(RIPOSO)) return "the blank or the rest mark";
+  for (int s = 0; s <= FREE; ++s)
+    if (shifts.letter[s] == c) return s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
+  for (std::size_t j = 0; j < i; ++j)
+    if (kinds_[j].letter == c) return "another kind's letter";
+  return {};
+}
+
 std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav* rows, int workers) const {
   std::vector<AbsenceNotice> out = unreadable_;
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
-    const unsigned char c = kinds_[i].letter;
-    const int line = kind_lines_[i];
-    std::string clash;
-    if (c == ' ' || c == static_cast<unsigned char>(RIPOSO))
-      clash = "the blank or the rest mark";
-    for (int s = 0; s <= FREE && clash.empty(); ++s)
-      if (shifts.letter[s] == c) clash = s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
-    for (std::size_t j = 0; j < i && clash.empty(); ++j)
-      if (kinds_[j].letter == c) clash = "another kind's letter";
+    const std::string clash = KindClash(i, shifts);
     if (!clash.empty())
-      out.push_back({line, "the kind letter " + LetterText(c) + " is " + clash + ": a kind's letter must differ from the "
-                           "shifts' letters, the blank, the rest mark and the other kinds",
+      out.push_back({kind_lines_[i], "the kind letter " + LetterText(kinds_[i].letter) + " is " + clash +
+                                         ": a kind's letter must differ from the shifts' letters, the blank, the rest "
+                                         "mark and the other kinds",
                      true});
   }
   for (const Absence& a : absences_) {
@@ -321,8 +323,11 @@ std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav*
 }
 
 bool AbsenceBook::Usable(const Shifts& shifts) const {
-  for (const AbsenceNotice& n : Notices(shifts, nullptr, 0))
-    if (n.blocking) return false;
+  if (!unreadable_.empty()) return false;
+  for (std::size_t i = 0; i < kinds_.size(); ++i)
+    if (!KindClash(i, shifts).empty()) return false;
+  for (const Absence& a : absences_)
+    if (Kind(a.letter) == nullptr) return false;
   return true;
 }
 
@@ -331,6 +336,34 @@ unsigned char AbsenceBook::On(const char* name, date d) const {
   for (const Absence& a : absences_)
     if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0) return a.letter;
   return 0;
+}
+
+AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
+  AbsenceDays out;
+  const date first = month.First();
+  const int workers = std::clamp(month.workers, 0, MAXLAV);
+  // The rows of each name, chained from the first: one look-up a line.
+  std::unordered_map<std::string_view, int> row_of;
+  int next[MAXLAV];
+  for (int r = workers - 1; r >= 0; --r) {
+    auto [at, fresh] = row_of.try_emplace(month.row[r].nom, r);
+    next[r] = fresh ? -1 : at->second;
+    at->second = r;
+  }
+  for (const Absence& a : absences_) {
+    const int lo = std::max(diffdate(a.from, first), 0);
+    const int hi = std::min(diffdate(a.to, first), ABSENCE_DAYS - 1);
+    if (lo > hi) continue;
+    const auto at = row_of.find(a.name);
+    if (at == row_of.end()) continue;
+    for (int r = at->second; r >= 0; r = next[r]) {
+      // The first line that covers a day wins.
+      for (int d = lo; d <= hi; ++d)
+        if (out.at[r][d] == 0) out.at[r][d] = a.letter;
+      out.any = true;
+    }
+  }
+  return out;
 }
 
 void AbsenceBook::Add(Absence a) {

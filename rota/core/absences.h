@@ -26,6 +26,10 @@
 
 inline constexpr char ABSENCE_FILE[] = "Assenze.txt";
 
+// The days of a month the development reaches: its own and the six after
+// its end (day 32 of January is 1 February).
+inline constexpr int ABSENCE_DAYS = MAXGIO + 6;
+
 struct AbsenceKind {
   unsigned char letter = 0;  // code page 437
   std::string description;   // code page 437
@@ -47,6 +51,15 @@ struct AbsenceNotice {
   int line = 0;  // 0: the file as a whole
   std::string text;  // plain English
   bool blocking = false;
+};
+
+// The letters of a book's absences and requests laid over a month's rows:
+// at[r][d - 1] for row r on day d (1..ABSENCE_DAYS), 0 where none.
+struct AbsenceDays {
+  unsigned char at[MAXLAV][ABSENCE_DAYS] = {};
+  bool any = false;  // some cell holds a letter
+
+  unsigned char On(int row, int day) const { return at[row][day - 1]; }
 };
 
 class AbsenceBook {
@@ -83,6 +96,9 @@ class AbsenceBook {
   // The letter of the absence or request of the worker named name on day
   // d, or 0. The first line that covers the day wins.
   unsigned char On(const char* name, date d) const;
+  // The same for every row of the month and every day the development
+  // reaches, the rows matched by name.
+  AbsenceDays DaysOf(const Month& month) const;
 
   // Changes; each keeps every other line as it was.
   void Add(Absence a);                                  // a new line at the end
@@ -98,6 +114,8 @@ class AbsenceBook {
   };
 
   void Parse();
+  // What kind i's letter clashes with, or empty.
+  std::string KindClash(std::size_t i, const Shifts& shifts) const;
   static std::string AbsenceText(const Absence& a);
   static std::string KindText(const AbsenceKind& k);
 
@@ -112,5 +130,10 @@ class AbsenceBook {
 
 // "03/02/2027" or "2027-02-03" as a date of years 1..9999; false otherwise.
 bool ParseAbsenceDate(const std::string& text, date* d);
+// A UTF-8 text (a file's line, a command line's word) as code page 437,
+// each character spelt as names typed in the window are.
+std::string Cp437Text(const std::string& utf8);
+// A kind's letter given as one UTF-8 character that code page 437 has.
+bool KindLetter(const std::string& utf8, unsigned char* letter);
 // "03/02/2027".
 std::string AbsenceDateText(date d);

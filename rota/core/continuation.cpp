@@ -1,26 +1,37 @@
 #include "rota/core/continuation.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "DATA/date.h"
 #include "platform/dos.h"
 #include "rota/core/lists.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
 
-// The month read and the geometry of its columns.
+// The month read, the geometry of its columns and what counts as worked.
 struct Precedente {
+  const WorkTables& w;
   int ntp;  // its worker count
+  int nt;   // the current worker count
   int lp;   // columns taken: the length of the month before the current one
   int w0;   // weekday of the 1st of the month actually read
+  unsigned char free;  // the current free-day letter
+  const bool* away;    // letters that are not worked, or null
+
+  bool Worked(char c) const {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return c != VUOTO && c != RIPOSO && u != free && !(away && away[u]);
+  }
 
   // Column c is a Saturday (sabato) or a Monday to Friday.
   bool Tipo(int c, bool sabato) const {
-    const int w = (w0 + c) % 7;
-    return sabato ? w == 5 : w < 5;
+    const int d = (w0 + c) % 7;
+    return sabato ? d == 5 : d < 5;
   }
 
   // The last column with that kind of day in which somebody worked.
@@ -28,7 +39,7 @@ struct Precedente {
     for (int c = lp - 1; c >= 0; --c) {
       if (!Tipo(c, sabato)) continue;
       for (int r = 0; r < ntp; ++r)
-        if (Lavorativo(TT[r][c])) return c;
+        if (Worked(w.tt[r][c])) return c;
     }
     return lp - 1;
   }
@@ -36,7 +47,7 @@ struct Precedente {
   // The last row of the first block of working rows in column c.
   int UltimaRiga(int c) const {
     for (int i = 0; i + 1 < ntp; ++i)
-      if (Lavorativo(TT[i][c]) && !Lavorativo(TT[i + 1][c])) return i;
+      if (Worked(w.tt[i][c]) && !Worked(w.tt[i + 1][c])) return i;
     return ntp - 1;
   }
 
@@ -61,18 +72,18 @@ int Ricostruisci(const Precedente& p, bool sabato, int ult, int* v) {
     if (!p.Tipo(j, sabato)) continue;
     int h = f;
     for (int k = 0; k < p.ntp; ++k, h = p.Prima(h)) {
-      if (n >= p.ntp || !Lavorativo(TT[h][j])) continue;
+      if (n >= p.ntp || !p.Worked(p.w.tt[h][j])) continue;
       metti(h);
       f = p.Prima(h);
     }
   }
   for (int r = 0; r < p.ntp; ++r) metti(r);
   std::reverse_copy(davanti, davanti + n, v);
-  for (int r = p.ntp; r < NT; ++r) n += appvet(r, v, n);
+  for (int r = p.ntp; r < p.nt; ++r) n += appvet(r, v, n);
   // Turned left until it ends with ult, as rotvet would, in one move.
   int* at = std::find(v, v + n, ult);
   if (at != v + n) std::rotate(v, at + 1, v + n);
-  for (int r = p.ntp - 1; r >= NT; --r) n -= delvet(r, v, n);
+  for (int r = p.ntp - 1; r >= p.nt; --r) n -= delvet(r, v, n);
   return n;
 }
 
@@ -91,18 +102,47 @@ bool FilePrecedente(const date& primo, char* fn, date& pre) {
 
 }  // namespace
 
-int Continua() {
-  const date primo{static_cast<short>(AnnCor), 1, MesCor};
+std::optional<Month> PreviousMonthFile(int month, int year) {
+  const date primo{static_cast<short>(year), 1, static_cast<unsigned char>(month)};
   date pre;
   char fn[13];
-  if (!FilePrecedente(primo, fn, pre)) return 0;
+  if (!FilePrecedente(primo, fn, pre)) return std::nullopt;
   MeseDati m;
-  if (!LeggiMese(fn, m, false)) return 0;
+  if (!LeggiMese(fn, m, false)) return std::nullopt;
+  Month out;
+  out.month = pre.da_mon;
+  out.year = pre.da_year;
+  out.workers = m.fig[0];
+  std::copy(m.righe, m.righe + out.workers, out.row);
+  out.developed = true;
+  return out;
+}
 
-  const Precedente p{m.fig[0], lunmes(meseprec(primo)), gioset(pre)};
-  for (int r = 0; r < p.ntp; ++r) std::copy(m.righe[r].tur, m.righe[r].tur + p.lp, TT[r]);
-  Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), TL);
-  Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), TS);
+void Continue(const Month& previous, const Month& current, const bool* away, WorkTables& w) {
+  const date primo = current.First();
+  const Precedente p{w,
+                     std::clamp(previous.workers, 0, MAXLAV),
+                     std::clamp(current.workers, 0, MAXLAV),
+                     lunmes(meseprec(primo)),
+                     gioset(previous.First()),
+                     current.shifts.letter[FREE],
+                     away};
+  for (int r = 0; r < p.ntp; ++r) std::copy(previous.row[r].tur, previous.row[r].tur + p.lp, w.tt[r]);
+  Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), w.tl);
+  Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), w.ts);
+}
+
+int Continua() {
+  const std::optional<Month> previous = PreviousMonthFile(MesCor, AnnCor);
+  if (!previous) return 0;
+  WorkTables w;
+  std::memcpy(w.tt, TT, sizeof TT);
+  std::copy(TL, TL + MAXLAV, w.tl);
+  std::copy(TS, TS + MAXLAV, w.ts);
+  Continue(*previous, MonthShown(), nullptr, w);
+  std::memcpy(TT, w.tt, sizeof TT);
+  std::copy(w.tl, w.tl + MAXLAV, TL);
+  std::copy(w.ts, w.ts + MAXLAV, TS);
   return 1;
 }
 

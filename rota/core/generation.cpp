@@ -1,10 +1,13 @@
 #include "rota/core/generation.h"
 
 #include <algorithm>
+#include <cstring>
+#include <optional>
 
 #include "DATA/date.h"
 #include "rota/core/continuation.h"
 #include "rota/core/lists.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -19,52 +22,101 @@ date Giorno(int anno, unsigned char mese, int giorno) {
 // One run of the generation; every value here lives for one call only.
 class Sviluppo {
  public:
-  explicit Sviluppo(int cond) : cond_(cond != 0) {
-    date primo = Giorno(AnnCor, MesCor, 1);
+  Sviluppo(const Month& m, int cond, const AbsenceBook* book, WorkTables& w) : m_(m), w_(w), cond_(cond != 0) {
+    nt_ = m_.workers;
+    date primo = m_.First();
     l_ = lunmes(primo);
     lp_ = lunmes(meseprec(primo));
     w0_ = gioset(primo);
-    const int figL[4] = {NAL, NBL, NCL, NDL};
-    const int figS[4] = {NAS, NBS, NCS, NDS};
-    std::copy(figL, figL + 4, figL_);
-    std::copy(figS, figS + 4, figS_);
-    const unsigned char lettere[4] = {turA, turB, turC, turD};
-    std::copy(lettere, lettere + 4, lettere_);
+    std::copy(m_.staffing.weekday, m_.staffing.weekday + 4, figL_);
+    std::copy(m_.staffing.saturday, m_.staffing.saturday + 4, figS_);
+    ntl_ = m_.staffing.WeekdayTotal();
+    nts_ = m_.staffing.SaturdayTotal();
+    std::copy(m_.shifts.letter, m_.shifts.letter + 4, lettere_);
+    turL_ = m_.shifts.letter[FREE];
     numturL_ = Attivi(figL_);
     numturS_ = Attivi(figS_);
     for (int c = 0; c < TTCOL; ++c) sett_[c] = ((w0_ + c - lp_) % 7 + 7) % 7;
     std::fill(turno_, turno_ + 256, NESSUNO);
     for (int t = SD; t >= SA; --t) turno_[lettere_[t]] = t;  // the first letter that matches wins
+    if (book && book->Usable(m_.shifts)) {
+      book_ = book;
+      for (const AbsenceKind& k : book->kinds()) via_[k.letter] = true;
+    }
   }
 
-  void Esegui() {
-    DelTab();
-    for (int i = 0; i < NT; ++i) TL[i] = TS[i] = i;
-    Continua();
-    const bool bilanciato = 5 * NTL + NTS == 5 * NT && 5 * NDL + NDS == NT;
+  Month Esegui(const Month* previous) {
+    for (int r = 0; r < MAXLAV; ++r) {
+      std::memset(TT_[r], VUOTO, TTCOL - 1);
+      TT_[r][TTCOL - 1] = '\0';
+    }
+    for (int i = 0; i < nt_; ++i) TL_[i] = TS_[i] = i;
+    if (previous) Continue(*previous, m_, book_ ? via_ : nullptr, w_);
+    const bool bilanciato = 5 * ntl_ + nts_ == 5 * nt_ && 5 * figL_[SD] + figS_[SD] == nt_;
     const bool segue = cond_ && bilanciato;
-    if (segue) std::copy(TS, TS + NT, TL);
+    if (segue) std::copy(TS_, TS_ + nt_, TL_);
 
-    ngt_ = OrdineGiorni(MesCor, AnnCor, TabSucc_);
+    ngt_ = OrdineGiorni(static_cast<unsigned char>(m_.month), m_.year, TabSucc_);
+    if (book_) Assenze();
     for (int it = 0; it < ngt_; ++it) {
       const int k = TabSucc_[it];
       const int j = lp_ + k;
-      const DayKind kind = KindOfDay(Giorno(AnnCor, MesCor, k + 1));
+      const DayKind kind = KindOfDay(m_.Day(k + 1));
       if (segue && kind != DayKind::Holiday && it > 0 && TabSucc_[it - 1] + 1 != k) iL_ = iSp_;
       switch (kind) {
         case DayKind::Holiday:
-          for (int r = 0; r < NT; ++r) TT[r][j] = RIPOSO;
+          for (int r = 0; r < nt_; ++r) TT_[r][j] = RIPOSO;
           break;
         case DayKind::Weekday: PassoFeriale(it, j); break;
         case DayKind::Saturday: PassoSabato(j); break;
       }
     }
 
-    for (int r = 0; r < NT; ++r) std::copy(TT[r] + lp_, TT[r] + lp_ + l_, L[r].tur);
-    SVI = 1;
+    Month out = m_;
+    for (int r = 0; r < nt_; ++r) {
+      std::copy(TT_[r] + lp_, TT_[r] + lp_ + l_, out.row[r].tur);
+      std::fill(out.row[r].tur + l_, out.row[r].tur + MAXGIO, VUOTO);
+      out.row[r].tur[MAXGIO] = '\0';
+    }
+    out.developed = true;
+    return out;
   }
 
  private:
+  // The absences into every column that gets a pass, then the requests of
+  // the month's days, day by day and row by row, while the day keeps its
+  // total without the one who asked.
+  void Assenze() {
+    const AbsenceDays giorni = book_->DaysOf(m_);
+    if (!giorni.any) return;
+    auto richiesta = [&](unsigned char c) { return book_->Kind(c)->request; };
+    for (int it = 0; it < ngt_; ++it) {
+      const int k = TabSucc_[it];
+      if (KindOfDay(m_.Day(k + 1)) == DayKind::Holiday) continue;
+      for (int r = 0; r < nt_; ++r) {
+        const unsigned char c = giorni.On(r, k + 1);
+        if (c != 0 && !richiesta(c)) TT_[r][lp_ + k] = static_cast<char>(c);
+      }
+    }
+    for (int k = 0; k < l_; ++k) {
+      const DayKind kind = KindOfDay(m_.Day(k + 1));
+      if (kind == DayKind::Holiday) continue;
+      const int totale = kind == DayKind::Weekday ? ntl_ : nts_;
+      char* col[MAXLAV];
+      int presenti = 0;
+      for (int r = 0; r < nt_; ++r) {
+        col[r] = &TT_[r][lp_ + k];
+        presenti += !via_[static_cast<unsigned char>(*col[r])];
+      }
+      for (int r = 0; r < nt_; ++r) {
+        const unsigned char c = giorni.On(r, k + 1);
+        if (c == 0 || !richiesta(c) || *col[r] != VUOTO || presenti - 1 < totale) continue;
+        *col[r] = static_cast<char>(c);
+        --presenti;
+      }
+    }
+  }
+
   int Attivi(const int* fig) const {
     int n = 0;
     for (int s = 0; s < (cond_ ? 3 : 4); ++s) n += fig[s] > 0;
@@ -84,7 +136,7 @@ class Sviluppo {
     const int passo = sabato ? 7 : 1;
     for (int c = j - passo; c >= 0 && n < 3; c -= passo) {
       if (!sabato && GiornoSett(c) >= 5) continue;
-      int s = Turno(TT[w][c]);
+      int s = Turno(TT_[w][c]);
       if (s == NESSUNO || (sabato && s == SD) || (visti >> s & 1u)) continue;
       visti |= 1u << s;
       R[n++] = s;
@@ -127,14 +179,14 @@ class Sviluppo {
   // precede its successor in the order.
   bool HaD(int w, int it) const {
     for (int q = it - 1; q >= 0; --q) {
-      if (static_cast<unsigned char>(TT[w][lp_ + TabSucc_[q]]) == turD) return true;
+      if (static_cast<unsigned char>(TT_[w][lp_ + TabSucc_[q]]) == lettere_[SD]) return true;
       if (TabSucc_[q] >= TabSucc_[q + 1]) break;
     }
     return false;
   }
 
   void Scrivi(int w, int j, int s, int* num) {
-    TT[w][j] = s == NESSUNO ? VUOTO : static_cast<char>(lettere_[s]);
+    TT_[w][j] = s == NESSUNO ? VUOTO : static_cast<char>(lettere_[s]);
     if (s != NESSUNO) ++num[s];
   }
 
@@ -143,10 +195,10 @@ class Sviluppo {
     int p = iL_;
     // A full turn of the rotation without an available worker ends the
     // pass: every worker holds the free day, the places stay empty.
-    for (int visti = 0, liberi = 0; visti < NTL && liberi < NT;) {
-      const int w = TL[p];
-      p = p + 1 == NT ? 0 : p + 1;
-      if (static_cast<unsigned char>(TT[w][j]) == turL) {
+    for (int visti = 0, liberi = 0; visti < ntl_ && liberi < nt_;) {
+      const int w = TL_[p];
+      p = p + 1 == nt_ ? 0 : p + 1;
+      if (Via(TT_[w][j])) {
         ++liberi;
         continue;
       }
@@ -155,7 +207,7 @@ class Sviluppo {
       int nR = Recenti(w, j, false, R);
       const bool assD = cond_ && HaD(w, it);
       int pref;
-      if (cond_ && NDL > 0 && num[SD] < NDL && !assD) {
+      if (cond_ && figL_[SD] > 0 && num[SD] < figL_[SD] && !assD) {
         pref = SD;
       } else {
         if (cond_) nR -= delvet(SD, R, nR);
@@ -163,7 +215,7 @@ class Sviluppo {
       }
       int s = Libero(pref, figL_, num);
       if (cond_ && assD && s == SD)
-        s = num[SA] < NAL ? SA : num[SB] < NBL ? SB : num[SC] < NCL ? SC : NESSUNO;
+        s = num[SA] < figL_[SA] ? SA : num[SB] < figL_[SB] ? SB : num[SC] < figL_[SC] ? SC : NESSUNO;
       Scrivi(w, j, s, num);
       ++visti;
     }
@@ -175,12 +227,20 @@ class Sviluppo {
     int ll = j - 5;
     iSp_ = iS_;
     int p = iS_;
-    for (int visti = 0; visti < NTS; ++visti) {
-      const int w = TS[p];
-      p = p + 1 == NT ? 0 : p + 1;
+    // Those away are passed over as on weekdays, and a full turn without
+    // anyone present ends the pass.
+    for (int visti = 0, via = 0; visti < nts_ && via < nt_;) {
+      const int w = TS_[p];
+      p = p + 1 == nt_ ? 0 : p + 1;
+      if (via_[static_cast<unsigned char>(TT_[w][j])]) {
+        ++via;
+        continue;
+      }
+      via = 0;
+      ++visti;
       int R[4];
       int nR = Recenti(w, j, true, R);
-      int pref = cond_ && NDS > 0 && num[SD] < NDS ? SD : Scelta(figS_, numturS_, R, nR);
+      int pref = cond_ && figS_[SD] > 0 && num[SD] < figS_[SD] ? SD : Scelta(figS_, numturS_, R, nR);
       Scrivi(w, j, Libero(pref, figS_, num), num);
       RiposoCompensativo(w, j, ll);
     }
@@ -189,22 +249,37 @@ class Sviluppo {
 
   // The free weekday of a Saturday worker; ll runs on from one worker to
   // the next, so consecutive workers get consecutive weekdays.
-  static void RiposoCompensativo(int w, int j, int& ll) {
+  void RiposoCompensativo(int w, int j, int& ll) {
     for (int c = j - 5; c < j; ++c) {
-      if (static_cast<unsigned char>(TT[w][c]) == turL) {
+      if (static_cast<unsigned char>(TT_[w][c]) == turL_) {
         ll = c + 1;
         return;
       }
     }
     for (int prova = 0; prova < 5; ++prova) {
       if (ll >= j) ll = j - 5;
-      if (TT[w][ll++] == VUOTO) {
-        TT[w][ll - 1] = static_cast<char>(turL);
+      if (TT_[w][ll++] == VUOTO) {
+        TT_[w][ll - 1] = static_cast<char>(turL_);
         return;
       }
     }
   }
 
+  // A cell the weekday pass passes over: the free day, an absence, a request.
+  bool Via(char c) const {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u == turL_ || via_[u];
+  }
+
+  Month m_;
+  WorkTables& w_;
+  char (&TT_)[MAXLAV][TTCOL] = w_.tt;
+  int (&TL_)[MAXLAV] = w_.tl;
+  int (&TS_)[MAXLAV] = w_.ts;
+  const AbsenceBook* book_ = nullptr;  // applied: no blocking notice
+  bool via_[256] = {};                 // the book's kind letters, when applied
+  int nt_ = 0, ntl_ = 0, nts_ = 0;
+  unsigned char turL_ = 0;
   bool cond_;
   int l_ = 0, lp_ = 0, w0_ = 0;
   int figL_[4], figS_[4];
@@ -238,7 +313,32 @@ int OrdineGiorni(unsigned char mese, int anno, int* TabSucc) {
   return n;
 }
 
-void Sviluppa(int cond) {
-  if (NT < 1 || NT > MAXLAV) return;
-  Sviluppo(cond).Esegui();
+Month Develop(const Month& month, int cond, const Month* previous, const AbsenceBook* book, WorkTables* tables) {
+  if (month.workers < 1 || month.workers > MAXLAV) return month;
+  WorkTables own;
+  WorkTables& w = tables ? *tables : own;
+  return Sviluppo(month, cond, book, w).Esegui(previous);
 }
+
+namespace {
+
+void DevelopShown(int cond, const AbsenceBook* book) {
+  if (NT < 1 || NT > MAXLAV) return;
+  const Month shown = MonthShown();
+  const std::optional<Month> previous = PreviousMonthFile(shown.month, shown.year);
+  WorkTables w;
+  std::copy(TL, TL + MAXLAV, w.tl);
+  std::copy(TS, TS + MAXLAV, w.ts);
+  const Month out = Develop(shown, cond, previous ? &*previous : nullptr, book, &w);
+  DelTab();
+  ShowMonth(out);
+  std::memcpy(TT, w.tt, sizeof TT);
+  std::copy(w.tl, w.tl + MAXLAV, TL);
+  std::copy(w.ts, w.ts + MAXLAV, TS);
+}
+
+}  // namespace
+
+void Sviluppa(int cond) { DevelopShown(cond, nullptr); }
+
+void Sviluppa(int cond, const AbsenceBook& book) { DevelopShown(cond, &book); }

@@ -25,10 +25,12 @@ void MenuFile(const uint8_t* data, std::size_t size);      // Menu::Carica, then
 void Bmp(const uint8_t* data, std::size_t size);           // Image::Carica, then drawn
 void Compact(const uint8_t* data, std::size_t size);       // Image::Read and Write
 void LineEditor(const uint8_t* data, std::size_t size);    // PulText::Get on keys, CheckValid in every mode
+void Absences(const uint8_t* data, std::size_t size);      // AbsenceBook::Read and Write, the development and Copri
 
 inline constexpr Target kTargets[] = {
     {"config", Config},   {"month", MonthFile},     {"continuation", Continuation}, {"viewer", Viewer},
     {"menu", MenuFile},   {"bmp", Bmp},             {"compact", Compact},           {"line_editor", LineEditor},
+    {"absences", Absences},
 };
 
 // The target of that name, or null.

@@ -126,6 +126,7 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"key", "BackSpace"}, {"key 8"}},
       {{"key", "ctrl+a"}, {"key 1"}},
       {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
+      {{"key", "Alt_R+x"}, {"alt 1", "key -45", "alt 0"}},  // on this layout the right Alt is an Alt
       {{"type", "--delay", "100", "a\xC3\xA8"}, {"key 97", "key 138"}},
       {{"key", "alt"}, {"alt 1", "alt 0"}},
       // Screen pixel 100's block is window column 177 whole and parts of
@@ -135,6 +136,34 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"mousemove", "--window", w, "176", "88", "click", "1"}, {"down 99 50", "up 99 50"}},
       {{"mousemove", "--window", w, "178", "90", "click", "1"}, {"down 101 51", "up 101 51"}},
       {{"mousemove", "--window", w, "1129", "847", "click", "1"}, {"down 639 479", "up 639 479"}},
+  };
+  for (const auto& r : rows) {
+    ASSERT_TRUE(display_.xdotool(r.args));
+    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << r.args[0] << " " << r.args.back();
+  }
+}
+
+// On the Italian layout, as a person types: a character that code page 437
+// lacks comes whole in its spelling (the euro sign as EUR), and AltGr (the
+// right Alt key there) types its characters and is no Alt, neither with a
+// letter nor tapped alone. The left Alt stays the Alt. (The server keeps
+// the layout while the probe holds a connection.)
+TEST_F(WindowTest, OnTheItalianLayoutAltGrTypesAndSpellingsComeWhole) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.run({"setxkbmap", "it"}));
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> want;
+  } rows[] = {
+      {{"type", "--delay", "150", "x\xE2\x82\xACy\xC5\x93z\xE2\x80\xA6"},
+       {"key 120", "key 69", "key 85", "key 82", "key 121", "key 111", "key 101", "key 122", "key 46", "key 46", "key 46"}},
+      {{"keydown", "ISO_Level3_Shift", "key", "e", "keyup", "ISO_Level3_Shift"}, {"key 69", "key 85", "key 82"}},
+      {{"keydown", "ISO_Level3_Shift", "key", "ograve", "keyup", "ISO_Level3_Shift"}, {"key 64"}},
+      {{"key", "ograve"}, {"key 149"}},
+      // Tapped alone it says nothing: the next line is the next key's.
+      {{"key", "ISO_Level3_Shift", "Up"}, {"key -72"}},
+      {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
   };
   for (const auto& r : rows) {
     ASSERT_TRUE(display_.xdotool(r.args));

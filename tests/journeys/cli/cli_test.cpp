@@ -2,6 +2,7 @@
 // against the program's own "Salva" of the same month, the refusals, the
 // exit codes of check, the grid of show, the usage and the manual page.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -405,6 +406,60 @@ TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
   EXPECT_EQ(tty.code, 0);
   EXPECT_NE(tty.out.find("\033[93mS\033[0m \033[31mD\033[0m"), std::string::npos) << tty.out;  // 3 and 4 February
   EXPECT_NE(tty.out.find("\033[93m\xE2\x96\x91\033[0m \033[31m\xE2\x96\x91\033[0m"), std::string::npos);
+}
+
+// The commands that write the folder's files take the window's lock: with
+// a window holding it they refuse and write nothing, unless told to go on.
+TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
+  const std::string may = DevelopedMay();
+  const struct {
+    const char* what;
+    std::vector<std::string> args;
+    const char* writes;
+  } cases[] = {
+      {"develop", {"develop", "6", "2024"}, "Giu2024.ORS"},
+      {"export", {"export", "Mag2024.ORS", "--format", "txt"}, "Mag2024.TXT"},
+  };
+  for (const auto& c : cases) {
+    Write("Mag2024.ORS", may);
+    std::vector<std::string> args = {"-C", Path("")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    // What the window holds while it runs: a shared lock on the folder.
+    const int window = ::open(Path("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(window, LOCK_SH), 0);
+    const Ran refused = RunCli(args);
+    EXPECT_EQ(refused.code, 1) << c.what;
+    EXPECT_NE(refused.err.find("Orsel \xC3\xA8 aperto in questa cartella"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("--even-if-open"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "") << c.what;
+    EXPECT_EQ(Listing(Path("")), std::vector<std::string>{"Mag2024.ORS"}) << c.what;
+
+    args.push_back("--even-if-open");
+    const Ran anyway = RunCli(args);
+    EXPECT_EQ(anyway.code, 0) << c.what << anyway.err;
+    EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
+    ::close(window);
+    fs::remove(Path(c.writes));
+    args.pop_back();
+    const Ran alone = RunCli(args);
+    EXPECT_EQ(alone.code, 0) << c.what << alone.err;
+    EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
+    fs::remove(Path(c.writes));
+  }
+}
+
+// A failed write of standard output is the command's failure, as for the
+// system's own tools.
+TEST_F(Cli, AFullStandardOutputEndsWithOneAndSaysSo) {
+  Write("Mag2024.ORS", DevelopedMay());
+  for (const char* args : {"show Mag2024.ORS", "check Mag2024.ORS", "develop 6 2024", "export Mag2024.ORS --format txt",
+                           "--help"}) {
+    const std::string cmd = std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + args + " 2>&1 >/dev/full; echo \"exit $?\"";
+    std::string out;
+    ASSERT_EQ(support::Shell(cmd, out), 0) << args;
+    EXPECT_NE(out.find("orsel-cli: write error: No space left on device\n"), std::string::npos) << args << ": " << out;
+    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << args << ": " << out;
+  }
 }
 
 TEST(CliManual, RendersWithoutWarnings) {

@@ -127,6 +127,22 @@ TEST_F(Folder, StaleTemporariesOfOurFilesGoAtStartUp) {
   EXPECT_EQ(Hidden(), left);
 }
 
+// A save into a month file with a second name that was cut off during its
+// copy left the whole new month aside: the next program alone here puts it
+// under both names and says so; what is not ours stays.
+TEST_F(Folder, ACutOffSaveOfAHardLinkedMonthIsFinishedAndSaidAtStartUp) {
+  Write("Mag2024.ORS", "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAtorn");
+  fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
+  const std::string whole = "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAAAA\r\n";
+  Write(".Mag2024.ORS.whole", whole);
+  Write(".notes.txt.whole", "other");
+  EXPECT_EQ(Play("wait 20\nsnap said.png\nEnter\nwait 20\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("said.png"), "File ripristinato:", "Mag2024.ORS");
+  EXPECT_EQ(Read("Mag2024.ORS"), whole);
+  EXPECT_EQ(Read("Copia.ORS"), whole);
+  EXPECT_EQ(Hidden(), std::vector<std::string>{".notes.txt.whole"});
+}
+
 TEST(OwnFileName, NamesThisProgramWrites) {
   const struct {
     const char* name;
@@ -135,6 +151,7 @@ TEST(OwnFileName, NamesThisProgramWrites) {
       {"Dic2026.ORS", true}, {"DIC2026.REC", true}, {"gen-5.bak", true},  {"Mag2024.TXT", true},
       {"Orsel.Cfg", true},   {"ORSEL.CFG", true},   {"Dic2026", false},   {"Xyz2026.ORS", false},
       {"Dic.ORS", false},    {"Dic2026.LONGX", false}, {"Dic20a6.ORS", false}, {"notes.txt", false},
+      {"Assenze.txt", true}, {"ASSENZE.TXT", true}, {"Assenze.txt.old", false},
   };
   for (const auto& r : rows) EXPECT_EQ(OwnFileName(r.name), r.ours) << r.name;
 }

@@ -82,15 +82,78 @@ TEST_F(Recovery, TheNextStartTakesItBackAndASaveEndsIt) {
   EXPECT_FALSE(Exists("Mag2024.REC"));
 }
 
-// "No" leaves the month as its file has it and removes the .REC.
-TEST_F(Recovery, NoKeepsTheFileAndRemovesTheRecovery) {
+// "No" leaves the month as its file has it and sets the .REC aside as
+// .RE~, which it names; the next start asks nothing.
+TEST_F(Recovery, NoSetsTheRecoveryAsideAndSaysSo) {
   ASSERT_TRUE(StartChild(CHANGE_CELL));
   ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
-  EXPECT_EQ(Play("text n\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Play("text n\nsnap aside.png\nEnter\nwait 20\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("aside.png"), "Messe da parte in:", "Mag2024.RE~");
   EXPECT_EQ(L[0].tur[1], 'B');
   EXPECT_EQ(SAL, 1);
   EXPECT_FALSE(Exists("Mag2024.REC"));
+  EXPECT_EQ(Cell01("Mag2024.RE~"), 'C') << "the unsaved month should be kept aside";
   EXPECT_EQ(Read("Mag2024.ORS"), saved);
+  EXPECT_EQ(Play("wait 20\nsnap look.png\n"), platform::headless::SCRIPT_END);
+  EXPECT_FALSE(ShowsDialog(Snap("look.png"), kAsk0, kAsk1));
+}
+
+// Esc (a reflex key, or the window closed) answers nothing: the .REC stays
+// and the question comes again at the next showing of the month, after a
+// step away and back as at the next start.
+TEST_F(Recovery, EscKeepsTheRecoveryAndAsksAgain) {
+  ASSERT_TRUE(StartChild(CHANGE_CELL));
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
+  EXPECT_EQ(Play("Esc\nwait 20\nsnap after.png\nRight\nLeft\nwait 20\nsnap again.png\n"),
+            platform::headless::SCRIPT_END);
+  EXPECT_FALSE(ShowsDialog(Snap("after.png"), kAsk0, kAsk1));
+  ExpectDialog(Snap("again.png"), kAsk0, kAsk1);
+  EXPECT_EQ(Cell01("Mag2024.REC"), 'C');
+  EXPECT_EQ(Play("Esc\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(L[0].tur[1], 'B');
+  EXPECT_EQ(Cell01("Mag2024.REC"), 'C');
+  EXPECT_FALSE(Exists("Mag2024.RE~"));
+  EXPECT_EQ(Play("wait 20\nsnap look.png\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("look.png"), kAsk0, kAsk1);
+}
+
+// Left unanswered, the .REC outlives a save of the month as its file had
+// it: it is set aside as .RE~, not removed.
+TEST_F(Recovery, ASaveAfterEscSetsTheRecoveryAside) {
+  ASSERT_TRUE(StartChild(CHANGE_CELL));
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
+  EXPECT_EQ(Play("Esc\nwait 20\n" + at::ClickCell(1, 1) + SAVE + "text s\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  EXPECT_NE(Read("Mag2024.ORS"), saved) << "the month should be saved";
+  EXPECT_EQ(Cell01("Mag2024.ORS"), 'B');
+  EXPECT_FALSE(Exists("Mag2024.REC"));
+  EXPECT_EQ(Cell01("Mag2024.RE~"), 'C') << "the unsaved month left unanswered should be kept aside";
+}
+
+// Left unanswered and the month changed again, a program ended from outside
+// keeps both: the earlier unsaved month aside as .RE~, the new one as .REC.
+TEST_F(Recovery, AnEndAfterEscKeepsTheEarlierRecoveryAside) {
+  ASSERT_TRUE(StartChild(CHANGE_CELL));
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
+  ASSERT_TRUE(StartChild("Esc\nwait 20\n" + at::ClickCell(0, 1) + at::ClickCell(0, 1)));  // B, C, D
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM, 1)));
+  EXPECT_EQ(Cell01("Mag2024.RE~"), 'C');
+  EXPECT_EQ(Cell01("Mag2024.REC"), 'D');
+  EXPECT_EQ(Read("Mag2024.ORS"), saved);
+}
+
+// Ended from outside while "File salvato" is shown: the month was written
+// whole, so it is saved; no .REC is left and the next start asks nothing.
+TEST_F(Recovery, AnEndWhileTheSaveIsConfirmedLeavesNoRecovery) {
+  ASSERT_TRUE(StartChild(CHANGE_CELL + SAVE + "text s\nsnap saved.png\n"));
+  ExpectDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS");
+  ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
+  EXPECT_FALSE(Exists("Mag2024.REC"));
+  EXPECT_EQ(Cell01("Mag2024.ORS"), 'C');
+  EXPECT_EQ(Play("wait 20\nsnap look.png\n"), platform::headless::SCRIPT_END);
+  EXPECT_FALSE(ShowsDialog(Snap("look.png"), kAsk0, kAsk1));
+  EXPECT_EQ(L[0].tur[1], 'C');
+  EXPECT_EQ(SAL, 1);
 }
 
 // A month with nothing unsaved leaves nothing behind.

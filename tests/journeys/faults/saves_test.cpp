@@ -21,6 +21,7 @@
 #include "rota/core/config_file.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/own_files.h"
 #include "rota/core/state.h"
 #include "tests/fuzz/support.h"
 #include "tests/support/folder.h"
@@ -229,6 +230,49 @@ TEST_F(Saves, ASaveKilledMidWriteLeavesTheOldFileWholeAndReadable) {
   EXPECT_EQ(NT, 30);
   ASSERT_EQ(SaveMonth(), 1);
   EXPECT_TRUE(Same(kMonth.file, old_month));
+}
+
+// A month file with a second hard link is rewritten in place. Killed at
+// any point of that copy, or with the copy failing, both names may hold a
+// torn file for a moment; the next start finishes the copy and names the
+// file, and both names hold the new month whole.
+TEST_F(Saves, AHardLinkedSaveCutOffAnywhereIsFinishedByTheNextStart) {
+  const std::string fresh = NewBytes(kMonth);
+  ASSERT_EQ(::link(kMonth.file, "Copia.ORS"), 0);
+  const std::vector<std::string> files = {"Copia.ORS", kMonth.file, kConfig.file};
+  std::vector<long> points = {0, 1, 277, static_cast<long>(fresh.size()) - 1};
+  for (long n : points) {
+    for (bool killed : {true, false}) {
+      const std::string what = (killed ? "killed" : "failed") + std::string(" after ") + std::to_string(n) + " bytes";
+      if (killed) {
+        ASSERT_TRUE(KillInsideSave(SaveMonth, Op::in_place, n)) << what;
+      } else {
+        dos::testing::fail(Op::in_place, EIO, n);
+        EXPECT_EQ(SaveMonth(), 0) << what;
+        dos::testing::reset();
+      }
+      EXPECT_EQ(dos::finish_interrupted_saves(OwnFileName), std::vector<std::string>{kMonth.file}) << what;
+      EXPECT_TRUE(Same(kMonth.file, fresh)) << what;
+      EXPECT_TRUE(Same("Copia.ORS", fresh)) << what;
+      EXPECT_EQ(Leftovers(files), std::vector<std::string>{}) << what;
+      EXPECT_EQ(dos::finish_interrupted_saves(OwnFileName), std::vector<std::string>{}) << what;
+      fuzz::WriteFile(kMonth.file, old_month);  // in place: both names old again
+      ASSERT_TRUE(Same("Copia.ORS", old_month));
+    }
+  }
+  // Killed before the copy began: both names hold the old month, and
+  // nothing is left to finish.
+  for (Op op : {Op::write, Op::sync}) {
+    ASSERT_TRUE(KillInsideSave(SaveMonth, op, 0));
+    EXPECT_TRUE(Same(kMonth.file, old_month));
+    EXPECT_TRUE(Same("Copia.ORS", old_month));
+    EXPECT_EQ(dos::finish_interrupted_saves(OwnFileName), std::vector<std::string>{});
+    for (const auto& n : Leftovers(files)) ::unlink(n.c_str());
+  }
+  // A save that went through leaves nothing aside.
+  ASSERT_EQ(SaveMonth(), 1);
+  EXPECT_TRUE(Same("Copia.ORS", fresh));
+  EXPECT_EQ(fuzz::FolderNames(), files);
 }
 
 // No injected failure: a child saving the old month and the changed one in

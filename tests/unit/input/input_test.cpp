@@ -117,6 +117,20 @@ TEST_F(InputTest, HeldRepeatOfASpeltLetterComesWholeOrNotAtAll) {
   EXPECT_EQ(console_key(), "");
 }
 
+// A spelling that loses a letter to a full type-ahead buffer loses the
+// letters after it too, even once there is room again: no spelling comes
+// with a gap in it.
+TEST_F(InputTest, ASpellingThatLosesALetterLosesTheRest) {
+  for (int i = 0; i < 14; ++i) input::post(InputEvent::key('a'));
+  input::post_text("\xE2\x82\xAC");
+  for (int i = 0; i < 16; ++i) input::step();  // the a's and E fill the buffer; U finds no room
+  EXPECT_EQ(dos::getch(), 'a');                // room again for R
+  input::step();
+  std::string got;
+  while (dos::kbhit()) got += static_cast<char>(dos::getch());
+  EXPECT_EQ(got, std::string(13, 'a') + "E");
+}
+
 // How long each keyboard test slept, after what the program did before it:
 // never while busy, briefly while something may be timed (a held button
 // repeats, a clock read paces an animation), long when only input can

@@ -39,6 +39,35 @@ TEST_F(KeyTest, DropsEveryKeyTypedAheadOfThePoll) {
   EXPECT_EQ(Key(), 0);
 }
 
+// A character that code page 437 lacks is typed as several letters (the
+// euro sign as EUR): they come one a call, none of them type-ahead. What is
+// typed ahead of a poll is dropped whole, spelling and all.
+TEST_F(KeyTest, TheSpellingOfOneTypedCharacterComesWhole) {
+  const struct {
+    std::vector<const char*> typed;  // before the first call
+    std::string codes;
+  } rows[] = {
+      {{"\xE2\x82\xAC"}, "EUR"},
+      {{"\xE2\x80\xA6"}, "..."},
+      {{"\xC5\x93", "z"}, "oe"},              // z typed ahead of the e's call
+      {{"x", "\xE2\x82\xAC", "y"}, "x"},     // the euro sign typed ahead, whole
+      {{"x\xE2\x82\xAC\xC5\x93"}, "x"},    // one piece of text: the same
+  };
+  for (const auto& r : rows) {
+    for (const char* t : r.typed) input::post_text(t);
+    std::string got;
+    for (int k; (k = Key()) != 0;) got += static_cast<char>(k);
+    EXPECT_EQ(got, r.codes) << r.typed[0];
+  }
+  // At a typist's pace every letter of every spelling comes.
+  std::string got;
+  for (const char* t : {"x", "\xE2\x82\xAC", "y", "\xC5\x93", "z", "\xE2\x80\xA6"}) {
+    input::post_text(t);
+    for (int k; (k = Key()) != 0;) got += static_cast<char>(k);
+  }
+  EXPECT_EQ(got, "xEURyoez...");
+}
+
 // A click queued behind typed-ahead keys is no type-ahead: its press is
 // seen in the pass that drops the keys, its release in the next.
 TEST_F(KeyTest, DroppingTypeAheadKeepsAClickQueuedBehindIt) {
@@ -54,6 +83,32 @@ TEST_F(KeyTest, DroppingTypeAheadKeepsAClickQueuedBehindIt) {
     EXPECT_EQ(input::mouse_buttons(), 1u) << "the press was taken with the keys";
     EXPECT_EQ(Key(), 0);
     EXPECT_EQ(input::mouse_buttons(), 0u);
+  }
+}
+
+// The later letters of a spelling take no input step of their own: a click
+// queued behind them is still seen down in one pass and up in the next.
+TEST_F(KeyTest, AClickQueuedBehindASpellingIsSeenDownThenUp) {
+  const struct {
+    const char* typed;
+    std::string codes;
+    std::vector<unsigned> buttons;  // after each pass
+  } rows[] = {
+      {"\xC5\x93", "oe", {0, 1, 0, 0}},
+      {"\xE2\x82\xAC", "EUR", {0, 0, 1, 0, 0}},
+  };
+  for (const auto& r : rows) {
+    input::post_text(r.typed);
+    input::post(InputEvent::mouse(5, 6, 1));
+    input::post(InputEvent::mouse(5, 6, 0));
+    std::string got;
+    std::vector<unsigned> buttons;
+    for (std::size_t pass = 0; pass < r.buttons.size(); ++pass) {
+      if (const int k = Key()) got += static_cast<char>(k);
+      buttons.push_back(input::mouse_buttons());
+    }
+    EXPECT_EQ(got, r.codes);
+    EXPECT_EQ(buttons, r.buttons) << r.codes;
   }
 }
 

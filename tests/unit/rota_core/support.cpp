@@ -78,3 +78,10 @@ void ExpectFailedSavesKeepTheOldFile(const std::string& name, int (*save)()) {
   }
   EXPECT_EQ(save(), 1);
 }
+
+AbsenceBook AbsencesFile(const std::string& lines) {
+  Scrivi(ABSENCE_FILE, lines);
+  Result<AbsenceBook> b = AbsenceBook::Read(ABSENCE_FILE);
+  EXPECT_TRUE(b.ok()) << b.why();
+  return b.ok() ? *b : AbsenceBook();
+}

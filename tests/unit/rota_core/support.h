@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "rota/core/absences.h"
 #include "tests/support/folder.h"
 
 // Each test runs from the reset state in a scratch folder, where the files
@@ -28,6 +29,9 @@ std::string Giorno(int d);
 // The bytes of a file of the working folder, or of one written there.
 std::string Leggi(const std::string& name);
 void Scrivi(const std::string& name, const std::string& bytes);
+// The book of an absences file holding lines, written to the working
+// folder; an empty book (and a test failure) when it cannot be read.
+AbsenceBook AbsencesFile(const std::string& lines);
 // Copies a fixture file into the working folder under the name given.
 void Fixture(const std::string& fixture, const std::string& as);
 // Each way a save can fail: the open, a write half-way, the flush to disk,

@@ -13,6 +13,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,33 @@ TEST_F(OrselWindow, AClickOnAWorkerNameAtAFractionalScaleSelectsThatWorker) {
   EXPECT_EQ(ScreenPair(11, 104), kCyan);
 }
 
+// On the Italian layout AltGr is no Alt: tapped on the main screen it opens
+// no menu (the Down after it moves the highlight to the second worker), and
+// in the line editor AltGr+E types the euro sign, spelt EUR, and AltGr
+// with o-grave the @, as the saved configuration shows.
+TEST_F(OrselWindow, OnTheItalianLayoutAltGrTypesInTheLineEditorAndOpensNoMenu) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.run({"setxkbmap", "it"}));
+  ASSERT_TRUE(display_.xdotool({"key", "ISO_Level3_Shift"}));
+  Press("Down");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ScreenPair(11, 126), 0x0000AAu) << "the Down went to a menu";
+  // Enter edits the second name; "Setup" "Salva config." writes it.
+  for (const char* key : {"Return", "ISO_Level3_Shift+e", "ISO_Level3_Shift+ograve", "Return", "alt", "Right",
+                          "Down", "Down", "Down", "Return"}) {
+    Press(key);
+    if (HasFatalFailure()) return;
+  }
+  const fs::path config = dir_ / "Orsel.Cfg";
+  std::string text;
+  EXPECT_TRUE(wait_until([&] {
+    std::ifstream in(config);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text.find("Lavoratore 2EUR@") != std::string::npos;
+  })) << text;
+}
+
 // Ended from outside (SIGTERM, as at logout) with a developed month not
 // saved: the program ends as the signal ends it and keeps the month in its
 // .REC, beside the month file it did not write. The display going away (the
@@ -170,6 +198,26 @@ TEST_F(OrselWindow, EndedFromOutsideWithAnUnsavedMonthKeepsItInItsRecovery) {
     fs::remove(dir_ / rec);
     display_.stop();
   }
+}
+
+// Ended from outside while "File salvato" is shown: the month was written
+// whole, so it is saved, and no .REC is left to offer it back.
+TEST_F(OrselWindow, EndedWhileTheSaveIsConfirmedLeavesNoRecovery) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  Develop();
+  // "File" "Salva": the month has no file yet, so the message comes at once.
+  for (const char* key : {"alt", "Down", "Return"}) {
+    Press(key);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(wait_until([&] { return fs::exists(dir_ / MonthFileName()); }));
+  program_->kill_now(SIGTERM);
+  EXPECT_EQ(program_->wait_exit(), 128 + SIGTERM);
+  std::string rec = MonthFileName();
+  rec.replace(rec.size() - 3, 3, "REC");
+  EXPECT_FALSE(fs::exists(dir_ / rec));
+  EXPECT_NE(FirstRow(dir_ / MonthFileName()).find_first_of("ABCD", 17), std::string::npos);
 }
 
 }  // namespace

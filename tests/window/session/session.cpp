@@ -242,6 +242,11 @@ void Display::stop() {
   server_.reset();
 }
 
+bool Display::run(const std::vector<std::string>& argv) {
+  Program p;
+  return p.start(argv, env()) && p.wait_exit() == 0;
+}
+
 std::vector<std::string> Display::env(std::vector<std::string> extra) const {
   extra.push_back("DISPLAY=" + name_);
   return environment(extra);
@@ -251,7 +256,8 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {"xdotool"};
   argv.insert(argv.end(), args.begin(), args.end());
   Program p;
-  return p.start(argv, env()) && p.wait_exit() == 0;
+  // It types text in the locale's encoding: UTF-8 whatever the caller's.
+  return p.start(argv, env({"LC_ALL=C.UTF-8"})) && p.wait_exit() == 0;
 }
 
 unsigned long Display::find_window(const std::string& title) {

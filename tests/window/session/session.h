@@ -106,6 +106,8 @@ class Display {
   // Asks the window to close, as a window manager's close button does.
   void close_window(unsigned long window);
   Image grab();
+  // A program on this display (setxkbmap): true when it ended well.
+  bool run(const std::vector<std::string>& argv);
 
  private:
   void* x_ = nullptr;  // Display*

@@ -1,0 +1,21 @@
+// The folder's Assenze.txt as the window reads it: what it says that cannot
+// stand (a line that cannot be read, a kind letter that clashes, a name that
+// matches no worker) is shown in a window "Assenze", each with its line and
+// the rule, when the folder's files are read and before a development.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rota/core/absences.h"
+#include "rota/core/month.h"
+
+// The lines that window shows for the book (at most 42 characters each;
+// empty when all is well). unreadable: why the file could not be read.
+std::vector<std::string> AbsenceNoticeLines(const AbsenceBook& book, const Month& month,
+                                            const std::string& unreadable = {});
+
+// Reads the book for the month shown and shows what it says, if anything.
+// A file that cannot be read gives an empty book; one with a blocking
+// notice comes back as it is (the development leaves it out).
+AbsenceBook FolderAbsences();

@@ -1,0 +1,55 @@
+// cover FILE: the month in FILE covered for the absences of the folder's
+// Assenze.txt ("Copri") and written back, one line a change; with the
+// folder's lock, so it never writes under an open window (unless told to).
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/cp437.h"
+#include "rota/cli/absence_input.h"
+#include "rota/cli/command.h"
+#include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
+#include "rota/core/cover.h"
+#include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
+
+namespace {
+
+int CoverFile(const std::string& file, bool even_if_open) {
+  if (!HoldFolder(even_if_open)) return EXIT_FAILED;
+  if (!LoadMonth(file)) return EXIT_FAILED;
+  const Month m = MonthShown();
+  AbsenceBook book;
+  if (!ReadAbsences(m, &book)) return EXIT_FAILED;
+  const CoverResult r = Cover(m, book);
+  if (r.changes.empty()) {
+    std::printf("%s: no absence to cover\n", platform::cp437_to_utf8(file).c_str());
+    return EXIT_DONE;
+  }
+  ShowMonth(r.month);
+  errno = 0;
+  if (!ScriviFile(file.c_str())) {
+    const int err = errno;
+    std::fprintf(stderr, "orsel-cli: cannot write %s%s%s; nothing was written\n", platform::cp437_to_utf8(file).c_str(),
+                 err ? ": " : "", err ? std::strerror(err) : "");
+    return EXIT_FAILED;
+  }
+  for (const CoverChange& c : r.changes) PrintLine(stdout, CoverChangeText(r.month, c));
+  return EXIT_DONE;
+}
+
+}  // namespace
+
+void RegisterCover(CLI::App& app, Action& action) {
+  struct Args {
+    std::string file;
+    bool even_if_open = false;
+  };
+  auto a = std::make_shared<Args>();
+  CLI::App* sub = app.add_subcommand(
+      "cover", "Cover the absences of Assenze.txt in a developed month file, as \"Copri\" does, and save it");
+  sub->add_option("FILE", a->file, "The month file (Gen2024.ORS)")->required();
+  AddOpenWindowFlag(sub, a->even_if_open);
+  sub->callback([a, &action] { action = [a] { return CoverFile(a->file, a->even_if_open); }; });
+}

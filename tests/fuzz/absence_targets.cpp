@@ -1,0 +1,95 @@
+// The absences file: whatever it holds, it reads, writes back and reads
+// again as the same book; and a month of workers named by its lines
+// develops with it in both modes, nobody away working, and covers with it,
+// each change as it says.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "rota/core/absences.h"
+#include "rota/core/cover.h"
+#include "rota/core/generation.h"
+#include "tests/fuzz/support.h"
+#include "tests/fuzz/targets.h"
+
+namespace fuzz {
+namespace {
+
+bool SameBook(const AbsenceBook& a, const AbsenceBook& b) {
+  if (a.kinds().size() != b.kinds().size() || a.absences().size() != b.absences().size()) return false;
+  for (std::size_t i = 0; i < a.kinds().size(); ++i) {
+    const AbsenceKind &x = a.kinds()[i], &y = b.kinds()[i];
+    if (x.letter != y.letter || x.description != y.description || x.request != y.request) return false;
+  }
+  for (std::size_t i = 0; i < a.absences().size(); ++i) {
+    const Absence &x = a.absences()[i], &y = b.absences()[i];
+    if (x.name != y.name || confdate(x.from, y.from) != 0 || confdate(x.to, y.to) != 0 || x.letter != y.letter ||
+        x.line != y.line)
+      return false;
+  }
+  return true;
+}
+
+// February 2024, ten workers named as the file's first lines name them.
+Month Team(const AbsenceBook& book) {
+  Month m;
+  m.month = 2;
+  m.year = 2024;
+  m.workers = 10;
+  m.shifts = DefaultShifts();
+  const int weekday[NSHIFT] = {3, 2, 2, 1}, saturday[NSHIFT] = {1, 1, 1, 0};
+  std::copy(weekday, weekday + NSHIFT, m.staffing.weekday);
+  std::copy(saturday, saturday + NSHIFT, m.staffing.saturday);
+  for (int r = 0; r < m.workers; ++r) {
+    const std::string name = r < static_cast<int>(book.absences().size()) ? book.absences()[r].name : "W" + std::to_string(r);
+    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "%s", name.c_str());
+  }
+  return m;
+}
+
+}  // namespace
+
+void Absences(const uint8_t* data, std::size_t size) {
+  ClearFolder();
+  WriteFile(ABSENCE_FILE, data, size);
+  const Result<AbsenceBook> read = AbsenceBook::Read("ASSENZE.TXT");
+  FUZZ_CHECK(read.ok());
+  const AbsenceBook& book = *read;
+  FUZZ_CHECK(book.Write("Copia.txt").ok());
+  const Result<AbsenceBook> again = AbsenceBook::Read("Copia.txt");
+  FUZZ_CHECK(again.ok() && SameBook(book, *again));
+
+  const Month m = Team(book);
+  for (const AbsenceNotice& n : book.Notices(m.shifts, m.row, m.workers)) FUZZ_CHECK(n.line >= 0 && !n.text.empty());
+  const bool usable = book.Usable(m.shifts);
+  const AbsenceDays away = book.DaysOf(m);
+  for (int cond = 0; cond <= 1; ++cond) {
+    const Month d = Develop(m, cond, nullptr, &book);
+    FUZZ_CHECK(d.developed);
+    if (!usable) continue;
+    for (int r = 0; r < m.workers; ++r)
+      for (int day = 1; day <= m.Days(); ++day) {
+        const unsigned char a = away.On(r, day);
+        const unsigned char c = static_cast<unsigned char>(d.row[r].tur[day - 1]);
+        if (KindOfDay(m.Day(day)) == DayKind::Holiday) FUZZ_CHECK(c == static_cast<unsigned char>(RIPOSO));
+        else if (a != 0 && !book.Kind(a)->request) FUZZ_CHECK(c == a);
+        else if (a == 0) FUZZ_CHECK(book.Kind(c) == nullptr);
+      }
+  }
+
+  const Month plain = Develop(m, 0);
+  const CoverResult r = Cover(plain, book);
+  if (!usable) FUZZ_CHECK(r.changes.empty());
+  int shifts = 0;
+  for (const CoverChange& c : r.changes) {
+    FUZZ_CHECK(static_cast<unsigned char>(r.month.row[c.row].tur[c.day - 1]) == c.letter);
+    shifts += c.shift;
+    if (c.substitute < 0) continue;
+    FUZZ_CHECK(c.shift && plain.row[c.substitute].tur[c.day - 1] == VUOTO);
+    FUZZ_CHECK(static_cast<unsigned char>(r.month.row[c.substitute].tur[c.day - 1]) == c.was);
+  }
+  FUZZ_CHECK(r.covered + r.uncovered == shifts);
+}
+
+}  // namespace fuzz

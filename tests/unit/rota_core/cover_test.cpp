@@ -1,0 +1,121 @@
+#include "rota/core/cover.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support.h"
+
+namespace {
+
+using Covering = RotaTest;
+
+// February 2027: the 1st a Monday, Saturdays 6, 13, 20, 27.
+Month February(const std::vector<std::string>& cells) {
+  Month m;
+  m.month = 2;
+  m.year = 2027;
+  m.shifts = DefaultShifts();
+  m.developed = true;
+  m.workers = static_cast<int>(cells.size());
+  for (int r = 0; r < m.workers; ++r) {
+    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "W%d", r);
+    std::memset(m.row[r].tur, ' ', MAXGIO);
+    std::memcpy(m.row[r].tur, cells[r].data(), cells[r].size());
+  }
+  return m;
+}
+
+AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }
+
+std::string Row(const Month& m, int r) { return std::string(m.row[r].tur, 7); }
+
+TEST_F(Covering, TableOfCases) {
+  const struct {
+    const char* what;
+    std::vector<std::string> cells;  // days 1 to 7 of each row
+    const char* book;
+    std::vector<std::string> want;
+    int covered, uncovered;
+  } cases[] = {
+      {"the blank worker with the fewest working days takes the shift",
+       {"AAA    ", "BBB    ", "CC     ", "C      "},
+       "W0;03/02/2027;;M\n",
+       {"AAM    ", "BBB    ", "CC     ", "C A    "},
+       1, 0},
+      {"ties go to the lower row",
+       {"AAA    ", "   ", "   "},
+       "W0;03/02/2027;;M\n",
+       {"AAM    ", "  A    ", "       "},
+       1, 0},
+      {"nobody blank that day: a hole",
+       {"AAA    ", "BBB    ", "CCC    "},
+       "W0;03/02/2027;;M\n",
+       {"AAM    ", "BBB    ", "CCC    "},
+       0, 1},
+      {"a free day or a blank just takes the letter, a request is not covered",
+       {"ALA    ", " BB    ", "CCR    "},
+       "W0;02/02/2027;;F\nW1;01/02/2027;;F\nW2;01/02/2027;;R\n",
+       {"AFA    ", "FBB    ", "CCR    "},
+       0, 0},
+      {"someone away that day is no substitute",
+       {"AAA    ", "       ", "       "},
+       "W0;03/02/2027;;M\nW1;03/02/2027;;F\n",
+       {"AAM    ", "  F    ", "  A    "},
+       1, 0},
+      {"a Saturday substitute gets the first blank weekday of the week free",
+       {"A    A ", "BBL  B ", "CCC   ", "AAAA  "},
+       "W0;06/02/2027;;M\n",
+       {"A    M ", "BBL  B ", "CCCL A ", "AAAA   "},
+       1, 0},
+      {"Sundays are no working days",
+       {"AAAAA  ", "       "},
+       "W0;07/02/2027;;M\n",
+       {"AAAAA  ", "       "},
+       0, 0},
+  };
+  for (const auto& c : cases) {
+    const CoverResult r = Cover(February(c.cells), Book(c.book));
+    for (std::size_t w = 0; w < c.want.size(); ++w) EXPECT_EQ(Row(r.month, static_cast<int>(w)), c.want[w]) << c.what << " row " << w;
+    EXPECT_EQ(r.covered, c.covered) << c.what;
+    EXPECT_EQ(r.uncovered, c.uncovered) << c.what;
+  }
+}
+
+// Shift C is a night from 22 to 6: who had it the day before cannot take
+// the 8 o'clock A, and who has A the next day cannot take it; someone with
+// more working days then does.
+TEST_F(Covering, ElevenHoursOfRest) {
+  auto night = [](std::vector<std::string> cells) {
+    Month m = February(cells);
+    std::strcpy(m.shifts.desc[2], "Notte 22-6");
+    return m;
+  };
+  const CoverResult after = Cover(night({"AAA    ", " C     ", "BB     "}), Book("W0;03/02/2027;;M\n"));
+  EXPECT_EQ(Row(after.month, 1), " C     ");
+  EXPECT_EQ(Row(after.month, 2), "BBA    ");
+  ASSERT_EQ(after.changes.size(), 1u);
+  EXPECT_EQ(CoverChangeText(after.month, after.changes[0]), "03/02/2027 W0: A -> M, W2 takes A");
+  EXPECT_EQ(CoverSummary(after), "Copri assenze: 1 turni coperti, 0 scoperti");
+
+  const CoverResult before = Cover(night({"CCC    ", "  A    ", "B  B   "}), Book("W0;02/02/2027;;M\n"));
+  EXPECT_EQ(Row(before.month, 1), "  A    ");
+  EXPECT_EQ(Row(before.month, 2), "BC B   ");
+
+  // Without hours in a description the rule does not apply.
+  Month plain = night({"AAA    ", " C     ", "BB     "});
+  std::strcpy(plain.shifts.desc[2], "Notte");
+  EXPECT_EQ(Row(Cover(plain, Book("W0;03/02/2027;;M\n")).month, 1), " CA    ");
+}
+
+TEST_F(Covering, UndevelopedOrBrokenBookChangesNothing) {
+  Month m = February({"AAA    ", "       "});
+  m.developed = false;
+  EXPECT_TRUE(Cover(m, Book("W0;03/02/2027;;M\n")).changes.empty());
+  m.developed = true;
+  const CoverResult r = Cover(m, Book("A;Clash\nW0;03/02/2027;;A\n"));
+  EXPECT_TRUE(r.changes.empty());
+  EXPECT_EQ(Row(r.month, 0), "AAA    ");
+}
+
+}  // namespace
