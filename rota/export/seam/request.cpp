@@ -13,8 +13,11 @@ constexpr char MAGIC[] = "orsel-export 1";
 constexpr char DOS_EOF = '\x1A';
 
 void Part(std::string& out, const char* role, const NamedBytes& p) {
+  std::string name = p.name;  // a name given on a command line may hold a line end
+  for (char& c : name)
+    if (c == '\n') c = '?';
   out += role;
-  out += ' ' + std::to_string(p.bytes.size()) + ' ' + p.name + '\n';
+  out += ' ' + std::to_string(p.bytes.size()) + ' ' + name + '\n';
   out += p.bytes;
 }
 

@@ -22,7 +22,7 @@ TEST(ExportRequest, ReadsBackAsWritten) {
   Request r;
   r.format = rota_export::Format::Ics;
   r.stamp = 1798675200;
-  r.month = {"Dic 2026.ORS", AWKWARD};
+  r.month = {"Dic 2026\n.ORS", AWKWARD};  // a line end in a name given on a command line
   r.config = {"Orsel.Cfg", ""};
   r.absences = NamedBytes{"Assenze.txt", "F;Ferie\r\n"};
   r.calendars = {{"001-Anna.ics", AWKWARD}, {"002-Bepi.ics", "x"}};
@@ -30,7 +30,7 @@ TEST(ExportRequest, ReadsBackAsWritten) {
   ASSERT_TRUE(back) << back.why();
   EXPECT_EQ(back->format, r.format);
   EXPECT_EQ(back->stamp, r.stamp);
-  EXPECT_EQ(back->month.name, "Dic 2026.ORS");
+  EXPECT_EQ(back->month.name, "Dic 2026?.ORS");
   EXPECT_EQ(back->month.bytes, AWKWARD);
   EXPECT_EQ(back->config.bytes, "");
   ASSERT_TRUE(back->absences);
