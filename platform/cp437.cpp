@@ -86,16 +86,21 @@ struct Transliterator {
   }
 };
 
-}  // namespace
-
-std::string cp437_spelling(uint32_t code_point) {
-  const int b = unicode_to_cp437(code_point);
-  if (b > 0) return std::string(1, static_cast<char>(b));
+// The code point through the locale's transliteration; "?" without one.
+std::string transliteration(uint32_t code_point) {
   static Transliterator t;
   std::string s = t.spell(code_point);
   for (char c : s)
     if (static_cast<unsigned char>(c) < 0x20) return "?";
   return s.empty() ? "?" : s;
+}
+
+}  // namespace
+
+std::string cp437_spelling(uint32_t code_point) {
+  const int b = unicode_to_cp437(code_point);
+  if (b > 0) return std::string(1, static_cast<char>(b));
+  return transliteration(code_point);
 }
 
 std::string cp437_to_utf8(const std::string& bytes) {
@@ -139,28 +144,67 @@ int32_t next_utf8(const char*& p, const char* end) {
   return static_cast<int32_t>(cp);
 }
 
-bool utf8_to_cp437(const std::string& text, std::string* out) {
-  static const char kByteOrderMark[] = "\xEF\xBB\xBF";
-  const bool marked = text.compare(0, 3, kByteOrderMark) == 0;
-  const char* begin = text.data() + (marked ? 3 : 0);
-  const char* end = text.data() + text.size();
-  // An ASCII start is the same in both; most files are ASCII to their end.
-  const char* p = std::find_if(begin, end, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  bool multi_byte = marked;
-  if (p == end && !multi_byte) return false;
-  std::string bytes;
-  bytes.reserve(text.size());
-  bytes.assign(begin, p);
+namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+bool starts_marked(const std::string& text) { return text.compare(0, 3, kByteOrderMark) == 0; }
+
+}  // namespace
+
+bool text_is_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
+  if (ended_by_ctrl_z) return false;
+  const char* p = bytes.data();
+  const char* end = p + bytes.size();
+  bool multi_byte = false;
+  while (p < end) {
+    if (static_cast<unsigned char>(*p) < 0x80) {
+      ++p;
+      continue;
+    }
+    if (next_utf8(p, end) < 0) return false;
+    multi_byte = true;
+  }
+  return multi_byte;  // a byte order mark is a multi-byte character
+}
+
+bool text_needs_ctrl_z(const std::string& cp437) { return text_is_utf8(cp437, false); }
+
+std::string utf8_text_to_cp437(const std::string& text, bool one_each) {
+  std::string out;
+  out.reserve(text.size());
+  const char* p = text.data();
+  const char* end = p + text.size();
   while (p < end) {
     const int32_t cp = next_utf8(p, end);
-    const int b = cp < 0 ? -1 : unicode_to_cp437(static_cast<uint32_t>(cp));
-    if (b < 0) return false;
-    multi_byte = multi_byte || cp >= 0x80;
-    bytes += static_cast<char>(b);
+    if (cp < 0) {
+      out += '?';
+      continue;
+    }
+    if (cp < 0x80) {
+      out += static_cast<char>(cp);
+      continue;
+    }
+    const int b = unicode_to_cp437(static_cast<uint32_t>(cp));
+    const bool structure = b == '\n' || b == '\r' || b == 0x1A;
+    const std::string s = b > 0 && !structure ? std::string(1, static_cast<char>(b))
+                                              : transliteration(static_cast<uint32_t>(cp));
+    if (one_each)
+      out += s[0];
+    else
+      out += s;
   }
-  if (!multi_byte) return false;
-  *out = std::move(bytes);
-  return true;
+  return out;
+}
+
+std::string text_file_to_cp437(const std::string& bytes, bool ended_by_ctrl_z, bool one_each) {
+  if (!text_is_utf8(bytes, ended_by_ctrl_z)) return bytes;
+  return utf8_text_to_cp437(bytes.substr(starts_marked(bytes) ? 3 : 0), one_each);
+}
+
+std::string text_file_to_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
+  if (!text_is_utf8(bytes, ended_by_ctrl_z)) return cp437_to_utf8(bytes);
+  return bytes.substr(starts_marked(bytes) ? 3 : 0);
 }
 
 }  // namespace platform

@@ -26,10 +26,27 @@ std::string cp437_to_utf8(const std::string& bytes);
 // byte, an overlong form or a surrogate, and stops where a sequence is cut.
 int32_t next_utf8(const char*& p, const char* end);
 
-// Text that a modern editor saved as UTF-8, as its code page 437 bytes:
-// true only when text is valid UTF-8 as a whole, holds at least one
-// multi-byte character (a leading byte order mark counts, and is dropped)
-// and every character has a byte of its own; else false and out unchanged.
-bool utf8_to_cp437(const std::string& text, std::string* out);
+// ---- Text files ----------------------------------------------------------
+// One rule for every reader of the program's text files, over the bytes up
+// to any Ctrl-Z: a file that a Ctrl-Z ended is code page 437 (files written
+// by DOS tools may end so, and this program ends a text file so whenever its
+// code page 437 bytes would also be valid UTF-8); else a file that is valid
+// UTF-8 as a whole and holds a multi-byte character or starts with a byte
+// order mark is UTF-8, as a modern editor saves it; else code page 437.
+bool text_is_utf8(const std::string& bytes, bool ended_by_ctrl_z);
+// True when code page 437 bytes written as a text file need the Ctrl-Z to
+// read back as they are: the rule above would take them for UTF-8.
+bool text_needs_ctrl_z(const std::string& cp437);
+// UTF-8 text (without a leading byte order mark) as code page 437: each
+// character its byte where code page 437 has one, else spelt as typed text
+// is (cp437_spelling: "\u0141" -> "L"); an invalid byte gives "?". A symbol
+// whose byte is a line end or Ctrl-Z (U+25D9, U+266A, U+2192) is spelt
+// too, never given that byte. one_each: exactly one byte a character (the
+// first of a longer spelling), for files whose columns count characters.
+std::string utf8_text_to_cp437(const std::string& text, bool one_each);
+// A text file's bytes as code page 437, by the rule above.
+std::string text_file_to_cp437(const std::string& bytes, bool ended_by_ctrl_z, bool one_each);
+// A text file's bytes as UTF-8, by the rule above.
+std::string text_file_to_utf8(const std::string& bytes, bool ended_by_ctrl_z);
 
 }  // namespace platform

@@ -7,7 +7,9 @@
 //   opening, testing and searching find GEN2024.ORS for Gen2024.ORS, and
 //   writing an existing file keeps the name it has on disk;
 // - text mode ("rt", "wt") writes CR LF, reads CR LF or LF, and a Ctrl-Z
-//   (0x1A) ends a text file; "rb"/"wb" pass bytes unchanged;
+//   (0x1A) ends a text file; a text file written ends with one when its
+//   bytes would otherwise read as UTF-8 (platform/cp437.h); "rb"/"wb" pass
+//   bytes unchanged;
 // - a file opened for writing is written to a temporary file in the same
 //   folder and renamed over the old one only by a successful fclose: a
 //   failure or crash mid-write leaves the previous file whole, and fclose
@@ -61,6 +63,10 @@ void int33(MouseRegs& regs, const uint16_t* es_dx = nullptr);
 
 // ---- Files -------------------------------------------------------------------
 std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (and "r" "w" as text)
+// The text of file name as "rt" reads it, up to limit bytes, and whether a
+// Ctrl-Z ended it (platform/cp437.h reads the encoding from that). False,
+// with errno, when it cannot be opened or a read fails.
+bool read_text(const char* name, std::size_t limit, std::string* text, bool* ended_by_ctrl_z);
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them

@@ -75,8 +75,9 @@ auto with_retry(Access access, Call call) {
 bool write_all(int fd, const char* data, std::size_t len);
 
 // The old file open as fd rewritten with data, flushed to disk and read
-// back; false when any of it failed (the file may then be half rewritten).
-bool rewrite_in_place(int fd, const std::string& data);
+// back; false when any of it failed, with touched (when given) false only
+// when not a byte had been written: the file is then as it was.
+bool rewrite_in_place(int fd, const std::string& data, bool* touched = nullptr);
 
 // ---- Text mode ---------------------------------------------------------------------
 // Appends data to out with each '\n' written as CR LF.

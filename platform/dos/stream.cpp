@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/dos/internal.h"
 
@@ -64,6 +65,7 @@ struct File {
   std::size_t raw_pos = 0, raw_len = 0;
   bool at_end = false;      // end of file, Ctrl-Z or a read error
   bool read_error = false;
+  bool ctrl_z = false;      // a Ctrl-Z ended the text
   off64_t pos = 0;          // bytes handed out or taken since the start
 
   ~File() {
@@ -104,6 +106,7 @@ ssize_t read_text(File& f, char* buf, std::size_t size) {
     }
     if (c == kCtrlZ) {
       f.at_end = true;
+      f.ctrl_z = true;
       f.raw_pos = f.raw_len;
       break;
     }
@@ -189,6 +192,7 @@ bool sync(File& f) {
 enum class InPlace {
   done,
   not_that_file,  // the name no longer has the old file: nothing was written
+  untouched,      // failed before its first byte went: the old file is whole
   failed,         // cut off: the old file may be half rewritten
 };
 
@@ -200,7 +204,12 @@ InPlace copy_in_place(const File& f) {
   struct stat st;
   InPlace r = InPlace::not_that_file;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
-    r = detail::rewrite_in_place(fd, f.copy) ? InPlace::done : InPlace::failed;
+  {
+    bool touched = false;
+    r = detail::rewrite_in_place(fd, f.copy, &touched) ? InPlace::done
+        : touched                                      ? InPlace::failed
+                                                       : InPlace::untouched;
+  }
   ::close(fd);
   return r;
 }
@@ -222,6 +231,12 @@ int rename_call(const std::string& from, const std::string& to) {
 }
 
 bool publish(File& f) {
+  // Code page 437 text that would read as UTF-8 ends with the mark that
+  // says it is not (platform/cp437.h).
+  if (f.text && platform::text_needs_ctrl_z(f.copy)) {
+    if (!detail::write_all(f.fd, &kCtrlZ, 1)) return false;
+    f.copy += kCtrlZ;
+  }
   if (!sync(f)) return false;
   int fd = f.fd;
   f.fd = -1;
@@ -239,6 +254,7 @@ bool publish(File& f) {
     switch (copy_in_place(f)) {
       case InPlace::done: ::unlink(whole.c_str()); return true;
       case InPlace::failed: f.temp.clear(); return false;
+      case InPlace::untouched: return false;  // the close removes the whole copy
       case InPlace::not_that_file: break;  // a new file under the name: the rename puts ours there
     }
   }
@@ -282,21 +298,30 @@ std::FILE* not_a_file(const struct stat& st) {
   return nullptr;
 }
 
-std::FILE* open_read(const std::string& path, bool text) {
+File* open_for_reading(const std::string& path, bool text) {
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return not_a_file(st);
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    not_a_file(st);
+    return nullptr;
+  }
   // Without blocking, should a pipe take the name meanwhile.
   int fd = open_call(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY, Access::read);
   if (fd < 0) return nullptr;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return not_a_file(st);
+    not_a_file(st);
+    return nullptr;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   File* f = new File;
   f->fd = fd;
   f->text = text;
-  return wrap(f, "r");
+  return f;
+}
+
+std::FILE* open_read(const std::string& path, bool text) {
+  File* f = open_for_reading(path, text);
+  return f ? wrap(f, "r") : nullptr;
 }
 
 // The name a path stands for: symbolic links followed to where they end,
@@ -375,16 +400,37 @@ std::FILE* open_write(const std::string& name, bool text) {
 
 }  // namespace
 
+bool read_text(const char* name, std::size_t limit, std::string* text, bool* ended_by_ctrl_z) {
+  text->clear();
+  *ended_by_ctrl_z = false;
+  if (name == nullptr || detail::is_printer(name)) {
+    errno = EACCES;
+    return false;
+  }
+  File* f = open_for_reading(detail::resolve(name), true);
+  if (f == nullptr) return false;
+  char buf[16384];
+  ssize_t n = 0;
+  while (text->size() < limit && (n = read_text(*f, buf, std::min(sizeof buf, limit - text->size()))) > 0)
+    text->append(buf, static_cast<std::size_t>(n));
+  const bool ok = n >= 0;
+  *ended_by_ctrl_z = f->ctrl_z;
+  delete f;
+  return ok;
+}
+
 namespace detail {
 
-bool rewrite_in_place(int fd, const std::string& data) {
+bool rewrite_in_place(int fd, const std::string& data, bool* touched) {
   for (std::size_t done = 0; done < data.size();) {
     ssize_t n = with_retry(Access::write, [&] {
       return sys_pwrite(fd, data.data() + done, data.size() - done, static_cast<off_t>(done));
     });
     if (n <= 0) return false;
+    if (touched) *touched = true;
     done += static_cast<std::size_t>(n);
   }
+  if (touched) *touched = true;
   if (::ftruncate(fd, static_cast<off_t>(data.size())) != 0 || ::fsync(fd) != 0) return false;
   // Read back before the whole copy goes.
   std::string back(data.size() + 1, '\0');

@@ -156,7 +156,7 @@ void OnKey(int k) {
 }
 
 void StepMonth(int dir) {
-  // Month files hold 16-bit years: the steps end at the first and last.
+  // The steps end at the first and last year the program takes.
   if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
   if (!ChiediSalva()) return;  // the month stays, unsaved
   if (dir < 0) {

@@ -20,8 +20,10 @@ constexpr int kStaleAfterSeconds = 60;
 FolderHold::FolderHold() {
   switch (platform::lock_folder()) {
     case platform::FolderLock::alone:
-      for (const std::string& name : dos::finish_interrupted_saves(OwnFileName))
+      for (const std::string& name : dos::finish_interrupted_saves(OwnFileName)) {
         Messaggio("Salva", "File ripristinato:", name.c_str());
+        finished_ = true;
+      }
       dos::remove_stale_temporaries(OwnFileName, kStaleAfterSeconds);
       rota_export::SweepCalendarLeftovers("");
       break;

@@ -2,8 +2,9 @@
 // started in the same folder asks "Orsel è già aperto in questa cartella" /
 // "Continuare ?" before it goes on (a No ends it), and a program alone in
 // its folder removes the temporaries that saves killed between write and
-// rename left behind. The lock is on the folder itself: nothing is added
-// to it.
+// rename left behind, and finishes saves into hard-linked files that were
+// cut off, saying each ("File ripristinato:"). The lock is on the folder
+// itself: nothing is added to it.
 #pragma once
 
 #include "rota/core/own_files.h"
@@ -16,4 +17,11 @@ class FolderHold {
   ~FolderHold();
   FolderHold(const FolderHold&) = delete;
   FolderHold& operator=(const FolderHold&) = delete;
+
+  // True when saves cut off were finished (and said): the files read
+  // before may have changed.
+  bool finished_saves() const { return finished_; }
+
+ private:
+  bool finished_ = false;
 };

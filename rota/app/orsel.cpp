@@ -1,5 +1,6 @@
 #include "rota/app/orsel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "rota/app/screen.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -99,7 +101,7 @@ int OrselMain(int argc, char** argv) {
 
   Today = SystemDate();
   MesCor = Today.da_mon;
-  AnnCor = Today.da_year;
+  AnnCor = std::clamp<int>(Today.da_year, ANNO_MIN, ANNO_MAX);
   ini = 0;
   pe = -1;
   SAL = 1;
@@ -116,6 +118,10 @@ int OrselMain(int argc, char** argv) {
   Colora();
   M.AC();
   const FolderHold folder;
+  if (folder.finished_saves()) {
+    LoadOptions();
+    CaricaMese();
+  }
   MonthNotices();
   FolderAbsences();
 

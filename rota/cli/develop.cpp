@@ -84,7 +84,7 @@ void RegisterDevelop(CLI::App& app, Action& action) {
       "Develop a month as \"Sviluppa norm.\" (or \"Sviluppa cond.\") does, honouring the absences of Assenze.txt, and "
       "save its month file");
   sub->add_option("MONTH", d->month, "Month, 1 to 12")->required()->check(CLI::Range(1, 12));
-  sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(1, 9999));
+  sub->add_option("YEAR", d->year, "Year, in full (2024)")->required()->check(CLI::Range(ANNO_MIN, ANNO_MAX));
   sub->add_flag("--cond", d->cond, "Conditional development: shift D first, at most once a week each");
   sub->add_flag("--force", d->force, "Overwrite the month's file when it exists");
   AddOpenWindowFlag(sub, d->even_if_open);

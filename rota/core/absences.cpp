@@ -41,14 +41,6 @@ std::vector<std::string> Fields(const std::string& line) {
   }
 }
 
-bool ValidUtf8(const std::string& s) {
-  const char* p = s.data();
-  const char* end = p + s.size();
-  while (p < end)
-    if (platform::next_utf8(p, end) < 0) return false;
-  return true;
-}
-
 std::string Utf8(unsigned char letter) { return platform::cp437_to_utf8(std::string(1, static_cast<char>(letter))); }
 
 std::string LetterText(unsigned char letter) { return "'" + Utf8(letter) + "'"; }
@@ -82,17 +74,7 @@ bool Number(const std::string& s, std::size_t from, std::size_t len, int* v) {
 
 }  // namespace
 
-std::string Cp437Text(const std::string& utf8) {
-  std::string out;
-  const char* p = utf8.data();
-  const char* end = p + utf8.size();
-  while (p < end) {
-    const int32_t cp = platform::next_utf8(p, end);
-    out += cp < 0 ? std::string("?") : cp < 0x80 ? std::string(1, static_cast<char>(cp))
-                                               : platform::cp437_spelling(static_cast<uint32_t>(cp));
-  }
-  return out;
-}
+std::string Cp437Text(const std::string& utf8) { return platform::utf8_text_to_cp437(utf8, false); }
 
 bool KindLetter(const std::string& field, unsigned char* letter) {
   const char* p = field.data();
@@ -133,17 +115,11 @@ Result<AbsenceBook> AbsenceBook::Read(const char* path) {
     return book;
   }
   errno = 0;
-  std::FILE* f = dos::fopen(path, "rt");
-  if (f == nullptr) return Fail(std::string(path) + ": cannot be read: " + std::strerror(errno ? errno : EIO));
-  std::string text;
-  char buf[16384];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return Fail(std::string(path) + ": cannot be read");
-  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-  if (!ValidUtf8(text)) text = platform::cp437_to_utf8(text);
+  std::string bytes;
+  bool ctrl_z = false;
+  if (!dos::read_text(path, std::string::npos, &bytes, &ctrl_z))
+    return Fail(std::string(path) + ": cannot be read: " + std::strerror(errno ? errno : EIO));
+  const std::string text = platform::text_file_to_utf8(bytes, ctrl_z);
   book.exists_ = true;
   std::size_t at = 0;
   while (at < text.size()) {

@@ -21,7 +21,7 @@ bool Leggi(TextReader& in, MeseDati& m, bool intestazione, MeseGuasto& g) {
   if (intestazione) {
     if (!in.Numero(v[0]) || !in.Numero(v[1])) return guasto(1, "the month and year are missing or not numbers");
     if (v[0] < 1 || v[0] > 12) return guasto(1, "the month is not 1 to 12");
-    if (!Anno(v[1])) return guasto(1, "the year is out of range");
+    if (!Anno(v[1])) return guasto(1, "the year is not 1 to 9999");
     primo = 2;
   } else {
     in.SaltaRiga();
@@ -56,7 +56,7 @@ bool Leggi(TextReader& in, MeseDati& m, bool intestazione, MeseGuasto& g) {
 bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto) {
   MeseGuasto g;
   std::string testo;
-  if (!LeggiTesto(fg, testo)) {
+  if (!LeggiTesto(fg, testo, true)) {
     if (guasto) *guasto = {0, "cannot be opened"};
     return false;
   }
@@ -65,7 +65,7 @@ bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guast
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
-  if (m < 1 || m > 12) {
+  if (m < 1 || m > 12 || !Anno(a)) {
     s[0] = '\0';
     return s;
   }

@@ -5,8 +5,11 @@
 
 #include "rota/core/state.h"
 
-// The years a month file holds: a 16-bit int, as the calendar's dates.
-inline constexpr int ANNO_MIN = -32768, ANNO_MAX = 32767;
+// The years the program takes, wherever a year comes in (the date at
+// start-up, a month step, a file read, the command line): four digits at
+// most, so every name built from one (Dic9999.ORS, .REC, .BAK, .TXT,
+// Dic9999-ICS) stays 8.3 and fits its 13-byte buffer.
+inline constexpr int ANNO_MIN = 1, ANNO_MAX = 9999;
 
 // The contents of a month file, read whole before anything takes them.
 struct MeseDati {
@@ -23,15 +26,15 @@ struct MeseGuasto {
 };
 
 // Reads the month file fg into m. With intestazione, line 1 must hold a
-// month 1..12 and a year, and the year and figures must fit the 16-bit
-// fields; without, line 1 is skipped. Figures are taken into 0..50, as the
+// month 1..12 and a year ANNO_MIN..ANNO_MAX, and the figures must fit
+// their 16-bit fields; without, line 1 is skipped. Figures are taken into 0..50, as the
 // configuration's are. False when the file cannot be opened, a number is
 // missing or is text, the worker count is outside 1..100, or the file holds
 // fewer worker lines than it declares; then guasto, when given, says where
 // and why.
 bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto = nullptr);
 
-char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS"
+char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS", "" outside the years taken
 // 1 when the file was read into the state; 0 (nothing changed) when it could
 // not be opened or breaks the layout's limits.
 int LeggiFile(const char* fg);

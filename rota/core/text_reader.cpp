@@ -2,29 +2,20 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
 
-bool LeggiTesto(const char* fg, std::string& testo) {
-  std::FILE* f = dos::fopen(fg, "rt");
-  if (!f) return false;
-  // Grown as the file goes: a month file is a few KiB, and filling the whole
-  // limit first would cost more than the program's work.
+bool LeggiTesto(const char* fg, std::string& testo, bool colonne) {
   std::string letto;
-  char blocco[16384];
-  std::size_t n;
-  while (letto.size() <= MAXTESTO && (n = std::fread(blocco, 1, sizeof blocco, f)) > 0)
-    letto.append(blocco, std::min(n, MAXTESTO + 1 - letto.size()));
-  std::fclose(f);
+  bool ctrl_z = false;
+  if (!dos::read_text(fg, MAXTESTO + 1, &letto, &ctrl_z)) return false;
   if (letto.size() > MAXTESTO) {
-    letto.resize(MAXTESTO);  // cut: no longer UTF-8 as a whole
-  } else if (platform::utf8_to_cp437(letto, &testo)) {
-    return true;
+    letto.resize(MAXTESTO);  // cut: read byte for byte, as no longer whole
+    ctrl_z = true;
   }
-  testo = std::move(letto);
+  testo = platform::text_file_to_cp437(letto, ctrl_z, colonne);
   return true;
 }
 

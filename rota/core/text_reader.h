@@ -10,10 +10,11 @@
 inline constexpr std::size_t MAXTESTO = 1 << 20;
 
 // Reads the text file fg (text mode: CR LF or LF, a Ctrl-Z ends it) into
-// testo. A file that a modern editor saved as UTF-8 (valid as a whole, at
-// least one multi-byte character, each with a code page 437 byte) comes as
-// those code page 437 bytes. False when the file cannot be opened.
-bool LeggiTesto(const char* fg, std::string& testo);
+// testo as code page 437. A file that a modern editor saved as UTF-8 comes
+// as its characters' code page 437 spellings (platform/cp437.h has the
+// rule); colonne keeps one byte a character, for files whose columns count
+// characters. False when the file cannot be opened or read.
+bool LeggiTesto(const char* fg, std::string& testo, bool colonne = false);
 
 class TextReader {
  public:

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
 #include "rota/core/config_file.h"
@@ -98,6 +99,9 @@ Result<std::string> Report(const Month& m) {
     out += text[i];
   }
   std::free(text);
+  // As a text file is written: code page 437 that would read as UTF-8
+  // ends with the mark that says it is not.
+  if (platform::text_needs_ctrl_z(out)) out += '\x1A';
   return out;
 }
 

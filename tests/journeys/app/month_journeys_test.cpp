@@ -256,21 +256,34 @@ TEST_F(Journey, SteppingLoadsEachMonthsOwnListOrKeepsTheListWithAnEmptyTable) {
   EXPECT_TRUE(TableEmpty(Snapshot()));
 }
 
-// December 32767 is the last month a month file holds: it is saved and
-// loads again, and the step past it does not happen. A year no file holds
-// is never written.
-TEST_F(Journey, MonthStepsEndAtTheLastYearAMonthFileHolds) {
-  EXPECT_EQ(Play(DEVELOP + SAVE + "Enter\nRight\nwait 20\n", Day(32767, 12, 15)),
+// Years run 1 to 9999, so every name built from one stays 8.3: December
+// 9999 is saved and loads again, and the step past it does not happen, nor
+// the step before January 1. A year outside is never written, its file is
+// refused when read, and a clock beyond starts on the last year.
+TEST_F(Journey, MonthStepsEndAtTheFirstAndLastYearTaken) {
+  EXPECT_EQ(Play(DEVELOP + SAVE + "Enter\nRight\nwait 20\n", Day(9999, 12, 15)),
             platform::headless::SCRIPT_END);
   EXPECT_EQ(MesCor, 12);
-  EXPECT_EQ(AnnCor, 32767);
+  EXPECT_EQ(AnnCor, 9999);
   EXPECT_EQ(SVI, 1);
   EXPECT_EQ(SAL, 1);
-  EXPECT_EQ(LeggiFile("Dic32767.ORS"), 1);
-  AnnCor = 32768;
-  MesCor = 1;
-  EXPECT_EQ(ScriviFile("Gen32768.ORS"), 0);
-  EXPECT_FALSE(Exists("Gen32768.ORS"));
+  EXPECT_EQ(LeggiFile("Dic9999.ORS"), 1);
+  EXPECT_EQ(Play("Left\nwait 20\n", Day(1, 1, 15)), platform::headless::SCRIPT_END);
+  EXPECT_EQ(MesCor, 1);
+  EXPECT_EQ(AnnCor, 1);
+  for (int year : {0, 10000, -10000, 32767}) {
+    AnnCor = year;
+    MesCor = 1;
+    const std::string name = "Gen" + std::to_string(year) + ".ORS";
+    EXPECT_EQ(ScriviFile(name.c_str()), 0) << year;
+    EXPECT_FALSE(Exists(name)) << year;
+    char built[13] = "x";
+    EXPECT_STREQ(MeseFile(built, 1, year), "") << year;
+    Write(name, "1 " + std::to_string(year) + "\r\n1 1 0 0 0 1 0 0 0\r\nNome             A\r\n");
+    EXPECT_EQ(LeggiFile(name.c_str()), 0) << year;
+  }
+  EXPECT_EQ(Play("wait 20\n", Day(32767, 5, 15)), platform::headless::SCRIPT_END);
+  EXPECT_EQ(AnnCor, 9999);
 }
 
 }  // namespace

@@ -448,6 +448,21 @@ TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
   }
 }
 
+// Alone in the folder, develop first finishes a save into a hard-linked
+// month file that was cut off, and says so.
+TEST_F(Cli, DevelopFinishesACutOffSaveAndSaysSo) {
+  const std::string may = DevelopedMay();
+  Write("Mag2024.ORS", may.substr(0, 300) + "torn");
+  fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
+  Write(".Mag2024.ORS.whole", may);
+  const Ran r = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find("orsel-cli: Mag2024.ORS: a save cut off was finished\n"), std::string::npos) << r.err;
+  EXPECT_EQ(Read("Mag2024.ORS"), may);
+  EXPECT_EQ(Read("Copia.ORS"), may);
+  EXPECT_FALSE(fs::exists(Path(".Mag2024.ORS.whole")));
+}
+
 // A failed write of standard output is the command's failure, as for the
 // system's own tools.
 TEST_F(Cli, AFullStandardOutputEndsWithOneAndSaysSo) {

@@ -80,6 +80,8 @@ std::string TemporaryOfAKilledSave() {
     to_parent = p[1];
     dos::harderr(WaitForTheKill);
     dos::testing::fail(dos::testing::Op::rename, EIO, 0);
+    MesCor = 5;
+    AnnCor = 2024;
     ScriviFile("Mag2024.ORS");
     ::_exit(3);
   }
@@ -131,13 +133,17 @@ TEST_F(Folder, StaleTemporariesOfOurFilesGoAtStartUp) {
 // copy left the whole new month aside: the next program alone here puts it
 // under both names and says so; what is not ours stays.
 TEST_F(Folder, ACutOffSaveOfAHardLinkedMonthIsFinishedAndSaidAtStartUp) {
-  Write("Mag2024.ORS", "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAtorn");
+  Write("Mag2024.ORS", "5 2024\r\n1 1 0 0");  // torn: as it stands, damaged
   fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
   const std::string whole = "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAAAA\r\n";
   Write(".Mag2024.ORS.whole", whole);
   Write(".notes.txt.whole", "other");
-  EXPECT_EQ(Play("wait 20\nsnap said.png\nEnter\nwait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Play("wait 20\nsnap said.png\nEnter\nwait 20\nsnap after.png\n"), platform::headless::SCRIPT_END);
   ExpectDialog(Snap("said.png"), "File ripristinato:", "Mag2024.ORS");
+  // The month shown is the one the finished save holds.
+  EXPECT_FALSE(ShowsDialog(Snap("after.png"), "File danneggiato:", "Mag2024.ORS"));
+  EXPECT_EQ(SVI, 1);
+  EXPECT_EQ(std::string(L[0].tur, 5), "AAAAA");
   EXPECT_EQ(Read("Mag2024.ORS"), whole);
   EXPECT_EQ(Read("Copia.ORS"), whole);
   EXPECT_EQ(Hidden(), std::vector<std::string>{".notes.txt.whole"});

@@ -233,9 +233,10 @@ TEST_F(Saves, ASaveKilledMidWriteLeavesTheOldFileWholeAndReadable) {
 }
 
 // A month file with a second hard link is rewritten in place. Killed at
-// any point of that copy, or with the copy failing, both names may hold a
-// torn file for a moment; the next start finishes the copy and names the
-// file, and both names hold the new month whole.
+// any point of that copy, or with the copy failing part-way, both names may
+// hold a torn file for a moment; the next start finishes the copy and names
+// the file, and both names hold the new month whole. A copy that fails
+// before its first byte leaves the old month, and nothing to finish.
 TEST_F(Saves, AHardLinkedSaveCutOffAnywhereIsFinishedByTheNextStart) {
   const std::string fresh = NewBytes(kMonth);
   ASSERT_EQ(::link(kMonth.file, "Copia.ORS"), 0);
@@ -243,6 +244,7 @@ TEST_F(Saves, AHardLinkedSaveCutOffAnywhereIsFinishedByTheNextStart) {
   std::vector<long> points = {0, 1, 277, static_cast<long>(fresh.size()) - 1};
   for (long n : points) {
     for (bool killed : {true, false}) {
+      if (!killed && n == 0) continue;
       const std::string what = (killed ? "killed" : "failed") + std::string(" after ") + std::to_string(n) + " bytes";
       if (killed) {
         ASSERT_TRUE(KillInsideSave(SaveMonth, Op::in_place, n)) << what;
@@ -260,6 +262,12 @@ TEST_F(Saves, AHardLinkedSaveCutOffAnywhereIsFinishedByTheNextStart) {
       ASSERT_TRUE(Same("Copia.ORS", old_month));
     }
   }
+  dos::testing::fail(Op::in_place, EIO, 0);
+  EXPECT_EQ(SaveMonth(), 0);
+  dos::testing::reset();
+  EXPECT_TRUE(Same(kMonth.file, old_month));
+  EXPECT_TRUE(Same("Copia.ORS", old_month));
+  EXPECT_EQ(Leftovers(files), std::vector<std::string>{});
   // Killed before the copy began: both names hold the old month, and
   // nothing is left to finish.
   for (Op op : {Op::write, Op::sync}) {

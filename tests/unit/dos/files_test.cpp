@@ -24,6 +24,11 @@ TEST_F(Files, WritesLineEndsByMode) {
       {"w", "x\n", "x\r\n"},
       {"wb", "a\nb\r\n\x1A", "a\nb\r\n\x1A"},
       {"wt", std::string("\xC9\xCD\xBB", 3), "\xC9\xCD\xBB"},
+      // Code page 437 that would also be UTF-8 (U+00B6) ends with a Ctrl-Z;
+      // not in binary mode, and not text that is ASCII or not UTF-8.
+      {"wt", "\xC2\xB6\n", "\xC2\xB6\r\n\x1A"},
+      {"wt", "\xEF\xBB\xBFx\n", "\xEF\xBB\xBFx\r\n\x1A"},
+      {"wb", "\xC2\xB6\n", "\xC2\xB6\n"},
   };
   for (const auto& c : cases) {
     std::FILE* f = dos::fopen("OUT.TXT", c.mode);
@@ -59,6 +64,36 @@ TEST_F(Files, ReadsLineEndsAndCtrlZByMode) {
     EXPECT_TRUE(std::feof(f));
     std::fclose(f);
   }
+}
+
+// The whole of a text file as text mode reads it, and whether a Ctrl-Z
+// ended it: what tells code page 437 from UTF-8.
+TEST_F(Files, ReadTextSaysWhetherACtrlZEndedIt) {
+  const struct {
+    std::string on_disk, text;
+    bool ctrl_z;
+  } cases[] = {
+      {"a\r\nb\r\n", "a\nb\n", false},
+      {"\xC2\xB6\r\n\x1A", "\xC2\xB6\n", true},
+      {"end\x1A\r\nafter", "end", true},
+      {"", "", false},
+  };
+  for (const auto& c : cases) {
+    put("IN.TXT", c.on_disk);
+    std::string text = "old";
+    bool ctrl_z = !c.ctrl_z;
+    ASSERT_TRUE(dos::read_text("in.txt", 1 << 20, &text, &ctrl_z)) << c.on_disk;
+    EXPECT_EQ(text, c.text) << c.on_disk;
+    EXPECT_EQ(ctrl_z, c.ctrl_z) << c.on_disk;
+  }
+  put("IN.TXT", "abcdef");
+  std::string text;
+  bool ctrl_z = true;
+  ASSERT_TRUE(dos::read_text("IN.TXT", 4, &text, &ctrl_z));
+  EXPECT_EQ(text, "abcd");
+  EXPECT_FALSE(dos::read_text("NONE.TXT", 4, &text, &ctrl_z));
+  fs::create_directory("DIR.TXT");
+  EXPECT_FALSE(dos::read_text("DIR.TXT", 4, &text, &ctrl_z));
 }
 
 TEST_F(Files, FormattedReadsOverCrLf) {

@@ -1,4 +1,9 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <ctime>
+
+#include "platform/folder_lock.h"
 
 #include "tests/unit/dos/scratch.h"
 
@@ -16,6 +21,26 @@ TEST(Date, IsTodayInLocalTime) {
   EXPECT_EQ(d.da_year, t.tm_year + 1900);
   EXPECT_EQ(d.da_mon, t.tm_mon + 1);
   EXPECT_EQ(d.da_day, t.tm_mday);
+}
+
+// The folder's lock goes with the process into a program it execs only when
+// asked: the command line's export runs its helper so, and the lock must
+// hold while the helper writes.
+TEST(FolderLock, HeldAcrossExecOnlyWhenKept) {
+  support::ScratchFolder folder;
+  for (bool keep : {false, true}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      if (platform::lock_folder() != platform::FolderLock::alone) ::_exit(9);
+      if (keep) platform::keep_folder_lock_across_exec();
+      ::execl("/bin/sh", "sh", "-c", "exec flock -n -x . true", static_cast<char*>(nullptr));
+      ::_exit(8);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), keep ? 1 : 0) << (keep ? "kept" : "not kept");
+  }
 }
 
 TEST(Heap, RunsOutWhenTold) {

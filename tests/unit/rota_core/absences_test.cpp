@@ -132,6 +132,14 @@ TEST_F(Absences, ACodePage437FileIsReadAsOneAndWrittenAsUtf8) {
   EXPECT_EQ(Leggi("assenze.TXT"), "# \xC3\xA8 ferie\r\nNi\xC3\xB1o;01/03/2027;;F\r\n");
 }
 
+// The month and configuration files' rule: bytes that are valid UTF-8
+// read as UTF-8, unless a Ctrl-Z ends the file (code page 437 then).
+TEST_F(Absences, AFileEndedByCtrlZIsCodePage437EvenWhenItLooksLikeUtf8) {
+  const std::string line = "R\xC3\xA8;01/03/2027;;F\r\n";
+  EXPECT_EQ(Book(line).On("R\x8A", D(1, 3, 2027)), 'F');
+  EXPECT_EQ(Book(line + "\x1A").On("R\xC3\xA8", D(1, 3, 2027)), 'F');
+}
+
 TEST_F(Absences, AUtf8NameCodePage437LacksIsSpeltAsTypedNamesAre) {
   const AbsenceBook b = Book("\xC5\x81ukasz;01/03/2027;;M\n");
   EXPECT_EQ(b.On("Lukasz", D(1, 3, 2027)), 'M');

@@ -132,10 +132,11 @@ TEST_F(Config, DamagedAndDosFiles) {
   EXPECT_STREQ(DESC[4], "e");
 }
 
-// A file a modern editor saved as UTF-8 reads as its code page 437
-// characters when it is valid UTF-8 as a whole, holds a multi-byte
-// character and each has a code page 437 byte; any other file reads byte
-// for byte. Saving writes code page 437.
+// A file a modern editor saved as UTF-8 (valid as a whole, a multi-byte
+// character or a byte order mark) reads as its characters: each its code
+// page 437 byte where it has one, else spelt as typed names are. A file a
+// Ctrl-Z ends, and any other, reads byte for byte. Saving writes code page
+// 437.
 TEST_F(Config, FilesSavedAsUtf8ReadAsTheirCharacters) {
   const std::string head = "2 1 1 1 0 1 0 0 0\n";
   const std::string desc = "a\nb\nc\nd\ne\n";
@@ -144,25 +145,58 @@ TEST_F(Config, FilesSavedAsUtf8ReadAsTheirCharacters) {
     std::string bytes;
     const char* letters;
     const char* name0;
+    const char* name1;
   } cases[] = {
-      {"UTF-8", head + "\u00C9 B C D L\n" + desc + "Nicol\u00F2\n\u2591 Z\n", "\x90" "BCDL", "Nicol\x95"},
-      {"byte order mark", "\xEF\xBB\xBF" + head + "A B C D L\n" + desc + "Anna\nZ\n", "ABCDL", "Anna"},
-      {"code page 437", head + "\x90 B C D L\n" + desc + "Nicol\x95\nZ\n", "\x90" "BCDL", "Nicol\x95"},
-      {"no code page 437 byte", head + "A B C D L\n" + desc + "\u20AC\u00E8\nZ\n", "ABCDL", "\xE2\x82\xAC\xC3\xA8"},
-      {"not UTF-8 throughout", head + "A B C D L\n" + desc + "\u00E8\xE8\nZ\n", "ABCDL", "\xC3\xA8\xE8"},
+      {"UTF-8", head + "\u00C9 B C D L\n" + desc + "Nicol\u00F2\n\u2591 Z\n", "\x90" "BCDL", "Nicol\x95", "\xB0 Z"},
+      {"a letter code page 437 lacks", head + "A B C D L\n" + desc + "\u0141ukasz M\u00FCller\nNi\u00F1o Jos\u00E9\n",
+       "ABCDL", "Lukasz M\x81ller", "Ni\xA4o Jos\x82"},
+      {"no code page 437 byte", head + "A B C D L\n" + desc + "\u20AC\u00E8\nZ\n", "ABCDL", "EUR\x8A", "Z"},
+      {"byte order mark", "\xEF\xBB\xBF" + head + "A B C D L\n" + desc + "Anna\nZ\n", "ABCDL", "Anna", "Z"},
+      {"byte order mark and letters", "\xEF\xBB\xBF" + head + "M P N X F\n" + desc + "Jos\u00E9\n\u0141ukasz\n",
+       "MPNXF", "Jos\x82", "Lukasz"},
+      {"line-end symbols spelt", head + "A B C D L\n" + desc + "a\u2192b\u25D9c\nZ\n", "ABCDL", "a->b?c", "Z"},
+      {"code page 437", head + "\x90 B C D L\n" + desc + "Nicol\x95\nZ\n", "\x90" "BCDL", "Nicol\x95", "Z"},
+      {"not UTF-8 throughout", head + "A B C D L\n" + desc + "\u00E8\xE8\nZ\n", "ABCDL", "\xC3\xA8\xE8", "Z"},
+      {"ended by Ctrl-Z", head + "A B C D L\n" + desc + "\u00E8\nZ\n\x1A", "ABCDL", "\xC3\xA8", "Z"},
   };
   for (const auto& c : cases) {
     Scrivi("Orsel.Cfg", c.bytes);
     LoadOptions();
     EXPECT_EQ(Lettere(), c.letters) << c.what;
     EXPECT_STREQ(L[0].nom, c.name0) << c.what;
+    EXPECT_STREQ(L[1].nom, c.name1) << c.what;
   }
   Scrivi("Orsel.Cfg", cases[0].bytes);
   LoadOptions();
-  EXPECT_STREQ(L[1].nom, "\xB0 Z");
   ASSERT_EQ(SaveOptions(), 1);
   EXPECT_EQ(Leggi("Orsel.Cfg"), "2 1 1 1 0 1 0 0 0\r\n\x90 B C D L\r\na\r\nb\r\nc\r\nd\r\ne\r\nNicol\x95" +
                                     std::string(10, ' ') + "\r\n\xB0 Z" + std::string(13, ' ') + "\r\n");
+}
+
+// What is saved reads back the same: code page 437 bytes that would also
+// be UTF-8 (two box characters C2 B6 read as U+00B6) end with a Ctrl-Z;
+// others do not.
+TEST_F(Config, SavedNamesThatLookLikeUtf8ReadBackTheSame) {
+  const struct {
+    const char* what;
+    const char* name;
+    bool marked;
+  } cases[] = {
+      {"box characters that make U+00B6", "A\xC2\xB6" "B", true},
+      {"a byte order mark", "\xEF\xBB\xBF" "Anna", true},
+      {"accented letters", "M\x81ller", false},
+      {"plain", "Anna", false},
+  };
+  for (const auto& c : cases) {
+    LoadOptions();
+    std::strcpy(L[0].nom, c.name);
+    ASSERT_EQ(SaveOptions(), 1) << c.what;
+    const std::string bytes = Leggi("Orsel.Cfg");
+    EXPECT_EQ(bytes.back() == '\x1A', c.marked) << c.what;
+    std::strcpy(L[0].nom, "");
+    LoadOptions();
+    EXPECT_STREQ(L[0].nom, c.name) << c.what;
+  }
 }
 
 TEST_F(Config, FailedWriteIsReportedAndKeepsTheOldFile) {

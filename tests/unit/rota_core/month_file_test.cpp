@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,16 +116,40 @@ TEST_F(MonthFile, ContentDecides) {
 
 // A month file a modern editor saved as UTF-8: its columns count
 // characters, so names and cells fall in their places once read as code
-// page 437 (the rest mark is U+2591).
+// page 437 (the rest mark is U+2591), also where a letter code page 437
+// lacks is spelt (one byte a character, to keep the columns).
 TEST_F(MonthFile, FileSavedAsUtf8ReadsAsItsCharacters) {
-  Scrivi("Gen2024.ORS", "1 2024\n2 1 0 0 0 1 0 0 0\n"
+  Scrivi("Gen2024.ORS", "1 2024\n4 1 0 0 0 1 0 0 0\n"
                         "Nicol\u00F2           ABL\u2591\u2591\n"
-                        "Ren\u00E9             \u2591BA\n");
+                        "Ren\u00E9             \u2591BA\n"
+                        "\u0141ukasz           AB\n"
+                        "\u20ACuro \u0152dipe       BA\n");
   ASSERT_EQ(LeggiFile("Gen2024.ORS"), 1);
   EXPECT_STREQ(L[0].nom, "Nicol\x95");
   EXPECT_EQ(std::string(L[0].tur, 5), "ABL\xB0\xB0");
   EXPECT_STREQ(L[1].nom, "Ren\x82");
   EXPECT_EQ(std::string(L[1].tur, 4), "\xB0" "BA ");
+  EXPECT_STREQ(L[2].nom, "Lukasz");
+  EXPECT_EQ(std::string(L[2].tur, 3), "AB ");
+  EXPECT_STREQ(L[3].nom, "Euro Odipe");
+  EXPECT_EQ(std::string(L[3].tur, 3), "BA ");
+}
+
+// What is saved reads back the same, also names whose code page 437 bytes
+// would be UTF-8 too (the file then ends with a Ctrl-Z).
+TEST_F(MonthFile, SavedBytesThatLookLikeUtf8ReadBackTheSame) {
+  Prepara(2, {1, 1, 0, 0}, {1, 0, 0, 0}, 1, 2024);
+  Sviluppa(0);
+  for (int r = 0; r < NT; ++r) std::replace(L[r].tur, L[r].tur + MAXGIO, RIPOSO, 'L');  // ASCII but for what follows
+  std::strcpy(L[0].nom, "A\xC2\xB6" "B");
+  L[1].tur[0] = '\xE2';
+  L[1].tur[1] = '\x96';
+  L[1].tur[2] = '\x91';
+  const Stato before = Fotografa();
+  ASSERT_EQ(ScriviFile("Gen2024.ORS"), 1);
+  EXPECT_EQ(Leggi("Gen2024.ORS").back(), '\x1A');
+  ASSERT_EQ(LeggiFile("Gen2024.ORS"), 1);
+  EXPECT_TRUE(Fotografa() == before);
 }
 
 TEST_F(MonthFile, BadFilesChangeNothing) {
