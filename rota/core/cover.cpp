@@ -97,7 +97,7 @@ class Covering {
 }  // namespace
 
 CoverResult Cover(const Month& month, const AbsenceBook& book) {
-  if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month};
+  if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month, 0, 0, {}};
   return Covering(month, book).Run();
 }
 

@@ -14,7 +14,8 @@ for f in bin/orsel bin/orsel-start bin/orsel-cli "$helper"; do
 done
 for f in share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-         share/man/man1/orsel.1.gz share/man/man1/orsel-start.1.gz share/man/man1/orsel-cli.1; do
+         share/man/man1/orsel.1.gz share/man/man1/orsel-start.1.gz share/man/man1/orsel-cli.1.gz \
+         share/doc/orsel/changelog.gz share/lintian/overrides/orsel; do
   [ -f "$prefix/$f" ] || bad "$f is missing"
 done
 
@@ -24,12 +25,18 @@ grep -qx "Exec=$prefix/bin/orsel-start" "$entry" || bad "the desktop entry does 
 grep -qx "Icon=orsel" "$entry" || bad "the desktop entry names no icon orsel"
 grep -qx "StartupWMClass=$id" "$entry" || bad "StartupWMClass is not $id"
 
+# The changelog's newest entry is this version's.
+zcat "$prefix/share/doc/orsel/changelog.gz" | head -1 | grep -q "^orsel ($version) " \
+  || bad "the changelog's newest entry is not $version: $(zcat "$prefix/share/doc/orsel/changelog.gz" | head -1)"
+
 meta=$prefix/share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net "$meta" >/dev/null || { appstreamcli validate --no-net "$meta"; bad "appstreamcli: $meta"; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || bad "the metainfo launches no $id.desktop"
 grep -q "<release version=\"$version\"" "$meta" || bad "the metainfo's release is not $version"
+# No address that leads nowhere.
+! grep -n "example\.\(org\|com\|net\)" "$meta" || bad "the metainfo names a placeholder address"
 
-for page in orsel.1.gz orsel-start.1.gz orsel-cli.1; do
+for page in orsel.1.gz orsel-start.1.gz orsel-cli.1.gz; do
   warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page" 2>&1 >/dev/null) || bad "man $page failed"
   [ -z "$warnings" ] || bad "man $page warns: $warnings"
 done

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION HELPER: cpack builds the
+# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE: cpack builds the
 # Debian package of the build tree; its control data names the computed
 # library dependencies, the export helper's (HELPER, under /usr) among them,
-# and its contents hold every installed file under /usr.
+# and its contents hold every installed file under /usr; lintian, where it
+# is installed, finds no error and no warning in it, nor, in a build that
+# is optimised (not Debug, where the checked functions are off), a
+# program without Debian's hardening.
 # Skipped (77) where cpack, dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 id=$4 version=$5 helper=$6
+cpack=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7
 for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -21,9 +24,10 @@ echo "== $(basename "$deb")"
 dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" usr/share/man/man1/orsel-cli.1 usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
+for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" usr/share/man/man1/orsel-cli.1.gz usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          usr/share/man/man1/orsel.1.gz usr/share/man/man1/orsel-start.1.gz usr/share/doc/orsel/copyright \
+         usr/share/doc/orsel/changelog.gz usr/share/lintian/overrides/orsel \
          usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/orsel.png; do
   grep -q " \./$f\( \|$\)" <<<"$contents" || bad "$f is not in the package"
 done
@@ -35,4 +39,20 @@ done
 # The desktop entry names the launcher where the package puts it.
 entry=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$id.desktop")
 grep -qx "Exec=/usr/bin/orsel-start" <<<"$entry" || bad "the packaged desktop entry: $entry"
+# No address that leads nowhere.
+! dpkg-deb --field "$deb" Homepage | grep -q "example\." || bad "the package's home page is a placeholder"
+
+# Debian's own judge: no error and no warning; nor the notes of a program
+# built without Debian's hardening or stripped as Debian would not.
+if command -v lintian >/dev/null; then
+  echo "== lintian"
+  said=$(lintian --info --display-info "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+  echo "$said"
+  grep -q "^[EW]: " <<<"$said" && bad "lintian reports errors or warnings"
+  grep -q "^I: .*binary-has-unneeded-section" <<<"$said" && bad "lintian notes unneeded sections"
+  [ "$build_type" = Debug ] || ! grep -q "^I: .*hardening-" <<<"$said" \
+    || bad "lintian notes a program built without Debian's hardening"
+else
+  echo "lintian missing: the package is not judged by it"
+fi
 exit $fail

@@ -23,15 +23,13 @@ trap cleanup EXIT
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-display=
-for n in $(seq $((300 + $$ % 60)) 399); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=:$n; break; fi
-done
-[ -n "$display" ] || { echo "FAIL: no free display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display and writes its number once it takes
+# connections.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 250); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.02; done
-export DISPLAY=$display
+read -r number <"$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$number
 
 mkdir -p "$work/home/.config"
 printf 'XDG_DOCUMENTS_DIR="$HOME/Documenti"\n' > "$work/home/.config/user-dirs.dirs"
@@ -40,12 +38,18 @@ printf 'XDG_DOCUMENTS_DIR="$HOME/Documenti"\n' > "$work/home/.config/user-dirs.d
 (cd / && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
    ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/orsel-start") >/dev/null 2>&1 &
 program=$!
+# while_running CMD...: CMD again every 0.1 s until it succeeds (0) or the
+# program has ended (1). No deadline of its own: a load slows the program,
+# not the test's verdict; the test's TIMEOUT ends a program that hangs.
+while_running() {
+  until "$@"; do
+    kill -0 "$program" 2>/dev/null || return 1
+    sleep 0.1
+  done
+}
 win=
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Calvendori$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "FAIL: no window titled Calvendori"; exit 1; }
+window_shown() { win=$(xdotool search --onlyvisible --name '^Calvendori$' 2>/dev/null | head -1) && [ -n "$win" ]; }
+while_running window_shown || { echo "FAIL: the program ended without showing a window titled Calvendori"; exit 1; }
 
 data=$work/home/Documenti/Orsel
 [ "$(readlink "/proc/$program/cwd")" = "$data" ] || bad "the program runs in $(readlink "/proc/$program/cwd"), not $data"
@@ -71,16 +75,25 @@ for keys in alt "Right Right Right Return"; do
   xdotool key --delay 150 $keys
   sleep 0.4
 done
-sleep 0.6
-import -window "$win" "$work/window.png"
 mkdir "$work/reference"
 printf 'alt\nRight\nRight\nRight\nEnter\nsnap %s\n' "$work/reference.png" > "$work/help.script"
 "$script_runner" "$work/help.script" "$work/reference" >/dev/null 2>&1 || true
 [ -f "$work/reference.png" ] || { echo "FAIL: the scripted runner wrote no picture"; exit 1; }
-# The mouse cursor drawn over the window is the only difference allowed.
-differ=$(compare -metric AE "$work/window.png" "$work/reference.png" null: 2>&1 || true)
-[ "${differ%% *}" -lt 400 ] 2>/dev/null \
-  || bad "the help on the window differs from the scripted runner's in $differ pixels"
+# The mouse cursor drawn over the window is the only difference allowed;
+# the window shows the help when it has drawn it (30 s at most).
+differ=
+help_shown() {
+  import -window "$win" "$work/window.png" 2>/dev/null || return 1
+  differ=$(compare -metric AE "$work/window.png" "$work/reference.png" null: 2>&1 || true)
+  [ "${differ%% *}" -lt 400 ] 2>/dev/null
+}
+tries=0
+until help_shown; do
+  tries=$((tries + 1))
+  [ $tries -lt 150 ] && kill -0 "$program" 2>/dev/null || break
+  sleep 0.2
+done
+help_shown || bad "the help on the window differs from the scripted runner's in $differ pixels"
 [ -z "$(ls -A "$data")" ] || bad "the data folder holds more than the user's files: $(ls -A "$data")"
 
 # Esc closes the help; "Azioni" "Sviluppa norm.", then F3 and Enter: the
@@ -90,11 +103,8 @@ for keys in Escape alt "Right Right Down Down Return" F3 Return; do
   sleep 0.4
 done
 chart=
-for _ in $(seq 50); do
-  chart=$(ls "$data"/*.PDF 2>/dev/null | head -1) && [ -n "$chart" ] && break
-  sleep 0.1
-done
-if [ -z "$chart" ]; then
+chart_written() { chart=$(ls "$data"/*.PDF 2>/dev/null | head -1) && [ -n "$chart" ]; }
+if ! while_running chart_written; then
   bad "F3 wrote no chart into the data folder: $(ls -A "$data")"
 else
   head -c 5 "$chart" | grep -q '%PDF-' && tail -c 6 "$chart" | grep -q '%%EOF' || bad "the chart $chart is not whole"

@@ -29,6 +29,13 @@ const char* const kEveryClick = "SDL_MOUSE_FOCUS_CLICKTHROUGH=1";
 
 constexpr uint32_t kBlue = 0x0000AA, kWhite = 0xFFFFFF;
 
+// A row of a table of xdotool commands, as a failure names it.
+std::string Row(const std::vector<std::string>& args) {
+  std::string s = "xdotool";
+  for (const std::string& a : args) s += " " + a;
+  return s;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -61,15 +68,15 @@ class WindowTest : public ::testing::Test {
     if (window_manager) {
       // A window mapped while the manager still starts up is adopted
       // without the focus.
-      ASSERT_TRUE(display_.xdotool({"windowactivate", "--sync", std::to_string(window_)}));
+      ASSERT_TRUE(display_.xdotool({"windowactivate", "--sync", std::to_string(window_)})) << display_.xdotool_said();
       ASSERT_TRUE(wait_until([&] { return display_.focus() == window_; })) << "no keyboard focus";
     }
   }
 
-  void key(const std::string& k) { ASSERT_TRUE(display_.xdotool({"key", k})); }
+  void key(const std::string& k) { ASSERT_TRUE(display_.xdotool({"key", k})) << display_.xdotool_said(); }
   void click(int wx, int wy) {
     ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(wx),
-                                  std::to_string(wy), "click", "1"}));
+                                  std::to_string(wy), "click", "1"})) << display_.xdotool_said();
   }
 
   Box geometry() { return display_.geometry(window_); }
@@ -138,8 +145,8 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"mousemove", "--window", w, "1129", "847", "click", "1"}, {"down 639 479", "up 639 479"}},
   };
   for (const auto& r : rows) {
-    ASSERT_TRUE(display_.xdotool(r.args));
-    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << r.args[0] << " " << r.args.back();
+    ASSERT_TRUE(display_.xdotool(r.args)) << Row(r.args) << "\n" << display_.xdotool_said();
+    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << Row(r.args);
   }
 }
 
@@ -187,7 +194,8 @@ TEST_F(WindowTest, ResizedWindowKeepsTheLargestPictureAndClicksMapThroughIt) {
       {1000, 700, {33, 0, 933, 700}, 5, 699, {"down 0 479", "up 0 479"}},  // on the bar
   };
   for (const auto& r : rows) {
-    ASSERT_TRUE(display_.xdotool({"windowsize", std::to_string(window_), std::to_string(r.w), std::to_string(r.h)}));
+    ASSERT_TRUE(display_.xdotool({"windowsize", std::to_string(window_), std::to_string(r.w), std::to_string(r.h)}))
+        << display_.xdotool_said();
     Box g = sized(r.w, r.h);
     picture_at(g, {g.x + r.picture.x, g.y + r.picture.y, r.picture.w, r.picture.h});
     click(r.click_x, r.click_y);

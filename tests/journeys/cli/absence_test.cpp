@@ -148,7 +148,7 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   const std::string row0 = Cells(developed, 0);
   int day = 6;  // a Monday-to-Friday on which Nome 1 works
   while ((day - 6) % 7 >= 5 || row0[day - 1] == ' ' || row0[day - 1] == 'L') ++day;
-  char date[16];
+  char date[24];
   std::snprintf(date, sizeof date, "%02d/05/2024", day);
   ASSERT_EQ(RunCli({"-C", Path(""), "absence", "add", "Nome 1", date, "M"}).code, 0);
 

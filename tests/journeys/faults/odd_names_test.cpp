@@ -62,7 +62,7 @@ class OddNames : public Journey {
 // the new month reaches every name, the link stays a link, owner, group and
 // mode stay as they were.
 TEST_F(OddNames, SaveWritesThroughLinksAndKeepsOwnerModeAndHardLinks) {
-  ASSERT_EQ(::geteuid(), 0u) << "giving a file to another owner needs root";
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a file to another owner needs root: run as root to test it";
   const struct {
     const char* name;
     std::string file;   // where the month's bytes are

@@ -72,7 +72,9 @@ TEST_F(UnsavedStep, AStepWhoseSaveDidNotCompleteStaysOnTheMonth) {
     // The main screen as it was before the step; the next step asks again.
     EXPECT_EQ(LeaveWithoutSaving(r.step, r.fault, "snap after.png\n" + r.step + "snap again.png\n"),
               platform::headless::SCRIPT_END);
-    if (r.fault) EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Spazio insufficiente", "sul drive C"));
+    if (r.fault) {
+      EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Spazio insufficiente", "sul drive C"));
+    }
     EXPECT_EQ(Snap("after.png"), Snap("changed.png")) << "the month was left";
     EXPECT_TRUE(ShowsDialog(Snap("again.png"), "Vuoi salvare", "le modifiche ?"));
     ExpectStillChangedAndUnsaved();

@@ -129,10 +129,11 @@ class ExportTest : public ::testing::Test {
     return j + "]}";
   }
 
-  // Runs a reader script on path; its verdict, with what it printed.
+  // Runs a reader script on path; its verdict, with what it printed. (-B:
+  // no __pycache__ left beside the scripts in the checkout.)
   ::testing::AssertionResult ReadBack(const char* script, const std::string& path, const std::string& extra = "") {
     std::ofstream(dir_ / "account.json") << Account();
-    const std::string cmd = "/usr/bin/python3 " ORSEL_READERS "/" + std::string(script) + " '" + path + "' '" +
+    const std::string cmd = "/usr/bin/python3 -B " ORSEL_READERS "/" + std::string(script) + " '" + path + "' '" +
                             (dir_ / "account.json").string() + "' " + extra + " 2>&1";
     std::string out;
     if (support::Shell(cmd, out) == 0) return ::testing::AssertionSuccess();
@@ -232,7 +233,9 @@ TEST_F(ExportTest, ASecondExportUpdatesWhatAClientImported) {
   EXPECT_EQ(shown.back(), "stale 0");
   EXPECT_EQ(static_cast<int>(shown.size()) - 1, Shifts());
   for (const std::string& line : shown) {
-    if (line.rfind("001-", 0) == 0) EXPECT_EQ(line.find("|2026-12-02"), std::string::npos) << line;
+    if (line.rfind("001-", 0) == 0) {
+      EXPECT_EQ(line.find("|2026-12-02"), std::string::npos) << line;
+    }
     EXPECT_EQ(line.find("Rossi_Bepi"), std::string::npos) << line;
   }
   // Imported alone, the new folder shows the same: the cancelled events

@@ -15,7 +15,7 @@ int pipe_out = -1;
 
 void report(int signal) {
   char c = static_cast<char>(signal);
-  (void)::write(pipe_out, &c, 1);
+  [[maybe_unused]] ssize_t n = ::write(pipe_out, &c, 1);  // the parent sees a byte that is missing
 }
 
 struct Outcome {
@@ -37,7 +37,7 @@ Outcome RunChild(int signal) {
     platform::note_end_signals();
     ::raise(signal);
     char b = 'b';
-    (void)::write(pipe_out, &b, 1);  // the handler did not end the program
+    [[maybe_unused]] ssize_t n = ::write(pipe_out, &b, 1);  // the handler did not end the program
     dos::kbhit();
     ::_exit(0);
   }

@@ -27,8 +27,6 @@ Month Team(int workers, std::array<int, 4> weekday, std::array<int, 4> saturday,
 
 AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }
 
-// Days from..to of row r, one character a day.
-std::string Days(const Month& m, int r, int from, int to) { return std::string(m.row[r].tur + from - 1, to - from + 1); }
 // The cells of day d, one a row.
 std::string Day(const Month& m, int d) {
   std::string s;
@@ -118,8 +116,12 @@ TEST_F(Development, NobodyAwayWorksAndDaysStayCovered) {
             EXPECT_EQ(c, RIPOSO);
             continue;
           }
-          if (a != 0 && !book.Kind(a)->request) EXPECT_EQ(static_cast<unsigned char>(c), a) << month << "/" << day;
-          if (a == 0) EXPECT_FALSE(book.Kind(static_cast<unsigned char>(c))) << month << "/" << day << " row " << r;
+          if (a != 0 && !book.Kind(a)->request) {
+            EXPECT_EQ(static_cast<unsigned char>(c), a) << month << "/" << day;
+          }
+          if (a == 0) {
+            EXPECT_FALSE(book.Kind(static_cast<unsigned char>(c))) << month << "/" << day << " row " << r;
+          }
           present += c == VUOTO || m.shifts.ShiftOf(c) >= 0;
           const int s = m.shifts.ShiftOf(c);
           working += s >= 0;

@@ -19,7 +19,7 @@ Month Team(int month, int workers, const char* cells) {
   m.workers = workers;
   m.shifts = DefaultShifts();
   for (int r = 0; r < workers; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "Nome di sedici%02d", r);
+    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "Nome di sedici%02d", r % 100);
     std::memset(m.row[r].tur, VUOTO, MAXGIO);
     std::memcpy(m.row[r].tur, cells, std::strlen(cells));
   }

@@ -82,7 +82,7 @@ class OrselWindow : public ::testing::Test {
   // window shows its effect.
   void Press(const std::string& key) {
     const Image before = display_.grab();
-    ASSERT_TRUE(display_.xdotool({"key", key}));
+    ASSERT_TRUE(display_.xdotool({"key", key})) << display_.xdotool_said();
     ASSERT_TRUE(wait_until([&] { return !display_.grab().same_in(before, box_); })) << key << " changed nothing";
   }
 
@@ -118,7 +118,7 @@ TEST_F(OrselWindow, DevelopSaveAndExitWithTheKeyboard) {
     Press(key);
     if (HasFatalFailure()) return;
   }
-  ASSERT_TRUE(display_.xdotool({"key", "s"}));
+  ASSERT_TRUE(display_.xdotool({"key", "s"})) << display_.xdotool_said();
   EXPECT_EQ(program_->wait_exit(), 0);
   const fs::path file = dir_ / MonthFileName();
   ASSERT_TRUE(fs::exists(file)) << file;
@@ -141,7 +141,7 @@ TEST_F(OrselWindow, AClickOnAWorkerNameAtAFractionalScaleSelectsThatWorker) {
   ASSERT_NE(ScreenPair(11, 148), kBlue);
   // The middle of screen pixel (63, 148), on the third name.
   ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(127 * 954 / 1280),
-                                std::to_string(297 * 716 / 960), "click", "1"}));
+                                std::to_string(297 * 716 / 960), "click", "1"})) << display_.xdotool_said();
   EXPECT_TRUE(wait_until([&] { return ScreenPair(11, 148) == kBlue; })) << "the third worker was not selected";
   EXPECT_EQ(ScreenPair(11, 104), kCyan);
 }

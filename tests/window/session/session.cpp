@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -257,7 +259,15 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   argv.insert(argv.end(), args.begin(), args.end());
   Program p;
   // It types text in the locale's encoding: UTF-8 whatever the caller's.
-  return p.start(argv, env({"LC_ALL=C.UTF-8"})) && p.wait_exit() == 0;
+  xdotool_said_.clear();
+  if (!p.start(argv, env({"LC_ALL=C.UTF-8"}))) {
+    xdotool_said_ = "xdotool did not start";
+    return false;
+  }
+  const int code = p.wait_exit();
+  if (code == 0) return true;
+  xdotool_said_ = "xdotool ended with " + std::to_string(code) + ": " + p.errors();
+  return false;
 }
 
 unsigned long Display::find_window(const std::string& title) {
@@ -335,5 +345,96 @@ Image Display::grab() {
   XDestroyImage(x);
   return img;
 }
+
+// ---- Compositor ---------------------------------------------------------------
+
+bool Compositor::start(const std::string& seat_module, int w, int h) {
+  stop();
+  char dir[] = "/tmp/wayland-test-XXXXXX";  // mode 0700, as a runtime folder must be
+  if (!mkdtemp(dir)) {
+    why_ = "no runtime folder";
+    return false;
+  }
+  runtime_ = dir;
+  fifo_ = runtime_ + "/seat";
+  socket_ = "wayland-test";
+  if (mkfifo(fifo_.c_str(), 0600) != 0) {
+    why_ = "no FIFO for the seat";
+    return false;
+  }
+  signal(SIGPIPE, SIG_IGN);  // weston may go before a command reaches it
+  server_ = std::make_unique<Program>();
+  const std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
+                                         "--width=" + std::to_string(w), "--height=" + std::to_string(h),
+                                         "--socket=" + socket_, "--idle-time=0", "--modules=" + seat_module};
+  if (!server_->start(argv, environment({"XDG_RUNTIME_DIR=" + runtime_, "ORSEL_TEST_SEAT=" + fifo_, "DISPLAY",
+                                         "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}))) {
+    why_ = "weston did not start";
+    return false;
+  }
+  std::string line;
+  while (line != "seat ready") {
+    if (!server_->next_line(&line)) {
+      why_ = "the test seat never came: " + server_->errors();
+      return false;
+    }
+  }
+  to_seat_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+  const std::string socket = runtime_ + "/" + socket_;
+  if (to_seat_ < 0 || !wait_until([&] { return access(socket.c_str(), F_OK) == 0; })) {
+    why_ = "no socket " + socket;
+    return false;
+  }
+  return true;
+}
+
+void Compositor::stop() {
+  if (to_seat_ >= 0) close(to_seat_);
+  to_seat_ = -1;
+  if (server_) server_->kill_now(SIGKILL);
+  server_.reset();
+  // What weston and its clients left: sockets, locks, the FIFO.
+  std::error_code ignored;
+  if (!runtime_.empty()) std::filesystem::remove_all(runtime_, ignored);
+  runtime_.clear();
+}
+
+std::vector<std::string> Compositor::env(std::vector<std::string> extra) const {
+  extra.insert(extra.end(), {"XDG_RUNTIME_DIR=" + runtime_, "WAYLAND_DISPLAY=" + socket_, "SDL_VIDEODRIVER=wayland",
+                             "DISPLAY", "WAYLAND_SOCKET"});
+  return environment(extra);
+}
+
+std::string Compositor::command(const std::string& line) {
+  // A FIFO whose reader has gone would end the test with SIGPIPE.
+  if (to_seat_ < 0 || !server_ || !server_->running()) return "";
+  const std::string out = line + "\n";
+  if (write(to_seat_, out.data(), out.size()) != static_cast<ssize_t>(out.size())) return "";
+  std::string answer;
+  return server_->next_line(&answer) ? answer : "";
+}
+
+bool Compositor::window(std::string* title, Box* box) {
+  std::istringstream in(command("window"));
+  std::string word;
+  in >> word;
+  if (word != "window") return false;
+  std::vector<std::string> fields;
+  while (in >> word) fields.push_back(word);
+  if (fields.size() < 5) return false;
+  const size_t n = fields.size();
+  *title = fields[0];
+  for (size_t i = 1; i + 4 < n; ++i) *title += " " + fields[i];
+  *box = {std::stoi(fields[n - 4]), std::stoi(fields[n - 3]), std::stoi(fields[n - 2]), std::stoi(fields[n - 1])};
+  return true;
+}
+
+std::string Compositor::pixels(const Box& b) {
+  const std::string got = command("pixels " + std::to_string(b.x) + " " + std::to_string(b.y) + " " +
+                                  std::to_string(b.w) + " " + std::to_string(b.h));
+  return got.rfind("pixels ", 0) == 0 && got != "pixels none" ? got.substr(7) : "";
+}
+
+std::string Compositor::said() const { return why_ + (server_ ? "\n" + server_->errors() : ""); }
 
 }  // namespace window_test

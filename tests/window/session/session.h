@@ -2,7 +2,8 @@
 // number of its own choosing, with the openbox window manager on it when a
 // test needs one), programs started on it with their output read line by
 // line and their standard error kept for the failure message, xdotool, and
-// the window's place and pixels read back through Xlib.
+// the window's place and pixels read back through Xlib; and a private
+// Wayland compositor (weston) with a seat of the tests' own.
 //
 // Nothing here waits for a fixed time: every wait is for something a test
 // can observe (a line, a window, a size, pixels), up to kPatience, which
@@ -93,8 +94,11 @@ class Display {
   const std::string& name() const { return name_; }
   std::vector<std::string> env(std::vector<std::string> extra = {}) const;
 
-  // xdotool on this display: true when it ended well.
+  // xdotool on this display, in a UTF-8 locale whatever the caller's (it
+  // types text through the locale): true when it ended well; else
+  // xdotool_said() gives its exit and its own message.
   bool xdotool(const std::vector<std::string>& args);
+  const std::string& xdotool_said() const { return xdotool_said_; }
 
   // The first window titled `title` once it is mapped and viewable: its
   // id, 0 when none came in time.
@@ -113,6 +117,41 @@ class Display {
   void* x_ = nullptr;  // Display*
   std::unique_ptr<Program> server_, manager_;
   std::string name_;
+  std::string xdotool_said_;
+};
+
+// A private Wayland compositor: weston on its headless backend (drawing
+// with pixman, so its output can be read back), with the test seat module
+// (tests/window/wayland) typing and clicking into it. Its socket and FIFO
+// are in a runtime folder of its own.
+class Compositor {
+ public:
+  Compositor() = default;
+  Compositor(const Compositor&) = delete;
+  Compositor& operator=(const Compositor&) = delete;
+  ~Compositor() { stop(); }
+
+  // An output of w x h; false with said() telling why.
+  bool start(const std::string& seat_module, int w, int h);
+  // Ends weston (SIGKILL: a compositor that goes away at once).
+  void stop();
+  // For a program on it: its socket, SDL's Wayland driver, no X display.
+  std::vector<std::string> env(std::vector<std::string> extra = {}) const;
+
+  // A command of the test seat and its answer ("done" for input).
+  std::string command(const std::string& line);
+  // The window with the keyboard focus: its title and where it is.
+  bool window(std::string* title, Box* box);
+  // FNV hash of the pixels the output shows in b ("" when unreadable).
+  std::string pixels(const Box& b);
+  // What weston said on its standard error, for failure messages.
+  std::string said() const;
+
+ private:
+  std::unique_ptr<Program> server_;
+  std::string runtime_, fifo_, socket_;
+  int to_seat_ = -1;
+  std::string why_;
 };
 
 }  // namespace window_test

@@ -1,0 +1,140 @@
+// The real window on Wayland: under weston's headless backend, through
+// SDL's Wayland driver, with the test seat typing and clicking. The size it
+// opens at, keys, Alt and clicks through the scale, fullscreen, the close
+// request of the compositor, the end with F10, and the compositor going
+// away. Skipped where weston or the test seat (libweston's development
+// files) is missing.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+#include <vector>
+
+#include "session/wayland_fixture.h"
+
+namespace {
+
+// Linux key codes (linux/input-event-codes.h).
+constexpr int kEnter = 28, kLeftCtrl = 29, kA = 30, kLeftAlt = 56, kX = 45, kF1 = 59, kF10 = 68, kF11 = 87,
+              kUp = 103, kDelete = 111;
+
+class WaylandWindow : public window_test::WaylandTest {
+ protected:
+  // The probe on an output of w x h, its picture shown.
+  void start(int w, int h) {
+    start_on_wayland({WINDOW_PROBE}, {"ASAN_OPTIONS=detect_leaks=0"}, w, h);
+    if (HasFatalFailure()) return;
+    std::string line;
+    ASSERT_TRUE(program_->next_line(&line)) << "the probe did not start";
+    ASSERT_EQ(line, "ready");
+    ASSERT_TRUE(window_test::wait_until([&] { return colour(box_.x + box_.w / 4, box_.y + box_.h / 4) == "0000aa"; }))
+        << "the picture never showed";
+  }
+
+  std::string colour(int x, int y) {
+    const std::string got = compositor_.command("pixel " + std::to_string(x) + " " + std::to_string(y));
+    return got.size() > 6 ? got.substr(6) : got;
+  }
+
+  void seat(const std::string& command) { ASSERT_EQ(compositor_.command(command), "done") << command; }
+  void key(int code) { seat("key " + std::to_string(code)); }
+};
+
+// The largest 4:3 size that fits the output with room for a frame and a
+// title, as on X: the picture fills it.
+TEST_F(WaylandWindow, OpensAtTheLargestFourByThreeTheOutputHolds) {
+  const struct {
+    int output_w, output_h, w, h;
+  } rows[] = {{1600, 900, 1130, 848}, {1920, 1080, 1370, 1028}};
+  for (const auto& r : rows) {
+    start(r.output_w, r.output_h);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(box_.w, r.w) << r.output_w << "x" << r.output_h;
+    EXPECT_EQ(box_.h, r.h) << r.output_w << "x" << r.output_h;
+    // The picture reaches the window's corners (the top left one may hold
+    // the pointer).
+    EXPECT_EQ(colour(box_.x + box_.w - 1, box_.y), "0000aa");
+    EXPECT_EQ(colour(box_.x, box_.y + box_.h - 1), "0000aa");
+    EXPECT_EQ(colour(box_.x + box_.w - 1, box_.y + box_.h - 1), "0000aa");
+  }
+}
+
+TEST_F(WaylandWindow, KeysAltAndClicksArriveAsTheConsoleGivesThem) {
+  start(1600, 900);  // 1130x848: a screen pixel is 1.77 window pixels
+  if (HasFatalFailure()) return;
+  const struct {
+    const char* what;
+    std::vector<std::string> seat;
+    std::vector<std::string> want;
+  } rows[] = {
+      {"Up", {"key " + std::to_string(kUp)}, {"key -72"}},
+      {"Delete", {"key " + std::to_string(kDelete)}, {"key -83"}},
+      {"F1", {"key " + std::to_string(kF1)}, {"key -59"}},
+      {"Enter", {"key " + std::to_string(kEnter)}, {"key 13"}},
+      {"a", {"key " + std::to_string(kA)}, {"key 97"}},
+      {"Ctrl+A",
+       {"press " + std::to_string(kLeftCtrl), "key " + std::to_string(kA), "release " + std::to_string(kLeftCtrl)},
+       {"key 1"}},
+      {"Alt+X",
+       {"press " + std::to_string(kLeftAlt), "key " + std::to_string(kX), "release " + std::to_string(kLeftAlt)},
+       {"alt 1", "key -45", "alt 0"}},
+      {"Alt alone", {"key " + std::to_string(kLeftAlt)}, {"alt 1", "alt 0"}},
+      // Screen pixel 100's block is window column 177 (row 89), as on X.
+      {"a click", {"click " + std::to_string(box_.x + 177) + " " + std::to_string(box_.y + 89)},
+       {"down 100 50", "up 100 50"}},
+      {"a click in the corner", {"click " + std::to_string(box_.x + 1129) + " " + std::to_string(box_.y + 847)},
+       {"down 639 479", "up 639 479"}},
+  };
+  for (const auto& r : rows) {
+    for (const std::string& c : r.seat) {
+      seat(c);
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(program_->lines(r.want.size()), r.want) << r.what;
+  }
+}
+
+// F11 fills the output, the picture at 4:3 between black bars, and comes
+// back; the key never reaches the program.
+TEST_F(WaylandWindow, FullscreenWithF11InAndOut) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  std::string title;
+  window_test::Box b;
+  key(kF11);
+  EXPECT_TRUE(window_test::wait_until([&] {
+    return compositor_.window(&title, &b) && b.w == 1600 && b.h == 900 && colour(100, 450) == "000000" &&
+           colour(250, 450) == "0000aa";
+  })) << "fullscreen is " << window_test::to_string(b);
+  key(kF11);
+  EXPECT_TRUE(window_test::wait_until([&] { return compositor_.window(&title, &b) && b.w == 1130 && b.h == 848; }))
+      << "back to " << window_test::to_string(b);
+  key(kUp);
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"key -72"});
+}
+
+// The compositor's close request types Esc and leaves the end to the
+// program; F10 ends the probe with 0.
+TEST_F(WaylandWindow, CloseTypesEscAndTheProgramEndsWithZero) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  seat("close");
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"key 27"});
+  key(kUp);
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"key -72"});  // still running
+  key(kF10);
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"key -68"});
+  EXPECT_EQ(program_->wait_exit(), 0);
+}
+
+// The compositor going away (the session ends) ends the program through
+// its end handler as SIGHUP does, as a closed X display does.
+TEST_F(WaylandWindow, ACompositorThatGoesAwayEndsThroughTheEndHandler) {
+  start(1600, 900);
+  if (HasFatalFailure()) return;
+  compositor_.stop();
+  EXPECT_EQ(program_->lines(1), std::vector<std::string>{"end 1"});
+  EXPECT_EQ(program_->wait_exit(), 128 + SIGHUP);
+}
+
+}  // namespace
