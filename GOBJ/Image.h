@@ -18,7 +18,7 @@ class Image {
   unsigned char* n = nullptr;  // pixel data, or null
 
   // An uncompressed 4-bit BMP file with a 118-byte header, from the start
-  // of the stream (opening the file is Carica's, in RUNLIB). No memory, a
+  // of the stream (opening the file is LoadImageFile's, in RUNLIB). No memory, a
   // picture of 65536 stored pixels or more, or a short file leave the image
   // without pixels.
   void ReadBmp(std::FILE* f);

@@ -26,8 +26,8 @@ class Menu {
   void Set(int nt, const char tit[][MAXCHV + 1], const int nm[], const char voc[][MENU_ITEMS][MAXCHV + 1]);
   // Reads a menu file from an open text stream: the title count, the titles,
   // then for each menu its item count and its items, one a line. Gives 1, or
-  // 0 on a short or malformed file, which leaves the menu as it was. Carica,
-  // in RUNLIB, opens the file.
+  // 0 on a short or malformed file, which leaves the menu as it was.
+  // LoadMenuFile, in RUNLIB, opens the file.
   int Leggi(std::FILE* f);
   void Show();
   void SetShow(int nt, const char tit[][MAXCHV + 1], const int nm[], const char voc[][MENU_ITEMS][MAXCHV + 1]);

@@ -4,13 +4,12 @@
 #include "GOBJ/cursor.h"
 #include "KEYMOUSE/Key.h"
 #include "platform/graphics.h"
+#include "platform/names.h"
 
 namespace dialog_box {
 namespace {
 
 constexpr int BY1 = 270, BY2 = 300;
-
-int Upper(int c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
 
 void Place(PulText& b, int x1, int x2, const char* label) {
   b.SetShow(x1, BY1, x2, BY2, fnorm, label, tnorm, pul);
@@ -32,13 +31,13 @@ void Buttons(PulText b[2], const char* left, const char* right) {
 }
 
 int Answer(PulText b[2], int on_esc) {
-  int hot0 = Upper(static_cast<unsigned char>(b[0].s[0]));
-  int hot1 = Upper(static_cast<unsigned char>(b[1].s[0]));
+  int hot0 = platform::ascii_upper(static_cast<unsigned char>(b[0].s[0]));
+  int hot1 = platform::ascii_upper(static_cast<unsigned char>(b[1].s[0]));
   int answer = -1;
   bool esc = false;  // the answer came from Esc alone
   while (answer == -1) {
     int k = Key();
-    int uk = k > 0 ? Upper(k) : 0;  // no key must never match an empty label
+    int uk = k > 0 ? platform::ascii_upper(k) : 0;  // no key must never match an empty label
     if (k == INV || (uk && uk == hot0)) answer = 1;
     if (k == ESC || (uk && uk == hot1)) answer = 0;
     int r = SceltaT(2, b, 0);

@@ -117,8 +117,8 @@ void ErrorHandler(int errval, int ax, int, int) {
     Covered area;
     answer = ErrorWin(ax, drive, errorno);
   }
-  // DOS would end the program on a cancelled disk error; failing the call
-  // instead lets the program carry on with its data.
+  // A cancelled disk error fails the call and the program carries on with
+  // its data; it never ends the program.
   if (!(ax & DEVICE_BIT) && answer == 1)
     dos::hardresume(1);
   else

@@ -1,8 +1,11 @@
 #include "RUNLIB/files.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "RUNLIB/errors.h"
+#include "platform/names.h"
 
 char* Fgets(char* s, int n, std::FILE* stream) {
   if (std::fgets(s, n, stream)) {
@@ -45,18 +48,10 @@ const char* SearchPath(const char* file) {
   return r;
 }
 
-namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
-
 void ChangeExt(char* fn, const char* ext) {
-  char work[13];
-  int i = 0;
-  for (; i < 8 && fn[i] && fn[i] != '.'; ++i) work[i] = fn[i];
-  work[i++] = '.';
-  for (int j = 0; j < 3 && ext[j]; ++j) work[i++] = ext[j];
-  work[i] = '\0';
-  for (int j = 0; j <= i; ++j) fn[j] = Upper(work[j]);
+  const std::string_view e(ext);
+  const std::string name = platform::with_extension(platform::name_stem(fn).substr(0, 8), e.substr(0, 3));
+  std::size_t i = 0;
+  for (; i < name.size(); ++i) fn[i] = platform::ascii_upper(name[i]);
+  fn[i] = '\0';
 }

@@ -5,14 +5,14 @@
 #include "RUNLIB/files.h"
 #include "RUNLIB/graph.h"
 
-void Carica(Menu& m, const char* name) {
+void LoadMenuFile(Menu& m, const char* name) {
   std::FILE* f = Fopen(name, "rt");
   if (!f) Exit();
   m.Leggi(f);
   std::fclose(f);
 }
 
-void Carica(Image& im, const char* fn) {
+void LoadImageFile(Image& im, const char* fn) {
   std::FILE* f = Fopen(fn, "rb");
   if (!f) Exit();
   im.ReadBmp(f);

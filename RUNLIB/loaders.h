@@ -5,5 +5,5 @@
 #include "GOBJ/Image.h"
 #include "GOBJ/Menu.h"
 
-void Carica(Menu& m, const char* name);  // a menu file, read with Menu::Leggi
-void Carica(Image& im, const char* fn);  // a 4-bit BMP, read with Image::ReadBmp
+void LoadMenuFile(Menu& m, const char* name);  // a menu file, read with Menu::Leggi
+void LoadImageFile(Image& im, const char* fn);  // a 4-bit BMP, read with Image::ReadBmp

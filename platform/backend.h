@@ -10,6 +10,8 @@
 // picture sits in a window of any size, the scaler and the mouse mapping.
 #pragma once
 
+#include "platform/result.h"
+
 #include <cstdint>
 
 namespace platform {
@@ -18,9 +20,9 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // initgraph/closegraph. open gives false and an error text when no
-  // display can be had.
-  virtual bool open(const char** error) = 0;
+  // initgraph/closegraph. open fails, saying why, when no display can be
+  // had.
+  virtual Status open() = 0;
   virtual void close() = 0;
 
   // Posts what arrived since the last call to platform::input.

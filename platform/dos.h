@@ -1,6 +1,6 @@
-// The operating-system services the program was written against (console,
-// BIOS shift flags, mouse driver, files, search, date, clock, printer,
-// critical errors, heap), provided for today's desktops.
+// The operating-system services the program calls, with DOS names and
+// meanings (console, BIOS shift flags, mouse driver, files, search, date,
+// clock, printer, critical errors, heap), provided on today's desktops.
 //
 // Invariants:
 // - file names are relative to the working directory and case-insensitive:
@@ -112,8 +112,8 @@ const char* searchpath(const char* file);
 void printer_title(const char* title);
 
 // ---- Critical errors -----------------------------------------------------------
-// The handler gets the error code (0..20, as DOS numbers them), ax (bit 15
-// set: a device such as the printer, else its low byte is the drive, 0 = A)
+// The handler gets the error code (0..20, CE_ below), ax (bit 15 set: a
+// device such as the printer, else its low byte is the drive, 0 = A)
 // and two values it does not read. It ends by calling hardresume or hardretn
 // and then returning: hardresume(1) retries the failed operation;
 // hardresume(2) and hardretn(n) make the call fail (the program goes on).

@@ -1,6 +1,6 @@
 // The graphics surface: a 640x480 framebuffer of 4-bit colour indices and a
-// 16-entry palette, driven by the classic BGI-style operations the program
-// is written against. Everything draws into the framebuffer only; a backend
+// 16-entry palette, driven by classic BGI-style operations (initgraph,
+// line, bar, outtextxy...). Everything draws into the framebuffer only; a backend
 // presents it (platform/backend.h).
 //
 // Invariants a reader cannot see from the calls:

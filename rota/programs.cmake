@@ -12,4 +12,4 @@ target_compile_definitions(orsel PRIVATE ORSEL_SOURCE_TEXTS="${CMAKE_CURRENT_SOU
 install(TARGETS orsel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.hlp ${CMAKE_CURRENT_SOURCE_DIR}/texts/Orsel.inf
         DESTINATION ${CMAKE_INSTALL_DATADIR}/orsel)
-
+orsel_layer(orsel rota)

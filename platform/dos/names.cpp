@@ -14,15 +14,16 @@
 
 #include "platform/dos.h"
 #include "platform/dos/internal.h"
+#include "platform/names.h"
 
 namespace dos {
 namespace {
 
-char fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+using platform::ascii_upper;
 
 bool same_name(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [](char x, char y) { return fold(x) == fold(y); });
+                                            [](char x, char y) { return ascii_upper(x) == ascii_upper(y); });
 }
 
 // ? is one character, * any run of them, both without regard to case.
@@ -33,7 +34,7 @@ bool glob(const char* p, const char* s) {
     if (*p == '*') {
       star = ++p;
       resume = s;
-    } else if (*p == '?' || (*p != '\0' && fold(*p) == fold(*s))) {
+    } else if (*p == '?' || (*p != '\0' && ascii_upper(*p) == ascii_upper(*s))) {
       ++p;
       ++s;
     } else if (star != nullptr) {
@@ -47,7 +48,8 @@ bool glob(const char* p, const char* s) {
   return *p == '\0';
 }
 
-// As DOS has it, "*.*" and "NAME.*" also take names without an extension.
+// "*.*" and "NAME.*" also take names without an extension (NAME matches
+// NAME.*).
 bool matches(const std::string& pattern, const std::string& name) {
   if (glob(pattern.c_str(), name.c_str())) return true;
   std::size_t n = pattern.size();

@@ -1,5 +1,5 @@
-// File streams as the program knew them, on glibc's cookie streams so the
-// callers keep fprintf, fscanf, fgets and the rest.
+// C file streams (fopen, fprintf, fscanf, fgets and the rest) with text
+// mode, DOS names and crash-safe writes, on glibc's cookie streams.
 //
 // A file opened for writing goes to a temporary in the same folder (a dot
 // name, which no search lists); only a close after a clean write, flush and
@@ -367,7 +367,7 @@ std::FILE* open_write(const std::string& name, bool text) {
   struct stat st;
   const bool existing = ::stat(path.c_str(), &st) == 0;
   if (existing && !S_ISREG(st.st_mode)) return not_a_file(st);
-  // A read-only file stays as it is, as DOS refused to open one for writing.
+  // A read-only file stays as it is: it is never opened for writing.
   if (existing && with_retry(Access::write, [&] {
         return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
       }) != 0)

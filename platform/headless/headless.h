@@ -43,6 +43,7 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/result.h"
 
 namespace platform::headless {
 
@@ -59,11 +60,11 @@ void advance_ms(uint64_t ms);
 // The longest script file read.
 inline constexpr size_t MAX_SCRIPT_BYTES = 1 << 20;
 
-// Loads a script (replacing any other); false and a message naming the
+// Loads a script (replacing any other); fails with a message naming the
 // line when it cannot be read or has an unknown command, or naming the
 // file when it is a folder or longer than MAX_SCRIPT_BYTES.
-bool load_script(const char* path, std::string* error = nullptr);
-bool load_script_text(const std::string& text, std::string* error = nullptr);
+Status load_script(const char* path);
+Status load_script_text(const std::string& text);
 // Lines of the script not carried out yet (0 without a script).
 int script_lines_left();
 // Snapshots that could not be written since the script was loaded.

@@ -70,7 +70,7 @@ void run_script(uint64_t ms) {
 
 class HeadlessBackend final : public Backend {
  public:
-  bool open(const char**) override { return true; }
+  Status open() override { return {}; }
   void close() override {}
   void pump() override {}
   void present() override {}
@@ -97,35 +97,27 @@ void install() { set_default_backend(&default_backend()); }
 
 void advance_ms(uint64_t ms) { virtual_ms += ms; }
 
-bool load_script_text(const std::string& text, std::string* error) {
-  std::vector<ScriptItem> items;
-  if (!parse_script(text, &items, error)) return false;
+Status load_script_text(const std::string& text) {
+  Result<std::vector<ScriptItem>> items = parse_script(text);
+  if (!items) return items.failure();
   script = Script{};
   script.loaded = true;
-  script.items = std::move(items);
-  return true;
+  script.items = std::move(*items);
+  return {};
 }
 
-bool load_script(const char* path, std::string* error) {
+Status load_script(const char* path) {
   struct stat st;
-  if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) {
-    if (error) *error = std::string(path) + " is a folder, not a script";
-    return false;
-  }
+  if (::stat(path, &st) == 0 && S_ISDIR(st.st_mode)) return Fail(std::string(path) + " is a folder, not a script");
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = std::string("cannot open ") + path;
-    return false;
-  }
+  if (!in) return Fail(std::string("cannot open ") + path);
   // Read up to the limit only: a device such as /dev/zero never ends.
   std::string text(MAX_SCRIPT_BYTES + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > MAX_SCRIPT_BYTES) {
-    if (error) *error = std::string(path) + " is longer than a script may be (" + std::to_string(MAX_SCRIPT_BYTES) + " bytes)";
-    return false;
-  }
-  return load_script_text(text, error);
+  if (text.size() > MAX_SCRIPT_BYTES)
+    return Fail(std::string(path) + " is longer than a script may be (" + std::to_string(MAX_SCRIPT_BYTES) + " bytes)");
+  return load_script_text(text);
 }
 
 int script_lines_left() { return static_cast<int>(script.items.size() - script.next); }

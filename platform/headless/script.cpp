@@ -61,7 +61,7 @@ bool parse_key(const std::string& word, std::vector<InputEvent>* events) {
 
 }  // namespace
 
-bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::string* error) {
+Result<std::vector<ScriptItem>> parse_script(const std::string& text) {
   std::vector<ScriptItem> items;
   std::istringstream in(text);
   std::string line;
@@ -107,8 +107,7 @@ bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::st
       ok = parse_int(a, &va) && va >= 0 && b.empty();
       item.ms = static_cast<uint64_t>(va);
       if (ok && item.ms > MAX_WAIT_MS) {
-        if (error) *error = "line " + std::to_string(number) + ": a wait longer than a day (" + a + " ms)";
-        return false;
+        return Fail("line " + std::to_string(number) + ": a wait longer than a day (" + a + " ms)");
       }
     } else if (is(cmd, "snap")) {
       item.kind = ScriptItem::Kind::Snap;
@@ -118,13 +117,11 @@ bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::st
       ok = bare && parse_key(cmd, &item.events);
     }
     if (!ok) {
-      if (error) *error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
-      return false;
+      return Fail("line " + std::to_string(number) + ": cannot read \"" + line + "\"");
     }
     items.push_back(std::move(item));
   }
-  *out = std::move(items);
-  return true;
+  return items;
 }
 
 }  // namespace platform::headless

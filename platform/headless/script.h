@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/result.h"
 
 namespace platform::headless {
 
@@ -20,6 +21,7 @@ struct ScriptItem {
 // The longest wait a script may ask for: a day.
 inline constexpr uint64_t MAX_WAIT_MS = 24ull * 60 * 60 * 1000;
 
-bool parse_script(const std::string& text, std::vector<ScriptItem>* out, std::string* error);
+// The items of a script, or why it cannot be read ("line 3: ...").
+Result<std::vector<ScriptItem>> parse_script(const std::string& text);
 
 }  // namespace platform::headless

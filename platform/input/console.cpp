@@ -10,8 +10,9 @@
 //   button is held (a held button repeats) or the program read the clock
 //   since the previous kbhit (an animation); otherwise only input can change
 //   anything and it is long (kInputWaitMs);
-// - ORSEL_BUSY_POLL=1 in the environment at start-up turns every wait off,
-//   a loop that polls without pause; for benchmarks only.
+// - in a build made for the benchmark (ORSEL_BENCH), ORSEL_BUSY_POLL=1 in
+//   the environment at start-up turns every wait off, a loop that polls
+//   without pause; any other build never reads it.
 // - a frame is presented when pixels or the cursor changed, at most once per
 //   kFrameMs, before the backend is pumped and always before a wait, so what
 //   the user sees is never stale while the program sleeps.
@@ -60,10 +61,14 @@ void present(bool due_only) {
 }
 
 // Benchmark-only: measures what polling without pause would cost.
+#ifdef ORSEL_BENCH_BUILD
 const bool busy_poll = [] {
   const char* v = std::getenv("ORSEL_BUSY_POLL");
   return v && std::strcmp(v, "1") == 0;
 }();
+#else
+constexpr bool busy_poll = false;
+#endif
 
 int idle_wait_ms() {
   bool timed = platform::input::mouse_buttons() != 0 || platform::input::detail::take_clock_read();

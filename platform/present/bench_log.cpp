@@ -1,5 +1,7 @@
 #include "platform/present/bench_log.h"
 
+#ifdef ORSEL_BENCH_BUILD
+
 #include <time.h>
 
 #include <cstdio>
@@ -40,3 +42,5 @@ void frame(const char* what, uint64_t start_us, bool changed, int w, int h, long
 }
 
 }  // namespace platform::present::bench_log
+
+#endif  // ORSEL_BENCH_BUILD

@@ -84,8 +84,8 @@ void display_lost();
 
 class SdlBackend final : public Backend {
  public:
-  bool open(const char** error) override {
-    if (window_) return true;
+  Status open() override {
+    if (window_) return {};
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Closing the window is the program's business; SDL_QUIT is then only
@@ -97,13 +97,13 @@ class SdlBackend final : public Backend {
       SDL_setenv("SDL_VIDEO_X11_WMCLASS", identity.window_class, 1);
       SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.window_class, 1);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
     // Without a display SDL falls back to a driver that shows nothing; a
     // program nobody can see must fail to start instead.
     if (invisible_driver(SDL_GetCurrentVideoDriver())) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
       SDL_SetError("no display available (set DISPLAY or WAYLAND_DISPLAY)");
-      return fail(error);
+      return fail();
     }
     // X11's own window pixels (shared memory) beat a renderer without a
     // graphics card and are as quick with one; elsewhere SDL chooses.
@@ -122,7 +122,7 @@ class SdlBackend final : public Backend {
     present::opening_size(usable.w, usable.h, &w, &h);
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_ || !SDL_GetWindowSurface(window_)) return fail(error);
+    if (!window_ || !SDL_GetWindowSurface(window_)) return fail();
     if (identity.icon && identity.icon_size > 0) {
       const int n = identity.icon_size;
       if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(identity.icon), n, n, 32, n * 4,
@@ -144,7 +144,7 @@ class SdlBackend final : public Backend {
     altgr_ = x11::right_alt_is_altgr(window_);
     mods_ = shift_ = static_cast<uint16_t>(shift_word(own(SDL_GetModState()), 0) & ~kAltBits);
     post(InputEvent::modifiers(shift_));
-    return true;
+    return {};
   }
 
   void close() override { close_with(0); }
@@ -257,7 +257,7 @@ class SdlBackend final : public Backend {
     surface_ = nullptr;
   }
 
-  bool fail(const char** error) {
+  Failure fail() {
     error_ = SDL_GetError();
     if (error_.empty()) error_ = "no display";
     // Nothing has waited for events yet, so no wake-up is on its way.
@@ -265,8 +265,7 @@ class SdlBackend final : public Backend {
     window_ = nullptr;
     surface_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = error_.c_str();
-    return false;
+    return Fail(error_);
   }
 
   // `what` names the frame in the benchmark log.

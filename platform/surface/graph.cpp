@@ -25,10 +25,10 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
   if (driver != DETECT && driver != VGA) result = grInvalidDriver;
   else if (driver == VGA && mode != VGAHI) result = grInvalidMode;
   if (result == grOk) {
-    const char* error = nullptr;
-    if (!platform::backend().open(&error)) {
+    const Status opened = platform::backend().open();
+    if (!opened) {
       result = grNotDetected;
-      open_failure = error && *error ? error : "no reason given";
+      open_failure = opened.why().empty() ? "no reason given" : opened.why();
     }
   }
   if (result != grOk) {

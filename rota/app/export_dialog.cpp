@@ -11,6 +11,7 @@
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "platform/graphics.h"
+#include "platform/names.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/export/seam/export.h"
@@ -43,8 +44,6 @@ const Palette ROW = {{BLACK, WHITE, LIGHTGRAY, DARKGRAY, WHITE, BLACK, BLUE, BLU
                       BLACK, RED, LIGHTRED, WHITE, LIGHTGREEN, BLACK, BLUE, BLUE}};
 const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK,
                         BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK}};
-
-int Upper(int k) { return k >= 'a' && k <= 'z' ? k - 'a' + 'A' : k; }
 
 // The window: gives the format chosen, or -1 when it was closed.
 int Choose() {
@@ -80,7 +79,7 @@ int Choose() {
       case END: sel = NFORMATS - 1; break;
       default:
         for (int i = 0; i < NFORMATS; ++i)
-          if (k > 0 && Upper(k) == CHOICES[i].hot) chosen = i;
+          if (k > 0 && platform::ascii_upper(k) == CHOICES[i].hot) chosen = i;
         break;
     }
     if (chosen != -2) break;

@@ -14,6 +14,7 @@
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/worker_list.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 class Menu Menu;
@@ -69,7 +70,7 @@ void DisMenu() {
 
 void DisFin() {
   HiddenCursor hide;
-  const date first = {static_cast<short>(AnnCor), 1, MesCor};
+  const date first = DayShown(1);
   const int n = lunmes(first);
   const int w = gioset(first);
 

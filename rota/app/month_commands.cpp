@@ -57,12 +57,6 @@ bool KeepAsBackup(const char* fn) {
 
 }  // namespace
 
-void WithExtension(char* fn, const char* ext) {
-  char* dot = std::strrchr(fn, '.');
-  if (dot == nullptr || std::strlen(ext) > 3) return;
-  std::strcpy(dot + 1, ext);
-}
-
 void CaricaMese() {
   char fn[13];
   MeseFile(fn, MesCor, AnnCor);

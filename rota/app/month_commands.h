@@ -13,7 +13,3 @@ bool ChiediSalva();
 // seen: "File danneggiato:" for a month file that exists but cannot be
 // read, then the question whether to take back its unsaved changes (.REC).
 void MonthNotices();
-
-// fn: a month file's name (13 bytes) given the extension ext, of at most
-// three characters ("Dic2026.ORS" with "BAK" gives Dic2026.BAK).
-void WithExtension(char* fn, const char* ext);

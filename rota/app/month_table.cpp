@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 #include "rota/app/grid.h"
 #include "rota/app/screen.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 // 1 when at the previous poll the left button was down over a cell.
 int PP = 0;
 
-date Day(int j) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(j + 1), MesCor}; }
+date Day(int j) { return DayShown(j + 1); }
 
 int MonthLength() { return lunmes(Day(0)); }
 
@@ -22,32 +23,6 @@ void DrawCell(int i, int j, int col) {
   const char s[2] = {L[ini + i].tur[j], '\0'};
   const int x = DayX(j), y = RowY(i);
   DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
-}
-
-// The next value of a cell on a day of that kind; values not in the cycle
-// stay as they are.
-unsigned char Successor(unsigned char t, date d) {
-  if (t == turA) return turB;
-  if (t == turB) return turC;
-  if (t == turC) return turD;
-  const unsigned char rest = static_cast<unsigned char>(RIPOSO), blank = VUOTO;
-  switch (KindOfDay(d)) {
-    case DayKind::Holiday:
-      if (t == turD) return rest;
-      if (t == rest) return blank;
-      if (t == blank || t == turL) return turA;
-      break;
-    case DayKind::Saturday:
-      if (t == turD) return blank;
-      if (t == blank || t == turL) return turA;
-      break;
-    case DayKind::Weekday:
-      if (t == turD) return turL;
-      if (t == turL) return blank;
-      if (t == blank) return turA;
-      break;
-  }
-  return t;
 }
 
 }  // namespace
@@ -90,7 +65,7 @@ void CheckEdit() {
   if (c.riga < 0) return;
   const date d = Day(c.colonna);
   char& cell = L[ini + c.riga].tur[c.colonna];
-  cell = static_cast<char>(Successor(static_cast<unsigned char>(cell), d));
+  cell = static_cast<char>(ShiftsShown().Successor(static_cast<unsigned char>(cell), KindOfDay(d)));
   {
     HiddenCursor hide;
     DrawCell(c.riga, c.colonna, ColorDay(d));

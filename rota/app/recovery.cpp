@@ -1,11 +1,12 @@
 #include "rota/app/recovery.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "RUNLIB/files.h"
 #include "platform/dos.h"
+#include "platform/names.h"
 #include "platform/termination.h"
-#include "rota/app/month_commands.h"
 #include "rota/core/backup.h"
 #include "rota/core/month_file.h"
 #include "rota/core/state.h"
@@ -52,8 +53,8 @@ void KeepUnsavedWorkAtEnd() {
 }
 
 char* RecoveryFile(char* rec) {
-  MeseFile(rec, MesCor, AnnCor);
-  WithExtension(rec, "REC");
+  char fn[13];
+  std::snprintf(rec, 13, "%s", platform::with_extension(MeseFile(fn, MesCor, AnnCor), "REC").c_str());
   return rec;
 }
 

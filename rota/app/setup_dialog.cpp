@@ -2,7 +2,7 @@
 // changes do to the month table.
 #include "rota/app/setup_dialog.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "GOBJ/SceltaT.h"
 #include "GOBJ/Window.h"
@@ -14,6 +14,7 @@
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
 #include "rota/core/config_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -21,52 +22,34 @@ namespace {
 // Everything the pages can change, as it was when the window opened.
 struct Values {
   int nt;
-  int fig[8];
-  unsigned char let[5];
-  char desc[5][MAXDESC + 1];
+  Staffing staffing;
+  Shifts shifts;
 };
 
-int* const FIGURES[8] = {&NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
-unsigned char* const LETTERS[5] = {&turA, &turB, &turC, &turD, &turL};
-
-Values Keep() {
-  Values v;
-  v.nt = NT;
-  for (int i = 0; i < 8; ++i) v.fig[i] = *FIGURES[i];
-  for (int i = 0; i < 5; ++i) v.let[i] = *LETTERS[i];
-  std::memcpy(v.desc, DESC, sizeof v.desc);
-  return v;
-}
+Values Keep() { return {NT, StaffingShown(), ShiftsShown()}; }
 
 void PutBack(const Values& v) {
   NT = v.nt;
-  for (int i = 0; i < 8; ++i) *FIGURES[i] = v.fig[i];
-  for (int i = 0; i < 5; ++i) *LETTERS[i] = v.let[i];
-  std::memcpy(DESC, v.desc, sizeof v.desc);
-}
-
-bool FiguresChanged(const Values& v) {
-  for (int i = 0; i < 8; ++i)
-    if (*FIGURES[i] != v.fig[i]) return true;
-  return false;
+  SetStaffingShown(v.staffing);
+  SetShiftsShown(v.shifts);
 }
 
 bool LettersChanged(const Values& v) {
-  for (int i = 0; i < 5; ++i)
-    if (*LETTERS[i] != v.let[i]) return true;
-  return false;
+  const Shifts now = ShiftsShown();
+  return !std::equal(now.letter, now.letter + NSHIFT + 1, v.shifts.letter);
 }
 
 // Every cell holding an old letter takes the new letter of the same shift.
 // Each cell is looked at once, so letters that swap places swap in the
 // table too.
-void RewriteLetters(const unsigned char old[5]) {
+void RewriteLetters(const unsigned char old[NSHIFT + 1]) {
+  const Shifts now = ShiftsShown();
   for (lav& w : L)
     for (int d = 0; d < MAXGIO; ++d) {
       const auto c = static_cast<unsigned char>(w.tur[d]);
-      for (int k = 0; k < 5; ++k)
+      for (int k = 0; k <= NSHIFT; ++k)
         if (c == old[k]) {
-          w.tur[d] = static_cast<char>(*LETTERS[k]);
+          w.tur[d] = static_cast<char>(now.letter[k]);
           break;
         }
     }
@@ -148,7 +131,7 @@ void ChangeOptions(int code) {
     DelTab();
     DisFin();
   }
-  if (LettersChanged(kept)) RewriteLetters(kept.let);
-  if (FiguresChanged(kept)) DelTab();
+  if (LettersChanged(kept)) RewriteLetters(kept.shifts.letter);
+  if (!(StaffingShown() == kept.staffing)) DelTab();
   DisTab();
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/setup_pages.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -19,13 +20,18 @@ constexpr int MAXNT = MAXLAV;
 
 int Sum(int first) { return *VALUE[first] + *VALUE[first + 1] + *VALUE[first + 2] + *VALUE[first + 3]; }
 
-// After the worker count went down: a kind of day that now needs more
-// workers than there are gives up one, from D backwards to A.
-void Fit(int first, Display dp[9]) {
-  if (Sum(first) <= NT) return;
-  int v = first + 3;
-  while (v > first && *VALUE[v] == 0) --v;
-  if (*VALUE[v] > 0) dp[v].Aggiorna(--*VALUE[v]);
+// After the worker count went down: the figures fitted to the team, and
+// the displays of those that moved.
+void Fit(Display dp[9]) {
+  Staffing fitted = StaffingShown();
+  fitted.FitTo(NT);
+  auto put = [dp](int v, int x) {
+    if (*VALUE[v] != x) dp[v].Aggiorna(*VALUE[v] = x);
+  };
+  for (int s = 0; s < NSHIFT; ++s) {
+    put(WEEKDAY + s, fitted.weekday[s]);
+    put(SATURDAY + s, fitted.saturday[s]);
+  }
 }
 
 void Arrow(int b, Display dp[9]) {
@@ -34,8 +40,7 @@ void Arrow(int b, Display dp[9]) {
   int& x = *VALUE[v];
   if (v == 0 && !up) {
     if (NT > 1) --NT;
-    Fit(WEEKDAY, dp);
-    Fit(SATURDAY, dp);
+    Fit(dp);
   } else if (v == 0) {
     if (NT < MAXNT) ++NT;
   } else if (!up) {

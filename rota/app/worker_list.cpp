@@ -10,6 +10,7 @@
 #include "rota/app/grid.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -21,25 +22,6 @@ constexpr Palette NAME_PAL = {{BLACK, LIGHTCYAN, LIGHTBLUE, DARKGRAY, YELLOW, BL
                                BLACK, DARKGRAY, LIGHTBLUE, LIGHTCYAN, BLACK, YELLOW, BLUE, BLUE}};
 
 int LastTop() { return std::max(0, NT - PAGE); }
-
-// Lowers by one the first of the later figures above 0, or else the first:
-// the rule that keeps a day's figures within a shorter list.
-void Lower(int* const fig[4]) {
-  for (int i = 3; i >= 1; --i)
-    if (*fig[i] > 0) {
-      --*fig[i];
-      return;
-    }
-  --*fig[0];
-}
-
-void KeepFigures() {
-  int* const weekday[4] = {&NAL, &NBL, &NCL, &NDL};
-  int* const saturday[4] = {&NAS, &NBS, &NCS, &NDS};
-  if (NAL + NBL + NCL + NDL > NT) Lower(weekday);
-  if (NAS + NBS + NCS + NDS > NT) Lower(saturday);
-  SommaTotali();
-}
 
 }  // namespace
 
@@ -131,7 +113,9 @@ void Cancella() {
   const int j = ini + pe;
   for (int r = j; r < NT - 1; ++r) L[r] = L[r + 1];
   --NT;
-  KeepFigures();
+  Staffing fitted = StaffingShown();
+  fitted.FitTo(NT);
+  SetStaffingShown(fitted);
 
   HiddenCursor hide;
   NV = std::min(NT, PAGE);

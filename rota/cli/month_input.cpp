@@ -1,8 +1,5 @@
 #include "rota/cli/month_input.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "rota/core/config_file.h"
@@ -11,7 +8,7 @@
 
 namespace {
 
-bool Fail(const std::string& name, const std::string& why) {
+bool Refuse(const std::string& name, const std::string& why) {
   std::fprintf(stderr, "orsel-cli: %s: %s\n", platform::cp437_to_utf8(name).c_str(), why.c_str());
   return false;
 }
@@ -20,19 +17,12 @@ bool Fail(const std::string& name, const std::string& why) {
 
 bool LoadMonth(const std::string& name) {
   LoadOptions();
-  if (!dos::exists(name.c_str())) return Fail(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
-  errno = 0;
-  if (LeggiFile(name.c_str())) {
-    SVI = 1;
-    SAL = 1;
-    return true;
-  }
-  const int err = errno;
-  MeseDati m;
-  MeseGuasto g;
-  if (LeggiMese(name.c_str(), m, true, &g)) return Fail(name, "changed while it was read");
-  if (g.riga == 0) return Fail(name, std::string("cannot be read: ") + std::strerror(err ? err : errno));
-  return Fail(name, "damaged at line " + std::to_string(g.riga) + ": " + g.perche);
+  if (!dos::exists(name.c_str())) return Refuse(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
+  const Status loaded = LoadMonthFile(name.c_str());
+  if (!loaded) return Refuse(name, loaded.why());
+  SVI = 1;
+  SAL = 1;
+  return true;
 }
 
 void PrintLine(std::FILE* out, const std::string& cp437) {

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -48,11 +49,11 @@ std::string Row(std::string head, int days, const DayKind* kind, bool colour, Ce
 }
 
 int Show() {
-  const date first = {static_cast<short>(AnnCor), 1, MesCor};
+  const date first = DayShown(1);
   const int days = lunmes(first);
   const int w1 = gioset(first);
   DayKind kind[MAXGIO];
-  for (int d = 0; d < days; ++d) kind[d] = KindOfDay({first.da_year, static_cast<unsigned char>(d + 1), MesCor});
+  for (int d = 0; d < days; ++d) kind[d] = KindOfDay(DayShown(d + 1));
   const bool colour = Coloured();
   auto put = [&](const char* head, auto cell) { std::fputs(Row(head, days, kind, colour, cell).c_str(), stdout); };
   PrintLine(stdout, std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor));

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/dos.h"
+#include "platform/names.h"
 #include "rota/core/month_file.h"
 
 namespace {
@@ -21,14 +22,11 @@ std::string Reason(const char* what, const char* name) {
 }  // namespace
 
 std::string BackupName(const char* fn) {
-  std::string bak = fn;
-  const std::size_t dot = bak.rfind('.');
-  return (dot == std::string::npos ? bak : bak.substr(0, dot)) + ".BAK";
+  return platform::with_extension(fn, "BAK");
 }
 
 bool MonthFileUnreadable(const char* fn) {
-  static MeseDati scratch;
-  return dos::exists(fn) && !LeggiMese(fn, scratch, true);
+  return dos::exists(fn) && !ReadMonthFile(fn).ok();
 }
 
 Status CopyWhole(const char* from, const char* to) {

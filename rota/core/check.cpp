@@ -91,7 +91,7 @@ RotaCheck CheckMonth(const Month& m, const Month* previous, const AbsenceBook* b
   k.month = m.month;
   k.year = m.year;
   k.days = m.Days();
-  k.workers = std::clamp(m.workers, 0, MAXLAV);
+  k.workers = m.workers;
   const Staffing& staffing = m.staffing;
   for (int s = 0; s < NSHIFT; ++s) k.active[s] = staffing.weekday[s] > 0 || staffing.saturday[s] > 0;
 

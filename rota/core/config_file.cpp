@@ -1,76 +1,87 @@
 #include "rota/core/config_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/dos.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/core/text_reader.h"
 
 namespace {
 
-int* const kNumeri[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
-unsigned char* const kLettere[5] = {&turA, &turB, &turC, &turD, &turL};
-
 // False when the worker count and the eight figures are not all there.
-bool Leggi(TextReader& in) {
+bool Parse(TextReader& in, Month& team) {
+  int* const numbers[9] = {&team.workers,
+                           &team.staffing.weekday[0],  &team.staffing.weekday[1],  &team.staffing.weekday[2],
+                           &team.staffing.weekday[3],  &team.staffing.saturday[0], &team.staffing.saturday[1],
+                           &team.staffing.saturday[2], &team.staffing.saturday[3]};
   int figures = 0;
-  for (long long v; figures < 9 && in.Numero(v); ++figures) {
+  for (long long v; figures < 9 && in.Number(v); ++figures) {
     const long long lo = figures == 0 ? 1 : 0;
     const long long hi = figures == 0 ? MAXLAV : MAXFIG;
-    *kNumeri[figures] = static_cast<int>(std::clamp(v, lo, hi));
+    *numbers[figures] = static_cast<int>(std::clamp(v, lo, hi));
   }
-  for (int i = 0; i < 5; ++i)
-    if (!in.Carattere(*kLettere[i])) break;
-  in.SaltaRiga();
-  std::string riga;
-  for (int i = 0; i < 5; ++i) {
-    if (!in.Riga(riga)) return figures == 9;
-    Campo(DESC[i], MAXDESC, riga, 0, false);
+  for (int i = 0; i <= NSHIFT; ++i)
+    if (!in.Char(team.shifts.letter[i])) break;
+  in.SkipLine();
+  std::string line;
+  for (int i = 0; i <= NSHIFT; ++i) {
+    if (!in.Line(line)) return figures == 9;
+    Field(team.shifts.desc[i], MAXDESC, line, 0, false);
   }
-  for (int r = 0; r < NT; ++r) {
-    if (!in.Riga(riga)) return figures == 9;
-    Campo(L[r].nom, MAXNOM, riga, 0, true);
+  for (int r = 0; r < team.workers; ++r) {
+    if (!in.Line(line)) return figures == 9;
+    Field(team.row[r].nom, MAXNOM, line, 0, true);
   }
   return figures == 9;
 }
 
+Failure Reason(const char* path, const std::string& why) { return Fail(std::string(path) + ": " + why); }
+
 }  // namespace
 
+Result<bool> ReadConfiguration(Month& team, const char* path) {
+  Result<std::string> text = ReadText(path);
+  if (!text) {
+    if (dos::not_a_file(path)) return Reason(path, "not a regular file");
+    if (!dos::exists(path)) return false;
+    return Reason(path, text.why());
+  }
+  TextReader in(std::move(*text));
+  if (!Parse(in, team)) return Reason(path, "damaged: it does not begin with the worker count and the eight figures");
+  return true;
+}
+
+Status WriteConfiguration(const Month& m) {
+  Status wrote = WriteText(
+      CONFIG_FILE,
+      [](std::FILE* f, const void* what) {
+        const Month& m = *static_cast<const Month*>(what);
+        const Staffing& s = m.staffing;
+        const unsigned char* t = m.shifts.letter;
+        bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", m.workers, s.weekday[0], s.weekday[1],
+                               s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2],
+                               s.saturday[3]) >= 0 &&
+                  std::fprintf(f, "%c %c %c %c %c\n", t[0], t[1], t[2], t[3], t[4]) >= 0;
+        for (int i = 0; ok && i <= NSHIFT; ++i) ok = std::fprintf(f, "%.21s\n", m.shifts.desc[i]) >= 0;
+        for (int r = 0; ok && r < m.workers; ++r) ok = std::fprintf(f, "%-16.16s\n", m.row[r].nom) >= 0;
+        return ok;
+      },
+      &m);
+  if (!wrote) return Reason(CONFIG_FILE, wrote.why());
+  return {};
+}
+
 Result<bool> LoadConfiguration(const char* path) {
-  std::string testo;
-  errno = 0;
-  const bool letto = LeggiTesto(path, testo);
-  const int err = errno;
-  Predefiniti();
+  Month team = DefaultTeam();
+  Result<bool> read = ReadConfiguration(team, path);
   DelTab();
-  bool whole = true;
-  if (letto) {
-    TextReader in(std::move(testo));
-    whole = Leggi(in);
-  }
-  SommaTotali();
-  if (letto) {
-    if (whole) return true;
-    return Fail(std::string(path) + ": damaged: it does not begin with the worker count and the eight figures");
-  }
-  if (dos::not_a_file(path)) return Fail(std::string(path) + ": not a regular file");
-  if (!dos::exists(path)) return false;
-  return Fail(std::string(path) + ": cannot be read" + (err ? std::string(": ") + std::strerror(err) : ""));
+  ShowTeam(team);
+  return read;
 }
 
 void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
 
-int SaveOptions() {
-  std::FILE* f = dos::fopen(CONFIG_FILE, "wt");
-  if (!f) return 0;
-  bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS) >= 0 &&
-            std::fprintf(f, "%c %c %c %c %c\n", turA, turB, turC, turD, turL) >= 0;
-  for (int i = 0; ok && i < 5; ++i) ok = std::fprintf(f, "%.21s\n", DESC[i]) >= 0;
-  for (int r = 0; ok && r < NT && r < MAXLAV; ++r) ok = std::fprintf(f, "%-16.16s\n", L[r].nom) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 1 : 0;
-}
+int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }

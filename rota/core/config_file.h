@@ -3,20 +3,32 @@
 #pragma once
 
 #include "platform/result.h"
+#include "rota/core/month.h"
 
 inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
 
-// Sets the defaults, clears the table, lays the file path (the folder's
-// configuration unless told) over the defaults when there is one, and
-// computes the totals. A worker count is taken into
-// 1..100 and each figure into 0..50; a file that ends early keeps the
-// defaults of what it lacks.
+// Lays the configuration path (the folder's unless told) over team
+// (DefaultTeam() for a start without one): the worker count taken into 1..100, each figure into 0..50, the
+// letters, descriptions and the names of the first workers; what a file
+// that ends early lacks keeps what team held, and month, year and cells
+// are never touched. True when there was a file, false when there is none.
+// Fails with the reason when a file is there but cannot be read or does not
+// give the worker count and the eight figures (team then holds what could
+// be read).
+Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
+// Writes the team of m: its worker count, figures, letters, descriptions
+// and the names of its workers. Fails when the open, a write or the close
+// failed (the old file then stays as it was).
+Status WriteConfiguration(const Month& m);
+
+// Into the globals: the defaults, the table cleared, the file path (the
+// folder's configuration unless told) laid over the defaults when there is
+// one, the totals computed.
 void LoadOptions(const char* path = CONFIG_FILE);
 // LoadOptions, saying what it found: whether there was a file, or, with the
 // state as LoadOptions leaves it, why one that is there could not be read
 // or does not give the worker count and the eight figures (the team is
 // then the defaults').
 Result<bool> LoadConfiguration(const char* path = CONFIG_FILE);
-// Writes the current values; 1 when the file was written whole, 0 when the
-// open, a write or the close failed (the old file then stays as it was).
+// WriteConfiguration of the values shown: 1 when written whole, 0 when not.
 int SaveOptions();

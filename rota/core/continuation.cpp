@@ -107,14 +107,11 @@ std::optional<Month> PreviousMonthFile(int month, int year) {
   date pre;
   char fn[13];
   if (!FilePrecedente(primo, fn, pre)) return std::nullopt;
-  MeseDati m;
-  if (!LeggiMese(fn, m, false)) return std::nullopt;
-  Month out;
+  Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
+  if (!m) return std::nullopt;
+  Month out = std::move(*m);
   out.month = pre.da_mon;
   out.year = pre.da_year;
-  out.workers = m.fig[0];
-  std::copy(m.righe, m.righe + out.workers, out.row);
-  out.developed = true;
   return out;
 }
 
@@ -151,9 +148,7 @@ DamagedFile DamagedPrevious(unsigned char month, int year) {
   date pre;
   char fn[13];
   if (!FilePrecedente(primo, fn, pre)) return {};
-  static MeseDati scratch;
-  MeseGuasto g;
-  if (LeggiMese(fn, scratch, false, &g)) return {};
-  std::string why = g.riga == 0 ? "cannot be read" : "damaged at line " + std::to_string(g.riga) + ": " + g.perche;
-  return {fn, why};
+  const Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
+  if (m) return {};
+  return {fn, m.why()};
 }

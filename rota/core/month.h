@@ -19,6 +19,10 @@ struct Staffing {
     static constexpr int none[NSHIFT] = {};
     return kind == DayKind::Weekday ? weekday : kind == DayKind::Saturday ? saturday : none;
   }
+  // After the team shrank to workers: each kind of day that now needs more
+  // workers than there are gives up one, the last figure above 0 from D
+  // back to A.
+  void FitTo(int workers);
   bool operator==(const Staffing&) const = default;
 };
 
@@ -37,6 +41,10 @@ struct Shifts {
   bool IsFree(char cell) const { return static_cast<unsigned char>(cell) == letter[FREE]; }
   // A cell that counts as worked: neither blank, rest mark nor free day.
   bool Working(char cell) const { return cell != VUOTO && cell != RIPOSO && !IsFree(cell); }
+  // The next value of a clicked cell on a day of that kind: A, B, C, D,
+  // then the free day, the rest mark or a blank as the day allows, and A
+  // again. Values not in the cycle stay as they are.
+  unsigned char Successor(unsigned char cell, DayKind kind) const;
 };
 
 Staffing DefaultStaffing();  // 7 5 3 0 and 2 2 2 0
@@ -45,7 +53,9 @@ Shifts DefaultShifts();      // A B C D L, "Orario  8:00-12:00" ... "Giorno Libe
 struct Month {
   int month = 1;  // 1..12
   int year = 2000;
-  int workers = 0;  // rows in use, 0..MAXLAV
+  // Rows in use, 0..MAXLAV: whatever makes a month (the file readers,
+  // MonthShown) takes it into range, so nothing that takes one needs to.
+  int workers = 0;
   Staffing staffing;
   Shifts shifts;
   lav row[MAXLAV] = {};
@@ -56,3 +66,8 @@ struct Month {
   date Day(int d) const { return {static_cast<short>(year), static_cast<unsigned char>(d), static_cast<unsigned char>(month)}; }
   int Days() const { return lunmes(First()); }
 };
+
+// The team of a start without a configuration: 30 workers, the default
+// figures, letters and descriptions, every record named "Lavoratore n" (n
+// from 1) with blank cells.
+Month DefaultTeam();

@@ -4,68 +4,84 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dos.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/text_reader.h"
 
 namespace {
 bool In16(long long v) { return v >= -32768 && v <= 32767; }
-bool Anno(long long v) { return v >= ANNO_MIN && v <= ANNO_MAX; }
+bool InYears(long long v) { return v >= ANNO_MIN && v <= ANNO_MAX; }
 
-bool Leggi(TextReader& in, MeseDati& m, bool intestazione, MeseGuasto& g) {
-  auto guasto = [&g](int riga, const char* perche) {
-    g = {riga, perche};
-    return false;
-  };
+Failure Damaged(int line, const char* why) { return Fail("damaged at line " + std::to_string(line) + ": " + why); }
+
+Result<Month> Parse(TextReader& in, MonthHeading heading) {
+  const bool read_heading = heading == MonthHeading::Read;
+  Month m;
+  m.shifts = DefaultShifts();
+  m.developed = true;
   long long v[11];
-  int primo = 0;
-  if (intestazione) {
-    if (!in.Numero(v[0]) || !in.Numero(v[1])) return guasto(1, "the month and year are missing or not numbers");
-    if (v[0] < 1 || v[0] > 12) return guasto(1, "the month is not 1 to 12");
-    if (!Anno(v[1])) return guasto(1, "the year is not 1 to 9999");
-    primo = 2;
+  int first = 0;
+  if (read_heading) {
+    if (!in.Number(v[0]) || !in.Number(v[1])) return Damaged(1, "the month and year are missing or not numbers");
+    if (v[0] < 1 || v[0] > 12) return Damaged(1, "the month is not 1 to 12");
+    if (!InYears(v[1])) return Damaged(1, "the year is not 1 to 9999");
+    m.month = static_cast<int>(v[0]);
+    m.year = static_cast<int>(v[1]);
+    first = 2;
   } else {
-    in.SaltaRiga();
+    in.SkipLine();
   }
-  for (int i = primo; i < primo + 9; ++i) {
-    if (!in.Numero(v[i])) return guasto(2, "the worker count and eight figures are missing or not numbers");
-    if (intestazione && !In16(v[i])) return guasto(2, "a figure is out of range");
+  for (int i = first; i < first + 9; ++i) {
+    if (!in.Number(v[i])) return Damaged(2, "the worker count and eight figures are missing or not numbers");
+    if (read_heading && !In16(v[i])) return Damaged(2, "a figure is out of range");
   }
-  in.SaltaRiga();
-  const long long nt = v[primo];
-  if (nt < 1 || nt > MAXLAV) return guasto(2, "the worker count is not 1 to 100");
-
-  if (intestazione) {
-    m.mese = static_cast<int>(v[0]);
-    m.anno = static_cast<int>(v[1]);
+  in.SkipLine();
+  const long long workers = v[first];
+  if (workers < 1 || workers > MAXLAV) return Damaged(2, "the worker count is not 1 to 100");
+  m.workers = static_cast<int>(workers);
+  auto figure = [&](int i) { return static_cast<int>(std::clamp<long long>(v[first + 1 + i], 0, MAXFIG)); };
+  for (int s = 0; s < NSHIFT; ++s) {
+    m.staffing.weekday[s] = figure(s);
+    m.staffing.saturday[s] = figure(NSHIFT + s);
   }
-  m.fig[0] = static_cast<int>(nt);
-  for (int i = 1; i < 9; ++i) m.fig[i] = static_cast<int>(std::clamp<long long>(v[primo + i], 0, MAXFIG));
-  std::string riga;
-  for (int r = 0; r < nt; ++r) {
-    if (!in.Riga(riga)) return guasto(3 + r, "the file ends before the last worker line");
-    lav& w = m.righe[r];
-    Campo(w.nom, MAXNOM, riga, 0, true);
-    Campo(w.tur, MAXGIO, riga, MAXNOM + 1, false);
+  std::string line;
+  for (int r = 0; r < m.workers; ++r) {
+    if (!in.Line(line)) return Damaged(3 + r, "the file ends before the last worker line");
+    lav& w = m.row[r];
+    Field(w.nom, MAXNOM, line, 0, true);
+    Field(w.tur, MAXGIO, line, MAXNOM + 1, false);
     for (std::size_t n = std::strlen(w.tur); n < MAXGIO; ++n) w.tur[n] = VUOTO;
     w.tur[MAXGIO] = '\0';
   }
-  return true;
+  return m;
 }
 }  // namespace
 
-bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto) {
-  MeseGuasto g;
-  std::string testo;
-  if (!LeggiTesto(fg, testo, true)) {
-    if (guasto) *guasto = {0, "cannot be opened"};
-    return false;
-  }
-  TextReader in(std::move(testo));
-  return Leggi(in, m, intestazione, guasto ? *guasto : g);
+Result<Month> ReadMonthFile(const char* fg, MonthHeading heading) {
+  Result<std::string> text = ReadText(fg, true);
+  if (!text) return text.failure();
+  TextReader in(std::move(*text));
+  return Parse(in, heading);
+}
+
+Status WriteMonthFile(const char* fg, const Month& m) {
+  if (!InYears(m.year)) return Fail("the year " + std::to_string(m.year) + " is out of range for a month file");
+  return WriteText(
+      fg,
+      [](std::FILE* f, const void* what) {
+        const Month& m = *static_cast<const Month*>(what);
+        const Staffing& s = m.staffing;
+        bool ok = std::fprintf(f, "%d %d\n", m.month, m.year) >= 0 &&
+                  std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", m.workers, s.weekday[0], s.weekday[1], s.weekday[2],
+                               s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3]) >= 0;
+        for (int r = 0; ok && r < m.workers; ++r)
+          ok = std::fprintf(f, "%-16.16s %-31.31s\n", m.row[r].nom, m.row[r].tur) >= 0;
+        return ok;
+      },
+      &m);
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
-  if (m < 1 || m > 12 || !Anno(a)) {
+  if (m < 1 || m > 12 || !InYears(a)) {
     s[0] = '\0';
     return s;
   }
@@ -73,27 +89,15 @@ char* MeseFile(char* s, unsigned char m, int a) {
   return s;
 }
 
-int LeggiFile(const char* fg) {
-  MeseDati m;
-  if (!LeggiMese(fg, m, true)) return 0;
-
-  MesCor = static_cast<unsigned char>(m.mese);
-  AnnCor = m.anno;
-  int* const fig[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
-  for (int i = 0; i < 9; ++i) *fig[i] = m.fig[i];
-  for (int r = 0; r < NT; ++r) L[r] = m.righe[r];
-  SommaTotali();
-  return 1;
+Status LoadMonthFile(const char* fg) {
+  Result<Month> m = ReadMonthFile(fg);
+  if (!m) return m.failure();
+  m->shifts = ShiftsShown();
+  m->developed = MonthShown().developed;
+  ShowMonth(*m);
+  return {};
 }
 
-int ScriviFile(const char* fg) {
-  if (!Anno(AnnCor)) return 0;
-  std::FILE* f = dos::fopen(fg, "wt");
-  if (!f) return 0;
-  bool ok = std::fprintf(f, "%d %d\n", MesCor, AnnCor) >= 0 &&
-            std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS) >= 0;
-  for (int r = 0; ok && r < NT && r < MAXLAV; ++r)
-    ok = std::fprintf(f, "%-16.16s %-31.31s\n", L[r].nom, L[r].tur) >= 0;
-  ok = std::fclose(f) == 0 && ok;
-  return ok ? 1 : 0;
-}
+int LeggiFile(const char* fg) { return LoadMonthFile(fg) ? 1 : 0; }
+
+int ScriviFile(const char* fg) { return WriteMonthFile(fg, MonthShown()) ? 1 : 0; }

@@ -3,7 +3,8 @@
 // 31 day cells). Named from the month's first three letters and the year.
 #pragma once
 
-#include "rota/core/state.h"
+#include "platform/result.h"
+#include "rota/core/month.h"
 
 // The years the program takes, wherever a year comes in (the date at
 // start-up, a month step, a file read, the command line): four digits at
@@ -11,34 +12,31 @@
 // Dic9999-ICS) stays 8.3 and fits its 13-byte buffer.
 inline constexpr int ANNO_MIN = 1, ANNO_MAX = 9999;
 
-// The contents of a month file, read whole before anything takes them.
-struct MeseDati {
-  int mese = 0, anno = 0;
-  int fig[9] = {};  // NT, NAL, NBL, NCL, NDL, NAS, NBS, NCS, NDS
-  lav righe[MAXLAV];
-};
+// Line 1 of a month file read for itself must give a month 1..12 and a
+// year ANNO_MIN..ANNO_MAX, and the figures must fit their 16-bit fields;
+// the continuation skips line 1 and takes the figures as they come.
+enum class MonthHeading { Read, Skipped };
 
-// Why a month file was refused: the line where reading stopped (0 when the
-// file could not be opened) and, in plain English, what was wrong there.
-struct MeseGuasto {
-  int riga = 0;
-  const char* perche = "";
-};
+// The month file fg as a month. Figures are taken into 0..50, as the
+// configuration's are. The file holds no letters or descriptions: the
+// month has the default ones, for the caller to replace. Fails when the
+// file cannot be opened ("cannot be read: ..."), or, saying "damaged at line
+// N: ...", when a number is missing or is text, the worker count is outside
+// 1..100 or the file holds fewer worker lines than it declares.
+Result<Month> ReadMonthFile(const char* fg, MonthHeading heading = MonthHeading::Read);
 
-// Reads the month file fg into m. With intestazione, line 1 must hold a
-// month 1..12 and a year ANNO_MIN..ANNO_MAX, and the figures must fit
-// their 16-bit fields; without, line 1 is skipped. Figures are taken into 0..50, as the
-// configuration's are. False when the file cannot be opened, a number is
-// missing or is text, the worker count is outside 1..100, or the file holds
-// fewer worker lines than it declares; then guasto, when given, says where
-// and why.
-bool LeggiMese(const char* fg, MeseDati& m, bool intestazione, MeseGuasto* guasto = nullptr);
+// Writes m as the month file fg. Fails, with nothing written, for a year no
+// month file holds (what is saved must load again), and when the open, a
+// write or the close failed (the old file then stays as it was).
+Status WriteMonthFile(const char* fg, const Month& m);
 
 char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS", "" outside the years taken
-// 1 when the file was read into the state; 0 (nothing changed) when it could
-// not be opened or breaks the layout's limits.
+
+// Reads the file fg into the month shown: its month, year, workers,
+// figures and rows; the letters, descriptions and SVI stay. Nothing changes
+// when it fails.
+Status LoadMonthFile(const char* fg);
+// LoadMonthFile: 1 when the file was read into the state, 0 when not.
 int LeggiFile(const char* fg);
-// 1 when the state was written whole; 0 when the open, a write or the close
-// failed (the old file then stays as it was), or when the year is one no
-// month file holds (nothing is written: what is saved must load again).
+// WriteMonthFile of the month shown: 1 when it was written whole, 0 when not.
 int ScriviFile(const char* fg);

@@ -47,6 +47,8 @@ void SetShiftsShown(const Shifts& s) {
   }
 }
 
+date DayShown(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+
 Month MonthShown() {
   Month m;
   m.month = MesCor;
@@ -67,4 +69,11 @@ void ShowMonth(const Month& m) {
   SetShiftsShown(m.shifts);
   std::copy(m.row, m.row + NT, L);
   SVI = m.developed ? 1 : 0;
+}
+
+void ShowTeam(const Month& m) {
+  NT = std::clamp(m.workers, 0, MAXLAV);
+  SetStaffingShown(m.staffing);
+  SetShiftsShown(m.shifts);
+  for (int r = 0; r < MAXLAV; ++r) std::memcpy(L[r].nom, m.row[r].nom, sizeof L[r].nom);
 }

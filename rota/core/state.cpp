@@ -1,6 +1,5 @@
 #include "rota/core/state.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "rota/core/shown_month.h"
@@ -39,12 +38,7 @@ void DelTab() {
   SAL = 0;
 }
 
-void Predefiniti() {
-  NT = 30;
-  SetStaffingShown(DefaultStaffing());
-  SetShiftsShown(DefaultShifts());
-  for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "Lavoratore %d", r + 1);
-}
+void Predefiniti() { ShowTeam(DefaultTeam()); }
 
 void ResetState() {
   std::memset(L, 0, sizeof L);

@@ -2,77 +2,94 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
 
-bool LeggiTesto(const char* fg, std::string& testo, bool colonne) {
-  std::string letto;
+Result<std::string> ReadText(const char* fg, bool columns) {
+  std::string read;
   bool ctrl_z = false;
-  if (!dos::read_text(fg, MAXTESTO + 1, &letto, &ctrl_z)) return false;
-  if (letto.size() > MAXTESTO) {
-    letto.resize(MAXTESTO);  // cut: read byte for byte, as no longer whole
+  errno = 0;
+  if (!dos::read_text(fg, MAXTESTO + 1, &read, &ctrl_z))
+    return Fail(std::string("cannot be read: ") + std::strerror(errno ? errno : EIO));
+  if (read.size() > MAXTESTO) {
+    read.resize(MAXTESTO);  // cut: read byte for byte, as no longer whole
     ctrl_z = true;
   }
-  testo = platform::text_file_to_cp437(letto, ctrl_z, colonne);
-  return true;
+  return platform::text_file_to_cp437(read, ctrl_z, columns);
 }
 
-int TextReader::SaltaSpazi() {
+Status WriteText(const char* fg, bool (*write)(std::FILE* f, const void* what), const void* what) {
+  auto failed = [](int err) { return Fail(std::string("cannot be written: ") + std::strerror(err ? err : EIO)); };
+  errno = 0;
+  std::FILE* f = dos::fopen(fg, "wt");
+  if (!f) return failed(errno);
+  const bool wrote = write(f, what);
+  const int write_err = wrote ? 0 : errno;
+  errno = 0;
+  const bool closed = std::fclose(f) == 0;
+  if (!wrote) return failed(write_err);
+  if (!closed) return failed(errno);
+  return {};
+}
+
+int TextReader::SkipSpace() {
   int c;
-  do c = Leggi();
+  do c = Next();
   while (c >= 0 && std::isspace(c));
   return c;
 }
 
-bool TextReader::Numero(long long& v) {
-  int c = SaltaSpazi();
-  bool meno = false;
+bool TextReader::Number(long long& v) {
+  int c = SkipSpace();
+  bool minus = false;
   if (c == '-' || c == '+') {
-    meno = c == '-';
-    c = Leggi();
+    minus = c == '-';
+    c = Next();
   }
   if (c < 0 || !std::isdigit(c)) {
     if (c >= 0) --at_;
     return false;
   }
-  constexpr long long tetto = 999999999999LL;
+  constexpr long long cap = 999999999999LL;
   long long n = 0;
-  for (; c >= 0 && std::isdigit(c); c = Leggi()) n = std::min(tetto, n * 10 + (c - '0'));
+  for (; c >= 0 && std::isdigit(c); c = Next()) n = std::min(cap, n * 10 + (c - '0'));
   if (c >= 0) --at_;
-  v = meno ? -n : n;
+  v = minus ? -n : n;
   return true;
 }
 
-bool TextReader::Carattere(unsigned char& ch) {
-  int c = SaltaSpazi();
+bool TextReader::Char(unsigned char& ch) {
+  int c = SkipSpace();
   if (c < 0) return false;
   ch = static_cast<unsigned char>(c);
   return true;
 }
 
-void TextReader::SaltaRiga() {
+void TextReader::SkipLine() {
   int c;
-  do c = Leggi();
+  do c = Next();
   while (c >= 0 && c != '\n');
 }
 
-bool TextReader::Riga(std::string& s) {
+bool TextReader::Line(std::string& s) {
   if (at_ >= t_.size()) return false;
-  std::size_t fine = t_.find('\n', at_);
-  if (fine == std::string::npos) fine = t_.size();
-  s.assign(t_, at_, fine - at_);
-  at_ = std::min(fine + 1, t_.size());
+  std::size_t end = t_.find('\n', at_);
+  if (end == std::string::npos) end = t_.size();
+  s.assign(t_, at_, end - at_);
+  at_ = std::min(end + 1, t_.size());
   return true;
 }
 
-void Campo(char* dst, int max, const std::string& src, std::size_t from, bool senza_blanchi) {
+void Field(char* dst, int max, const std::string& src, std::size_t from, bool trim) {
   const std::size_t n = from < src.size() ? std::min<std::size_t>(max, src.size() - from) : 0;
   std::memcpy(dst, src.data() + from, n);
   std::replace(dst, dst + n, '\0', ' ');
-  std::size_t fine = n;
-  if (senza_blanchi)
-    while (fine > 0 && dst[fine - 1] == ' ') --fine;
-  dst[fine] = '\0';
+  std::size_t end = n;
+  if (trim)
+    while (end > 0 && dst[end - 1] == ' ') --end;
+  dst[end] = '\0';
 }

@@ -99,7 +99,8 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
       if (dos::not_a_file(name)) damaged.push_back({i + 1, name, "not a regular file"});
       continue;
     }
-    Result<Month> m = ReadMonthFile(name, shifts);
+    Result<Month> m = ReadMonthFile(name);
+    if (m) m->shifts = shifts;
     if (m && (m->month != i + 1 || m->year != year))
       m = Fail("holds " + std::string(stm[m->month - 1]) + " " + std::to_string(m->year));
     if (m)

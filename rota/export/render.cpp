@@ -59,19 +59,24 @@ class InMemory {
   std::string path_;
 };
 
+// A reader's reason with the part's name in place of its path in memory.
+Failure Named(const std::string& why, const InMemory& file, const std::string& name) {
+  const std::string path = std::string(file.path()) + ": ";
+  return Fail(name + ": " + (why.rfind(path, 0) == 0 ? why.substr(path.size()) : why));
+}
+
 Failure NoMemory() { return Fail(std::string("no room for the export's data: ") + std::strerror(errno ? errno : ENOMEM)); }
 
+// The month file with the letters and descriptions of the configuration.
 Result<Month> MonthOf(const Request& r) {
   InMemory config(r.config.bytes), month(r.month.bytes);
   if (!config.ok() || !month.ok()) return NoMemory();
-  LoadOptions(config.path());
-  MeseDati m;
-  MeseGuasto g;
-  if (!LeggiMese(month.path(), m, true, &g))
-    return Fail(r.month.name + ": damaged at line " + std::to_string(g.riga) + ": " + g.perche);
-  if (!LeggiFile(month.path())) return Fail(r.month.name + ": cannot be read");
-  SVI = 1;
-  return MonthShown();
+  Month team = DefaultTeam();
+  if (Result<bool> read = ReadConfiguration(team, config.path()); !read) return Named(read.why(), config, r.config.name);
+  Result<Month> m = ReadMonthFile(month.path());
+  if (!m) return Named(m.why(), month, r.month.name);
+  m->shifts = team.shifts;
+  return m;
 }
 
 Result<AbsenceBook> BookOf(const Request& r) {
@@ -79,7 +84,7 @@ Result<AbsenceBook> BookOf(const Request& r) {
   InMemory file(r.absences->bytes);
   if (!file.ok()) return NoMemory();
   Result<AbsenceBook> book = AbsenceBook::Read(file.path());
-  if (!book) return Fail(r.absences->name + ": cannot be read");
+  if (!book) return Named(book.why(), file, r.absences->name);
   return book;
 }
 

@@ -58,7 +58,7 @@ void Bmp(const uint8_t* data, std::size_t size) {
   WriteFile("IMG.BMP", data, size);
   StartScreen();
   Image im;
-  Carica(im, "img.bmp");
+  LoadImageFile(im, "img.bmp");
   CheckLimits(im);
   if (im.n) FUZZ_CHECK(size >= 118 + im.Bytes());
   DrawEverywhere(im);
@@ -66,7 +66,7 @@ void Bmp(const uint8_t* data, std::size_t size) {
 
   dos::testing::fail_allocations_after(0);
   Image none;
-  Carica(none, "IMG.BMP");
+  LoadImageFile(none, "IMG.BMP");
   FUZZ_CHECK(none.n == nullptr);
   DrawEverywhere(none);
   dos::testing::reset();

@@ -115,10 +115,8 @@ void MonthFile(const uint8_t* data, std::size_t size) {
   const int r = LeggiFile("gen2024.ors");
   if (r == 0) {
     FUZZ_CHECK(Snapshot() == before);
-    MeseDati m;
-    MeseGuasto g;
-    FUZZ_CHECK(!LeggiMese("gen2024.ors", m, true, &g));
-    FUZZ_CHECK(g.riga >= 1 && g.perche[0] != '\0');
+    const Result<Month> m = ReadMonthFile("gen2024.ors");
+    FUZZ_CHECK(!m && m.why().starts_with("damaged at line "));
     return;
   }
   FUZZ_CHECK(r == 1);

@@ -72,7 +72,7 @@ void MenuFile(const uint8_t* data, std::size_t size) {
   StartScreen();
   Background();
   Menu m;
-  Carica(m, "menu.mnu");
+  LoadMenuFile(m, "menu.mnu");
   if (m.nt == 0) return;  // refused: the menu stays unset
   FUZZ_CHECK(m.nt >= 1 && m.nt <= MENU_TITLES);
   for (int i = 0; i < m.nt; ++i) {

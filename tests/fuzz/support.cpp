@@ -27,7 +27,7 @@ bool throw_on_failure = false;
 // this often with nothing left to read.
 class PostedInput final : public platform::Backend {
  public:
-  bool open(const char**) override { return true; }
+  Status open() override { return {}; }
   void close() override {}
   void pump() override {
     if (platform::input::pending() > 0)

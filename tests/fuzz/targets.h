@@ -21,8 +21,8 @@ void Config(const uint8_t* data, std::size_t size);        // LoadOptions, SaveO
 void MonthFile(const uint8_t* data, std::size_t size);     // LeggiFile, ScriviFile, the development after
 void Continuation(const uint8_t* data, std::size_t size);  // the previous month's file in Continua and Sviluppa
 void Viewer(const uint8_t* data, std::size_t size);        // ViewFile and its line reader
-void MenuFile(const uint8_t* data, std::size_t size);      // Menu::Carica, then the drop-downs shown
-void Bmp(const uint8_t* data, std::size_t size);           // Image::Carica, then drawn
+void MenuFile(const uint8_t* data, std::size_t size);      // LoadMenuFile, then the drop-downs shown
+void Bmp(const uint8_t* data, std::size_t size);           // LoadImageFile, then drawn
 void Compact(const uint8_t* data, std::size_t size);       // Image::Read and Write
 void LineEditor(const uint8_t* data, std::size_t size);    // PulText::Get on keys, CheckValid in every mode
 void Absences(const uint8_t* data, std::size_t size);      // AbsenceBook::Read and Write, the development and Copri

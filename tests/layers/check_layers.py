@@ -1,13 +1,19 @@
-"""Holds every source file to the layers: an include may only name a module
-that the including file's module stands on.
+"""Holds every source file to the layers the build gives: an include may only
+name a module that the including file's target sees, and a header named
+internal.h only from its own folder.
 
-    check_layers.py ROOT         checks the tree at ROOT; lists each include
-                                 that breaks a layer and fails if there is one
+    check_layers.py ROOT GRAPH   checks the tree at ROOT against GRAPH (the
+                                 build's layers.txt); lists each include that
+                                 breaks a layer and fails if there is one
     check_layers.py --self-test  shows that a tree with such includes fails
 
-A file belongs to the row of the longest folder that holds it; an include
-names a file next to the including one, or else one from the top of the tree,
-and belongs to that file's row. A module may always include itself.
+GRAPH has a line "root DIR_OF_ROOT FOLDER" for each include root of the build
+(a folder of the build tree that holds FOLDER of the sources) and a line
+"layer FOLDER DIR|DIR..." for each folder of a target, with the include
+folders the target sees. A file belongs to the row of the longest folder that
+holds it; an include names a file next to the including one, or else one from
+the top of the tree, and belongs to that file's row. A module may always
+include itself.
 """
 
 import os
@@ -15,28 +21,12 @@ import re
 import sys
 import tempfile
 
-# One row a module: its folder, and the modules its files may include.
-# "SDL" lets a module include SDL's own headers; "*" any module of the tree.
-LAYERS = {
-    "platform": [],
-    "platform/headless": ["platform"],
-    "platform/sdl": ["platform", "SDL"],
-    "KEYMOUSE": ["platform"],
-    "GOBJ": ["KEYMOUSE", "platform"],
-    "RUNLIB": ["GOBJ", "KEYMOUSE", "platform"],
-    "DATA": [],
-    "rota/core": ["DATA", "platform"],
-    "rota/export/seam": ["rota/core", "DATA", "platform"],
-    "rota/export": ["rota/export/seam", "rota/core", "DATA", "platform"],
-    "rota/cli": ["rota/export/seam", "rota/core", "DATA", "platform"],
-    "rota/app": ["rota/export/seam", "rota/core", "RUNLIB", "GOBJ", "KEYMOUSE", "DATA", "platform"],
-    "rota": ["rota/app", "platform/sdl", "platform", "desktop"],  # the programs
-    "desktop": [],  # the window's icon, drawn at build time
-    "tools": ["*"],
-    "tests": ["*"],
-    "bench": ["*"],
-    "bench/floor": ["SDL"],  # a bare SDL program, the floor of the window's figures
-}
+# Folders of programs and checks that may include any module of the tree
+# (never SDL's own headers): they are no layer.
+ANY = ("tools", "tests", "bench")
+# Targets a build may leave out (the benchmarks are built on request): their
+# row when the graph has none.
+UNBUILT = {"bench/floor": ["SDL"]}  # a bare SDL program, the floor of the window's figures
 
 SKIP = ("tests/fixtures",)
 SOURCE = (".h", ".hpp", ".c", ".cc", ".cpp")
@@ -44,22 +34,47 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 SDL = re.compile(r"^SDL2?[/_.]|^SDL$")
 
 
-def module_of(path):
+def read_graph(path):
+    """The rows {folder: [folders it may include, "SDL" when it sees SDL]}."""
+    roots, rows = {}, {}
+    with open(path, encoding="utf-8") as text:
+        for line in text:
+            words = line.split()
+            if not words:
+                continue
+            if words[0] == "root":
+                roots[words[1]] = words[2]
+            elif words[0] == "layer":
+                seen = words[2].split("|") if len(words) > 2 else []
+                may = []
+                for d in seen:
+                    other = roots.get(d, "SDL" if os.path.basename(d.rstrip("/")) == "SDL2" else None)
+                    if other and other != words[1] and other not in may:
+                        may.append(other)
+                rows[words[1]] = may
+    for folder in ANY:
+        rows.setdefault(folder, ["*"])
+    for folder, may in UNBUILT.items():
+        rows.setdefault(folder, may)
+    return rows
+
+
+def module_of(path, layers):
     """The row of a tree path (folders separated by /), or None."""
     best = None
-    for folder in LAYERS:
+    for folder in layers:
         if path == folder or path.startswith(folder + "/"):
             if best is None or len(folder) > len(best):
                 best = folder
     return best
 
 
-def allows(module, other):
-    return other == module or other in LAYERS[module] or ("*" in LAYERS[module] and other != "SDL")
+def allows(layers, module, other):
+    return other == module or other in layers[module] or ("*" in layers[module] and other != "SDL")
 
 
-def sources(root):
-    for folder in sorted({f.split("/")[0] for f in LAYERS}):
+def sources(root, layers):
+    for folder in sorted({f.split("/")[0] for f in layers}):
         for here, dirs, files in os.walk(os.path.join(root, folder)):
             rel = os.path.relpath(here, root).replace(os.sep, "/")
             dirs[:] = sorted(d for d in dirs if not any((rel + "/" + d).startswith(s) for s in SKIP))
@@ -68,10 +83,11 @@ def sources(root):
                     yield rel + "/" + f
 
 
-def faults(root):
+def faults(root, layers):
     found = []
-    for path in sources(root):
-        module = module_of(path)
+    sdl_rows = ", ".join(r for r in layers if "SDL" in layers[r]) or "no module"
+    for path in sources(root, layers):
+        module = module_of(path, layers)
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as text:
             for number, line in enumerate(text, 1):
                 m = INCLUDE.match(line)
@@ -80,43 +96,69 @@ def faults(root):
                 quoted, name = m.group(1) == '"', m.group(2)
                 where = f"{path}:{number}: "
                 if not quoted:
-                    if SDL.match(name) and not allows(module, "SDL"):
-                        found.append(where + f"includes <{name}>: only {', '.join(r for r in LAYERS if 'SDL' in LAYERS[r])} include SDL")
+                    if SDL.match(name) and not allows(layers, module, "SDL"):
+                        found.append(where + f"includes <{name}>: only {sdl_rows} include SDL")
                     continue
                 beside = os.path.normpath(os.path.join(os.path.dirname(path), name)).replace(os.sep, "/")
                 target = beside if os.path.isfile(os.path.join(root, beside)) else name
                 if not os.path.isfile(os.path.join(root, target)):
                     found.append(where + f'includes "{name}", which names no file of the tree')
                     continue
-                other = module_of(target)
-                if other is None or not allows(module, other):
-                    may = ", ".join(LAYERS[module]) or "nothing else"
+                if os.path.basename(target) == "internal.h" and os.path.dirname(target) != os.path.dirname(path):
+                    found.append(where + f'includes "{name}", which is private to {os.path.dirname(target)}')
+                    continue
+                other = module_of(target, layers)
+                if other is None or not allows(layers, module, other):
+                    may = ", ".join(layers[module]) or "nothing else"
                     found.append(where + f'includes "{name}" of {other or "no module"}: {module} may include {may}')
     return found
 
 
 def self_test():
-    """A tree with one fault of each kind, and one of each that is allowed."""
+    """A tree with one fault of each kind, and one of each that is allowed,
+    checked against a graph written as the build writes one."""
     files = {
         "GOBJ/Text.cpp": '#include "GOBJ/Text.h"\n#include "KEYMOUSE/Key.h"\n#include "rota/core/state.h"\n',
         "GOBJ/Text.h": '#include "../RUNLIB/dialogs.h"\n',
         "KEYMOUSE/Key.h": "",
         "RUNLIB/dialogs.h": '#include "GOBJ/Text.h"\n',
         "rota/core/state.h": '#include "DATA/date.h"\n#include "rota/app/screen.h"\n',
+        "rota/core/check.cpp": '#include "platform/dos/internal.h"\n',
         "rota/app/screen.h": '#include "rota/core/state.h"\n#include "GOBJ/Text.h"\n',
         "DATA/date.h": '#include "platform/dos.h"\n',
         "platform/dos.h": "#include <SDL.h>\n#include <cstdio>\n",
+        "platform/dos/internal.h": "",
+        "platform/dos/io.cpp": '#include "platform/dos/internal.h"\n',
+        "platform/input/keys.cpp": '#include "platform/dos/internal.h"\n',
         "platform/sdl/sdl.cpp": "#include <SDL.h>\n",
         "platform/backend.cpp": '#include "platform/headless/headless.h"\n',
         "platform/headless/headless.h": '#include "platform/dos.h"\n',
         "tests/t.cpp": '#include "rota/app/screen.h"\n#include "missing.h"\n',
     }
+    b = "/b/include"
+    graph = [
+        f"root {b}/whole/platform platform", f"root {b}/public/platform platform",
+        f"root {b}/public/platform_headless platform/headless", f"root {b}/public/KEYMOUSE KEYMOUSE",
+        f"root {b}/public/GOBJ GOBJ", f"root {b}/public/RUNLIB RUNLIB", f"root {b}/public/DATA DATA",
+        f"root {b}/public/rota_core rota/core",
+        f"layer platform {b}/whole/platform|/usr/include",
+        f"layer platform/headless {b}/public/platform",
+        f"layer platform/sdl {b}/public/platform|/usr/include/SDL2",
+        f"layer KEYMOUSE {b}/public/platform",
+        f"layer GOBJ {b}/public/KEYMOUSE|{b}/public/platform",
+        f"layer RUNLIB {b}/public/GOBJ|{b}/public/KEYMOUSE|{b}/public/platform",
+        "layer DATA",
+        f"layer rota/core {b}/public/DATA|{b}/public/platform",
+        f"layer rota/app {b}/public/rota_core|{b}/public/GOBJ|{b}/public/KEYMOUSE|{b}/public/platform",
+    ]
     expected = [
         "DATA/date.h:1:",
         "GOBJ/Text.cpp:3:",
         "GOBJ/Text.h:1:",
         "platform/backend.cpp:1:",
         "platform/dos.h:1:",
+        "platform/input/keys.cpp:1:",
+        "rota/core/check.cpp:1:",
         "rota/core/state.h:2:",
         "tests/t.cpp:2:",
     ]
@@ -125,7 +167,9 @@ def self_test():
             os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
             with open(os.path.join(root, path), "w") as f:
                 f.write(text)
-        found = faults(root)
+        with open(os.path.join(root, "layers.txt"), "w") as f:
+            f.write("\n".join(graph) + "\n")
+        found = faults(root, read_graph(os.path.join(root, "layers.txt")))
     print("\n".join(found))
     got = [f.split(" ")[0] for f in found]
     if got != expected:
@@ -137,14 +181,15 @@ def self_test():
 def main(argv):
     if argv[1:] == ["--self-test"]:
         return self_test()
-    if len(argv) != 2:
+    if len(argv) != 3:
         print(__doc__)
         return 2
-    found = faults(argv[1])
+    layers = read_graph(argv[2])
+    found = faults(argv[1], layers)
     for f in found:
         print(f)
     if found:
-        print(f"{len(found)} include(s) run against the layers (tests/layers/check_layers.py has the table)")
+        print(f"{len(found)} include(s) run against the layers (the build's {argv[2]})")
         return 1
     return 0
 

@@ -59,7 +59,7 @@ Script& Script::Do(std::function<void()> f) {
   return *this;
 }
 
-bool Script::open(const char** error) { return Base().open(error); }
+Status Script::open() { return Base().open(); }
 void Script::close() { Base().close(); }
 
 void Script::pump() {

@@ -43,7 +43,7 @@ class Script : public platform::Backend {
   bool Spent() const { return actions_.empty(); }
   void Clear() { actions_.clear(); }
 
-  bool open(const char** error) override;
+  Status open() override;
   void close() override;
   void pump() override;
   void present() override;

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::headless::install();
-  std::string error;
-  if (!platform::headless::load_script(argv[1], &error)) {
-    std::fprintf(stderr, "orsel-script: %s\n", error.c_str());
+  const Status loaded = platform::headless::load_script(argv[1]);
+  if (!loaded) {
+    std::fprintf(stderr, "orsel-script: %s\n", loaded.why().c_str());
     return 2;
   }
   if (argc == 3 && ::chdir(argv[2]) != 0) {

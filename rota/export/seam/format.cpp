@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include "platform/names.h"
 #include "rota/core/month_file.h"
 
 namespace rota_export {
@@ -27,8 +28,7 @@ std::string FormatList() {
 
 std::string ExportName(Format f, int month, int year) {
   char s[13];
-  const std::string file = MeseFile(s, static_cast<unsigned char>(month), year);
-  std::string stem = file.substr(0, file.rfind('.'));
+  std::string stem(platform::name_stem(MeseFile(s, static_cast<unsigned char>(month), year)));
   for (const FormatName& n : FORMATS)
     if (n.format == f) stem += n.suffix;
   return stem;

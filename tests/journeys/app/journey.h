@@ -123,8 +123,8 @@ class Journey : public ::testing::Test {
   int Play(const std::string& script, date today = Day(2024, 5, 15), platform::Backend* backend = nullptr) {
     ResetPlatform(backend);
     ResetState();
-    std::string error;
-    EXPECT_TRUE(platform::headless::load_script_text(script, &error)) << error;
+    const Status loaded = platform::headless::load_script_text(script);
+    EXPECT_TRUE(loaded) << loaded.why();
     SetStartDate(today);
     char name[] = "orsel";
     char* argv[] = {name, nullptr};

@@ -20,7 +20,7 @@ namespace apptest {
 // on; a test's backend changes what it needs.
 class OverHeadless : public platform::Backend {
  public:
-  bool open(const char** e) override { return Base().open(e); }
+  Status open() override { return Base().open(); }
   void close() override { Base().close(); }
   void pump() override { Base().pump(); }
   void present() override { Base().present(); }
@@ -42,9 +42,9 @@ class Cues final : public OverHeadless {
   std::vector<std::pair<int, std::function<void()>>> cues;  // lines left, action
   std::function<void()> at_open;  // runs when the program opens its screen
 
-  bool open(const char** e) override {
+  Status open() override {
     if (at_open) at_open();
-    return Base().open(e);
+    return Base().open();
   }
   void wait_event(int ms) override {
     Base().wait_event(ms);
@@ -57,10 +57,9 @@ class Cues final : public OverHeadless {
 };
 
 inline int Items(const std::string& script) {
-  std::vector<platform::headless::ScriptItem> items;
-  std::string error;
-  EXPECT_TRUE(platform::headless::parse_script(script, &items, &error)) << error;
-  return static_cast<int>(items.size());
+  const Result<std::vector<platform::headless::ScriptItem>> items = platform::headless::parse_script(script);
+  EXPECT_TRUE(items) << items.why();
+  return items ? static_cast<int>(items->size()) : 0;
 }
 
 struct Part {

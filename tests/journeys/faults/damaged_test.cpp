@@ -40,8 +40,7 @@ TEST_P(Damaged, IsToldOfAndKeptAsBakWhenASaveReplacesIt) {
   ExpectDialog(Snap("ask.png"), "Il file esiste gi\x85", "Sovrascrivere ?");
   ExpectDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS");
   EXPECT_EQ(Read("Mag2024.BAK"), d.bytes) << "the damaged bytes should be kept whole";
-  MeseDati m;
-  EXPECT_TRUE(LeggiMese("Mag2024.ORS", m, true)) << "the new file should read";
+  EXPECT_TRUE(ReadMonthFile("Mag2024.ORS")) << "the new file should read";
   EXPECT_EQ(SAL, 1);
 }
 
@@ -87,8 +86,7 @@ TEST_F(CuedJourney, ASaveOntoAFolderNamesTheFileAndRetries) {
   EXPECT_FALSE(ShowsDialog(Snap("after.png"), "File salvato:", "Mag2024.ORS"));
   EXPECT_TRUE(ShowsDialog(Snap("again.png"), "Errore sul file", "Mag2024.ORS"));
   EXPECT_TRUE(ShowsDialog(Snap("saved.png"), "File salvato:", "Mag2024.ORS"));
-  MeseDati m;
-  EXPECT_TRUE(LeggiMese("Mag2024.ORS", m, true));
+  EXPECT_TRUE(ReadMonthFile("Mag2024.ORS"));
   EXPECT_EQ(SAL, 1);
 }
 

@@ -33,8 +33,8 @@ class Recovery : public ChildJourney {
 
   // The cell (0, 1) of a month file, or 0 when it does not read.
   static char Cell01(const char* file) {
-    static MeseDati m;
-    return LeggiMese(file, m, true) ? m.righe[0].tur[1] : 0;
+    const Result<Month> m = ReadMonthFile(file);
+    return m ? m->row[0].tur[1] : 0;
   }
 
   bool NoTemporaries() {

@@ -33,7 +33,7 @@ class TestBackend final : public platform::Backend {
   std::function<void()> on_pump;  // called at each pump that still has input to step
   int idle_limit = 200;
 
-  bool open(const char**) override { return true; }
+  Status open() override { return {}; }
   void close() override {}
   void pump() override {
     if (platform::input::pending() > 0) {

@@ -33,9 +33,9 @@ std::string Bmp(unsigned width, unsigned height, std::size_t data) {
   return s;
 }
 
-class CaricaTest : public ScreenTest {};
+class LoadImageFileTest : public ScreenTest {};
 
-TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
+TEST_F(LoadImageFileTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
   struct Case {
     unsigned width, height, l, a;
     std::size_t data;
@@ -45,7 +45,7 @@ TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
   for (Case c : {Case{10, 3, 10, 3, 24}, Case{256, 255, 256, 255, 256 * 255 / 2}, Case{0x10008, 0xFFFF0002, 8, 2, 8}}) {
     WriteFile("FIGURA.BMP", Bmp(c.width, c.height, c.data));
     Image im;
-    Carica(im, "figura.bmp");
+    LoadImageFile(im, "figura.bmp");
     EXPECT_EQ(im.l, c.l);
     EXPECT_EQ(im.a, c.a);
     ASSERT_NE(im.n, nullptr);
@@ -54,7 +54,7 @@ TEST_F(CaricaTest, ReadsTheSizeAndThePixelsAfterTheHeader) {
   }
 }
 
-TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
+TEST_F(LoadImageFileTest, NoPixelsWhenTheyCannotBeHad) {
   struct Case {
     const char* why;
     std::string file;
@@ -66,19 +66,19 @@ TEST_F(CaricaTest, NoPixelsWhenTheyCannotBeHad) {
     WriteFile("FIGURA.BMP", c.file);
     dos::testing::fail_allocations_after(c.allocations);  // the first block is the error area's
     Image im;
-    Carica(im, "FIGURA.BMP");
+    LoadImageFile(im, "FIGURA.BMP");
     EXPECT_EQ(im.n, nullptr) << c.why;
     dos::testing::reset();
   }
 }
 
-class MenuCaricaTest : public ScreenTest {};
+class LoadMenuFileTest : public ScreenTest {};
 
-TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
+TEST_F(LoadMenuFileTest, ReadsADosMenuFile) {
   // CR LF line ends and a closing Ctrl-Z, as a DOS editor leaves them.
   std::filesystem::copy_file(ORSEL_FIXTURES "/runlib/MENU.MNU", dir / "MENU.MNU");
   Menu m;
-  Carica(m, "menu.mnu");
+  LoadMenuFile(m, "menu.mnu");
   ASSERT_EQ(m.nt, 2);
   EXPECT_STREQ(m.tit[0], "File");
   EXPECT_STREQ(m.tit[1], "Aiuto");
@@ -90,8 +90,8 @@ TEST_F(MenuCaricaTest, ReadsADosMenuFile) {
 }
 
 // Both loaders end the system when the user gives up at the retry question.
-TEST_F(MenuCaricaTest, AFileThatCannotBeOpenedEndsTheSystem) {
-  for (auto load : {+[] { Image im; Carica(im, "MANCA.BMP"); }, +[] { Menu m; Carica(m, "MANCA.MNU"); }}) {
+TEST_F(LoadMenuFileTest, AFileThatCannotBeOpenedEndsTheSystem) {
+  for (auto load : {+[] { Image im; LoadImageFile(im, "MANCA.BMP"); }, +[] { Menu m; LoadMenuFile(m, "MANCA.MNU"); }}) {
     script.Key(INV).Key(ESC);  // one retry, then give up
     EXPECT_EQ(ExitCode(load), 0);
     EXPECT_TRUE(script.Spent());

@@ -72,9 +72,10 @@ class Setup : public ::testing::Test {
   // Runs ChangeOptions(code) on the script; false when the window was still
   // open when the script ran out.
   bool Run(int code, const Script& lines) {
-    std::string text, error;
+    std::string text;
     for (const auto& l : lines) text += l + "\n";
-    EXPECT_TRUE(platform::headless::load_script_text(text, &error)) << error;
+    const Status loaded = platform::headless::load_script_text(text);
+    EXPECT_TRUE(loaded) << loaded.why();
     try {
       ChangeOptions(code);
     } catch (const platform::ExitRequest&) {

@@ -77,7 +77,10 @@ TEST(ExportHelper, RefusesWhatItCannotReadWithTheReason) {
     const char* says;
   } cases[] = {
       {"not a request\n", "not an export request"},
-      {"orsel-export 1 csv 0\nmonth 7 Dic2026.ORS\n12 2026config 0 C\n", "Dic2026.ORS: damaged at line 2"},
+      {"orsel-export 1 csv 0\nmonth 7 Dic2026.ORS\n12 2026config 0 Orsel.Cfg\n",
+       "Orsel.Cfg: damaged: it does not begin with the worker count"},
+      {"orsel-export 1 csv 0\nmonth 7 Dic2026.ORS\n12 2026config 19 Orsel.Cfg\n1 1 1 1 1 1 1 1 1\n\n",
+       "Dic2026.ORS: damaged at line 2"},
   };
   for (const auto& c : cases) {
     std::ofstream("in.bin", std::ios::binary) << c.in;

@@ -190,7 +190,7 @@ namespace {
 class RecordingBackend : public platform::Backend {
  public:
   std::string log;
-  bool open(const char**) override { return true; }
+  Status open() override { return {}; }
   void close() override {}
   void pump() override {}
   void present() override { log += "P"; }

@@ -82,28 +82,27 @@ TEST_F(InputTest, ScriptDrivesKeysClicksAndWaitsOnTheVirtualClock) {
 TEST_F(InputTest, ScriptWithAnUnknownLineIsRefusedWithItsNumber) {
   const char* bad[] = {"Up\nfly 3\n", "move 1\n", "wait -5\n", "Hyper+X\n", "Alt+Tab\n", "press 3\n", "q\n"};
   for (const char* text : bad) {
-    std::string error;
-    EXPECT_FALSE(headless::load_script_text(text, &error)) << text;
-    EXPECT_NE(error.find("line "), std::string::npos) << error;
+    const Status loaded = headless::load_script_text(text);
+    EXPECT_FALSE(loaded) << text;
+    EXPECT_NE(loaded.why().find("line "), std::string::npos) << loaded.why();
   }
-  std::string error;
-  EXPECT_FALSE(headless::load_script("no-such-script.txt", &error));
-  EXPECT_FALSE(error.empty());
+  const Status missing = headless::load_script("no-such-script.txt");
+  EXPECT_FALSE(missing);
+  EXPECT_FALSE(missing.why().empty());
 }
 
 // A wait of more than a day, a folder, and a file without end (read only
 // up to the size limit) are refused, each with what is wrong.
 TEST_F(InputTest, ScriptsBeyondTheLimitsAreRefusedWithAMessage) {
-  std::string error;
-  EXPECT_TRUE(headless::load_script_text("wait 86400000\n", &error)) << error;
+  const Status day = headless::load_script_text("wait 86400000\n");
+  EXPECT_TRUE(day) << day.why();
   for (const char* text : {"wait 86400001\n", "wait 99999999999999999999999\n"}) {
-    EXPECT_FALSE(headless::load_script_text(text, &error)) << text;
-    EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    const Status loaded = headless::load_script_text(text);
+    EXPECT_FALSE(loaded) << text;
+    EXPECT_NE(loaded.why().find("line 1"), std::string::npos) << loaded.why();
   }
-  EXPECT_FALSE(headless::load_script(".", &error));
-  EXPECT_NE(error.find("folder"), std::string::npos) << error;
-  EXPECT_FALSE(headless::load_script("/dev/zero", &error));
-  EXPECT_NE(error.find("longer"), std::string::npos) << error;
+  EXPECT_NE(headless::load_script(".").why().find("folder"), std::string::npos);
+  EXPECT_NE(headless::load_script("/dev/zero").why().find("longer"), std::string::npos);
 }
 
 TEST_F(InputTest, ScriptFromAFileAndAnEmptyScriptEndAtTheFirstWait) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
 #include "rota/core/config_file.h"
 #include "rota/core/state.h"
 #include "support.h"
@@ -171,6 +172,49 @@ TEST_F(Config, FilesSavedAsUtf8ReadAsTheirCharacters) {
   ASSERT_EQ(SaveOptions(), 1);
   EXPECT_EQ(Leggi("Orsel.Cfg"), "2 1 1 1 0 1 0 0 0\r\n\x90 B C D L\r\na\r\nb\r\nc\r\nd\r\ne\r\nNicol\x95" +
                                     std::string(10, ' ') + "\r\n\xB0 Z" + std::string(13, ' ') + "\r\n");
+}
+
+// The configuration as a value: laid over a month's team, leaving its month,
+// year and cells, without the globals; what it cannot read said with why.
+TEST_F(Config, ReadAndWrittenAsAValueWithoutTheGlobals) {
+  LoadOptions();
+  const std::vector<int> shown = Numeri();
+  Scrivi("Orsel.Cfg", "2 4 0 0 0 1 0 0 0\nM P N X F\na\nb\nc\nd\ne\nUno\n");
+  Month m = DefaultTeam();
+  m.month = 7;
+  m.year = 2031;
+  m.row[0].tur[0] = 'A';
+  const Result<bool> read = ReadConfiguration(m);
+  ASSERT_TRUE(read) << read.why();
+  EXPECT_TRUE(*read);
+  EXPECT_EQ(m.workers, 2);
+  EXPECT_EQ(m.staffing.weekday[0], 4);
+  EXPECT_EQ(m.shifts.letter[FREE], 'F');
+  EXPECT_STREQ(m.shifts.desc[4], "e");
+  EXPECT_STREQ(m.row[0].nom, "Uno");
+  EXPECT_STREQ(m.row[1].nom, "Lavoratore 2");
+  EXPECT_EQ(m.row[0].tur[0], 'A');
+  EXPECT_EQ(m.month * 10000 + m.year, 72031);
+  EXPECT_EQ(Numeri(), shown);
+
+  m.workers = 1;
+  ASSERT_TRUE(WriteConfiguration(m));
+  EXPECT_EQ(Leggi("Orsel.Cfg"), "1 4 0 0 0 1 0 0 0\r\nM P N X F\r\na\r\nb\r\nc\r\nd\r\ne\r\nUno             \r\n");
+  EXPECT_EQ(Numeri(), shown);
+
+  Scrivi("Orsel.Cfg", "2 4 zero\n");
+  EXPECT_EQ(ReadConfiguration(m).why(),
+            "Orsel.Cfg: damaged: it does not begin with the worker count and the eight figures");
+  Scrivi("Altro.Cfg", "4 1 0 0 0 1 0 0 0\n");
+  Month other = DefaultTeam();
+  ASSERT_TRUE(ReadConfiguration(other, "Altro.Cfg"));
+  EXPECT_EQ(other.workers, 4);
+  EXPECT_EQ(ReadConfiguration(other, "Manca.Cfg").ok(), true);
+  dos::remove("Orsel.Cfg");
+  Month none = DefaultTeam();
+  const Result<bool> missing = ReadConfiguration(none);
+  ASSERT_TRUE(missing);
+  EXPECT_FALSE(*missing);
 }
 
 // What is saved reads back the same: code page 437 bytes that would also

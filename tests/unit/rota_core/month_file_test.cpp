@@ -72,12 +72,20 @@ TEST_F(MonthFile, RoundTrip) {
 
     DelTab();
     Prepara(1, {0, 0, 0, 0}, {0, 0, 0, 0}, 7, 1990);
+    turA = 'M';
+    std::strcpy(DESC[4], "Riposo");
+    SVI = 0;
     ASSERT_EQ(LeggiFile(mo.name), 1);
     EXPECT_TRUE(Fotografa() == saved) << mo.name;
+    // The file holds no letters or descriptions, and the flags are the
+    // callers': they stay as they were.
+    EXPECT_EQ(turA, 'M');
+    EXPECT_STREQ(DESC[4], "Riposo");
+    EXPECT_EQ(SVI, 0);
   }
 }
 
-TEST_F(MonthFile, ReadsTheFileTheDosProgramWrote) {
+TEST_F(MonthFile, ReadsAFileWrittenByDosTools) {
   Fixture("DIC1997.ORS", "DIC1997.ORS");
   Prepara(3, {1, 0, 0, 0}, {1, 0, 0, 0}, 5, 2020);
   ASSERT_EQ(LeggiFile("Dic1997.ORS"), 1);
@@ -152,23 +160,29 @@ TEST_F(MonthFile, SavedBytesThatLookLikeUtf8ReadBackTheSame) {
   EXPECT_TRUE(Fotografa() == before);
 }
 
-TEST_F(MonthFile, BadFilesChangeNothing) {
+TEST_F(MonthFile, BadFilesChangeNothingAndSayWhereAndWhy) {
   const std::string riga = "NOME             AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n";
   const struct {
     const char* what;
     std::string bytes;
+    const char* why;
   } cases[] = {
-      {"month 0", "0 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"month 13", "13 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"no workers", "1 2024\r\n0 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"101 workers", "1 2024\r\n101 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"fewer lines than declared", "1 2024\r\n3 1 0 0 0 1 0 0 0\r\n" + riga + riga + "\x1a"},
-      {"text for a figure", "1 2024\r\n1 1 zero 0 0 1 0 0 0\r\n" + riga},
-      {"text for the month", "Gen 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"year beyond 16 bits", "1 40000\r\n1 1 0 0 0 1 0 0 0\r\n" + riga},
-      {"figure beyond 16 bits", "1 2024\r\n1 99999999999999 0 0 0 1 0 0 0\r\n" + riga},
-      {"figures cut short", "1 2024\r\n1 1 0\r\n"},
-      {"empty", ""},
+      {"month 0", "0 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga, "damaged at line 1: the month is not 1 to 12"},
+      {"month 13", "13 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga, "damaged at line 1: the month is not 1 to 12"},
+      {"no workers", "1 2024\r\n0 1 0 0 0 1 0 0 0\r\n" + riga, "damaged at line 2: the worker count is not 1 to 100"},
+      {"101 workers", "1 2024\r\n101 1 0 0 0 1 0 0 0\r\n" + riga, "damaged at line 2: the worker count is not 1 to 100"},
+      {"fewer lines than declared", "1 2024\r\n3 1 0 0 0 1 0 0 0\r\n" + riga + riga + "\x1a",
+       "damaged at line 5: the file ends before the last worker line"},
+      {"text for a figure", "1 2024\r\n1 1 zero 0 0 1 0 0 0\r\n" + riga,
+       "damaged at line 2: the worker count and eight figures are missing or not numbers"},
+      {"text for the month", "Gen 2024\r\n1 1 0 0 0 1 0 0 0\r\n" + riga,
+       "damaged at line 1: the month and year are missing or not numbers"},
+      {"year beyond 9999", "1 40000\r\n1 1 0 0 0 1 0 0 0\r\n" + riga, "damaged at line 1: the year is not 1 to 9999"},
+      {"figure beyond 16 bits", "1 2024\r\n1 99999999999999 0 0 0 1 0 0 0\r\n" + riga,
+       "damaged at line 2: a figure is out of range"},
+      {"figures cut short", "1 2024\r\n1 1 0\r\n",
+       "damaged at line 2: the worker count and eight figures are missing or not numbers"},
+      {"empty", "", "damaged at line 1: the month and year are missing or not numbers"},
   };
   Prepara(4, {1, 1, 1, 0}, {1, 0, 0, 0}, 6, 2021);
   Sviluppa(0);
@@ -177,9 +191,44 @@ TEST_F(MonthFile, BadFilesChangeNothing) {
     Scrivi("Gen2024.ORS", c.bytes);
     EXPECT_EQ(LeggiFile("Gen2024.ORS"), 0) << c.what;
     EXPECT_TRUE(Fotografa() == before) << c.what;
+    EXPECT_EQ(LoadMonthFile("Gen2024.ORS").why(), c.why) << c.what;
+    EXPECT_EQ(ReadMonthFile("Gen2024.ORS").why(), c.why) << c.what;
   }
   EXPECT_EQ(LeggiFile("Missing.ORS"), 0);
+  EXPECT_EQ(ReadMonthFile("Missing.ORS").why(), "cannot be read: No such file or directory");
   EXPECT_TRUE(Fotografa() == before);
+}
+
+// The value readers and writers work on a month that is not the one shown:
+// the globals stay as they were, and the file has what the value held.
+TEST_F(MonthFile, AMonthValueIsWrittenAndReadWithoutTheMonthShown) {
+  Prepara(3, {1, 1, 0, 0}, {1, 0, 0, 0}, 6, 2021);
+  Sviluppa(0);
+  const Stato before = Fotografa();
+  Month m = DefaultTeam();
+  m.month = 2;
+  m.year = 1999;
+  m.workers = 2;
+  m.staffing.weekday[0] = 2;
+  m.staffing.saturday[3] = 1;
+  std::strcpy(m.row[0].nom, "Primo");
+  std::memcpy(m.row[1].tur, "ABL", 3);
+  ASSERT_TRUE(WriteMonthFile("Feb1999.ORS", m));
+  EXPECT_EQ(Leggi("Feb1999.ORS"), "2 1999\r\n2 2 5 3 0 2 2 2 1\r\n"
+                                  "Primo            " + std::string(31, ' ') + "\r\n"
+                                  "Lavoratore 2     ABL" + std::string(28, ' ') + "\r\n");
+  const Result<Month> back = ReadMonthFile("Feb1999.ORS");
+  ASSERT_TRUE(back) << back.why();
+  EXPECT_EQ(back->month, 2);
+  EXPECT_EQ(back->year, 1999);
+  EXPECT_EQ(back->workers, 2);
+  EXPECT_TRUE(back->staffing == m.staffing);
+  EXPECT_STREQ(back->row[0].nom, "Primo");
+  EXPECT_STREQ(back->row[1].tur, ("ABL" + std::string(28, ' ')).c_str());
+  EXPECT_TRUE(Fotografa() == before);
+
+  m.year = ANNO_MAX + 1;
+  EXPECT_EQ(WriteMonthFile("Gen10000.ORS", m).why(), "the year 10000 is out of range for a month file");
 }
 
 TEST_F(MonthFile, FailedWriteIsReportedAndKeepsTheOldFile) {

@@ -10,10 +10,10 @@ class RecordingBackend final : public platform::Backend {
  public:
   const char* failure = nullptr;
   int opened = 0, closed = 0;
-  bool open(const char** error) override {
+  Status open() override {
     ++opened;
-    if (failure) *error = failure;
-    return !failure;
+    if (failure) return Fail(failure);
+    return {};
   }
   void close() override { ++closed; }
   void pump() override {}
