@@ -22,13 +22,12 @@
 
 namespace {
 
-// A previous month whose file cannot continue the rotation is said before
-// the development starts the rotation afresh.
+// A previous month whose file could not continue the rotation is said over
+// the month developed without it.
 void Develop(int cond) {
-  const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
-  if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
-  Sviluppa(cond, FolderAbsences());
+  const DamagedFile previous = Sviluppa(cond, FolderAbsences());
   DisTab();
+  if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
 }
 
 // The menus in order, each item where it stands in its menu; a command run by

@@ -58,10 +58,9 @@ struct DevelopCommand {
       }
       std::fprintf(stderr, "orsel-cli: %s cannot be read: its bytes are kept as %s\n", fn, bak.c_str());
     }
-    const DamagedFile previous = DamagedPrevious(MesCor, AnnCor);
+    const DamagedFile previous = Sviluppa(cond ? 1 : 0, book);
     if (!previous.name.empty())
       std::fprintf(stderr, "orsel-cli: %s %s: the rotation starts afresh\n", previous.name.c_str(), previous.why.c_str());
-    Sviluppa(cond ? 1 : 0, book);
     errno = 0;
     if (!ScriviFile(fn)) {
       const int err = errno;

@@ -14,8 +14,13 @@
 
 namespace {
 
-const Registration COMMANDS[] = {RegisterDevelop, RegisterCheck,   RegisterShow, RegisterExport,
-                                 RegisterYear,    RegisterAbsence, RegisterCover};
+struct Command {
+  const char* name;  // as its registration names it
+  Registration add;
+};
+const Command COMMANDS[] = {{"develop", RegisterDevelop}, {"check", RegisterCheck}, {"show", RegisterShow},
+                            {"export", RegisterExport},   {"year", RegisterYear},   {"absence", RegisterAbsence},
+                            {"cover", RegisterCover}};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.
@@ -39,10 +44,8 @@ std::size_t Distance(const std::string& a, const std::string& b) {
   return row[b.size()];
 }
 
-// The word where the subcommand stands when it names none: what a mistyped
-// command gets in place of the usage, with the nearest name when one is
-// close. Empty when the command line has no such word.
-std::string UnknownCommand(CLI::App& app, int argc, char** argv) {
+// The word where the subcommand stands; empty when the command line has none.
+std::string CommandWord(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string word = argv[i];
     if (word == "-C") {
@@ -50,27 +53,39 @@ std::string UnknownCommand(CLI::App& app, int argc, char** argv) {
       continue;
     }
     if (word == "--") return "";
-    if (word.rfind('-', 0) == 0) continue;
-    std::string nearest;
-    std::size_t best = 3;  // at most two edits away
-    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; })) {
-      if (sub->get_name() == word) return "";
-      const std::size_t d = Distance(word, sub->get_name());
-      if (d < best) {
-        best = d;
-        nearest = sub->get_name();
-      }
-    }
-    std::string said = "orsel-cli: '" + word + "' is not a command";
-    if (!nearest.empty()) said += " (did you mean '" + nearest + "'?)";
-    return said + "; see orsel-cli --help\n";
+    if (word.rfind('-', 0) != 0) return word;
   }
   return "";
 }
 
-}  // namespace
+const Command* Named(const std::string& word) {
+  for (const Command& c : COMMANDS)
+    if (word == c.name) return &c;
+  return nullptr;
+}
 
-int main(int argc, char** argv) {
+// What a word that names no command gets in place of the usage, with the
+// nearest name when one is close.
+std::string NoCommand(const std::string& word) {
+  std::string nearest;
+  std::size_t best = 3;  // at most two edits away
+  for (const Command& c : COMMANDS) {
+    const std::size_t d = Distance(word, c.name);
+    if (d < best) {
+      best = d;
+      nearest = c.name;
+    }
+  }
+  std::string said = "orsel-cli: '" + word + "' is not a command";
+  if (!nearest.empty()) said += " (did you mean '" + nearest + "'?)";
+  return said + "; see orsel-cli --help\n";
+}
+
+// The command line parsed and run. Only the command named is declared
+// unless every one is asked for: declaring them all costs more than most
+// commands' work. A command line that does not parse is read again with all
+// of them, so the usage and the errors are the whole program's.
+int Run(int argc, char** argv, const Command* only) {
   CLI::App app("Develop, check, show and export Orsel's monthly rotas without the window.", "orsel-cli");
   app.set_version_flag("--version", "orsel-cli " ORSEL_VERSION);
   app.require_subcommand(1);
@@ -78,16 +93,13 @@ int main(int argc, char** argv) {
   std::string folder;
   app.add_option("-C", folder, "Work in folder DIR (default: the working directory)")->option_text("DIR");
   Action action;
-  for (Registration add : COMMANDS) add(app, action);
+  for (const Command& c : COMMANDS)
+    if (only == nullptr || only == &c) c.add(app, action);
 
-  const std::string unknown = UnknownCommand(app, argc, argv);
-  if (!unknown.empty()) {
-    std::fputs(unknown.c_str(), stderr);
-    return EXIT_USAGE;
-  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
+    if (only != nullptr) return Run(argc, argv, nullptr);
     const int code = app.exit(e);
     return EndOutput(code == 0 ? EXIT_DONE : EXIT_USAGE);
   }
@@ -96,4 +108,16 @@ int main(int argc, char** argv) {
     return EXIT_FAILED;
   }
   return EndOutput(action());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string word = CommandWord(argc, argv);
+  const Command* named = Named(word);
+  if (!word.empty() && named == nullptr) {
+    std::fputs(NoCommand(word).c_str(), stderr);
+    return EXIT_USAGE;
+  }
+  return Run(argc, argv, named);
 }

@@ -87,7 +87,6 @@ int Ricostruisci(const Precedente& p, bool sabato, int ult, int* v) {
   return n;
 }
 
-
 // The file the continuation of the month beginning on primo reads: the
 // previous month's, or the one of the month before it; false when neither is
 // there. pre: the first of the month it holds.
@@ -102,17 +101,17 @@ bool FilePrecedente(const date& primo, char* fn, date& pre) {
 
 }  // namespace
 
-std::optional<Month> PreviousMonthFile(int month, int year) {
+PreviousMonth ReadPreviousMonth(int month, int year) {
   const date primo{static_cast<short>(year), 1, static_cast<unsigned char>(month)};
   date pre;
   char fn[13];
-  if (!FilePrecedente(primo, fn, pre)) return std::nullopt;
+  if (!FilePrecedente(primo, fn, pre)) return {};
   Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
-  if (!m) return std::nullopt;
+  if (!m) return {std::nullopt, {fn, m.why()}};
   Month out = std::move(*m);
   out.month = pre.da_mon;
   out.year = pre.da_year;
-  return out;
+  return {std::move(out), {}};
 }
 
 void Continue(const Month& previous, const Month& current, const bool* away, WorkTables& w) {
@@ -130,7 +129,7 @@ void Continue(const Month& previous, const Month& current, const bool* away, Wor
 }
 
 int Continua() {
-  const std::optional<Month> previous = PreviousMonthFile(MesCor, AnnCor);
+  const std::optional<Month> previous = ReadPreviousMonth(MesCor, AnnCor).month;
   if (!previous) return 0;
   WorkTables w;
   std::memcpy(w.tt, TT, sizeof TT);
@@ -141,14 +140,4 @@ int Continua() {
   std::copy(w.tl, w.tl + MAXLAV, TL);
   std::copy(w.ts, w.ts + MAXLAV, TS);
   return 1;
-}
-
-DamagedFile DamagedPrevious(unsigned char month, int year) {
-  const date primo{static_cast<short>(year), 1, month};
-  date pre;
-  char fn[13];
-  if (!FilePrecedente(primo, fn, pre)) return {};
-  const Result<Month> m = ReadMonthFile(fn, MonthHeading::Skipped);
-  if (m) return {};
-  return {fn, m.why()};
 }

@@ -17,10 +17,22 @@ struct WorkTables {
   int ts[MAXLAV];
 };
 
+// A file the continuation found but could not use.
+struct DamagedFile {
+  std::string name;  // "Dic2026.ORS"; empty when there is no such file
+  std::string why;   // "damaged at line 3: ..."
+};
+
 // The month file the continuation of a month reads: the previous month's,
 // else the one before it. Its month and year are those of its name (the
-// file's own line 1 is read past). None when neither can be read.
-std::optional<Month> PreviousMonthFile(int month, int year);
+// file's own line 1 is read past). No month when neither is there or the one
+// found does not read; then damaged names that one, and the development
+// starts the rotation afresh.
+struct PreviousMonth {
+  std::optional<Month> month;
+  DamagedFile damaged;
+};
+PreviousMonth ReadPreviousMonth(int month, int year);
 
 // Fills the previous-month columns of w from previous and reorders w.tl and
 // w.ts, which hold 0..current.workers-1, for the current month. A cell
@@ -32,14 +44,3 @@ void Continue(const Month& previous, const Month& current, const bool* away, Wor
 // 0..NT-1 and TT blank. 1 when a file was used; 0 when none could be used,
 // and then nothing is changed.
 int Continua();
-
-// A file the continuation found but could not use.
-struct DamagedFile {
-  std::string name;  // "Dic2026.ORS"; empty when there is no such file
-  std::string why;   // "damaged at line 3: ..."
-};
-
-// The file the continuation of month/year would read, when it is there but
-// does not read as a month file: the development then starts the rotation
-// afresh, and the user is told.
-DamagedFile DamagedPrevious(unsigned char month, int year);

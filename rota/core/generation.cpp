@@ -322,10 +322,11 @@ Month Develop(const Month& month, int cond, const Month* previous, const Absence
 
 namespace {
 
-void DevelopShown(int cond, const AbsenceBook* book) {
-  if (NT < 1 || NT > MAXLAV) return;
+DamagedFile DevelopShown(int cond, const AbsenceBook* book) {
+  if (NT < 1 || NT > MAXLAV) return {};
   const Month shown = MonthShown();
-  const std::optional<Month> previous = PreviousMonthFile(shown.month, shown.year);
+  const PreviousMonth read = ReadPreviousMonth(shown.month, shown.year);
+  const std::optional<Month>& previous = read.month;
   WorkTables w;
   std::copy(TL, TL + MAXLAV, w.tl);
   std::copy(TS, TS + MAXLAV, w.ts);
@@ -335,10 +336,11 @@ void DevelopShown(int cond, const AbsenceBook* book) {
   std::memcpy(TT, w.tt, sizeof TT);
   std::copy(w.tl, w.tl + MAXLAV, TL);
   std::copy(w.ts, w.ts + MAXLAV, TS);
+  return read.damaged;
 }
 
 }  // namespace
 
 void Sviluppa(int cond) { DevelopShown(cond, nullptr); }
 
-void Sviluppa(int cond, const AbsenceBook& book) { DevelopShown(cond, &book); }
+DamagedFile Sviluppa(int cond, const AbsenceBook& book) { return DevelopShown(cond, &book); }

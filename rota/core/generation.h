@@ -13,7 +13,7 @@ int OrdineGiorni(unsigned char mese, int anno, int* TabSucc);
 
 // The month developed: cond 0 rotates the four shifts alike, cond 1 hands
 // out shift D first and at most once per worker and week. Continues the
-// rotation of previous (the month file PreviousMonthFile reads) when given.
+// rotation of previous (the month file ReadPreviousMonth reads) when given.
 // With a book that has no blocking notice its absences are written before
 // the day loop, its requests are honoured while each day keeps its total,
 // and the passes go past both as past a free day. The rows' cells are
@@ -26,5 +26,7 @@ Month Develop(const Month& month, int cond, const Month* previous = nullptr, con
 // Develops the month shown (MesCor, AnnCor, NT, L ...) with the previous
 // month's file of the working folder, and the book's absences when given.
 // Leaves the table developed and unsaved and the work tables in TT, TL, TS.
+// With the book, gives the previous month's file when it was there but did
+// not read (the rotation then started afresh), for the caller to say.
 void Sviluppa(int cond);
-void Sviluppa(int cond, const AbsenceBook& book);
+DamagedFile Sviluppa(int cond, const AbsenceBook& book);
