@@ -1,5 +1,6 @@
-// Each export of a developed month of 100 workers and 31 days, written to
-// disk as F3 writes it (the calendars' folder replacing the last one's).
+// Each export of a developed month of 100 workers and 31 days as F3 makes
+// it: the export helper started, the month handed over, the bytes written
+// to disk (the calendars' folder replacing the last one's).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,7 +9,8 @@
 #include "hundred_workers.h"
 #include "rota/core/generation.h"
 #include "rota/core/state.h"
-#include "rota/export/export.h"
+#include "rota/core/shown_month.h"
+#include "rota/export/seam/export.h"
 
 namespace {
 
@@ -28,10 +30,13 @@ class Folder : HundredWorkers {
 
 void BM_Export(benchmark::State& state) {
   static Folder folder;
-  const Format f = static_cast<Format>(state.range(0));
-  const std::string name = rota_export::ExportName(f);
+  rota_export::ExportJob job;
+  job.format = static_cast<Format>(state.range(0));
+  job.month = MonthShown();
+  job.out = rota_export::ExportName(job.format, MesCor, AnnCor);
+  job.force = true;
   for (auto _ : state)
-    if (!rota_export::Export(f, name)) state.SkipWithError("the export failed");
+    if (const Status done = rota_export::Export(job); !done) state.SkipWithError(done.why().c_str());
 }
 BENCHMARK(BM_Export)
     ->ArgName("format")

@@ -114,39 +114,26 @@ function(orsel_module dir)
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()
 
-# The export module (rota/export/module): where it is built, beside the
-# window program, and where it is installed, a folder of its own under the
-# library folder; the programs know it from their own folder (bin). On
-# Debian the library folder is the architecture's (lib/x86_64-linux-gnu),
-# where a package keeps its private libraries; the Debian package calls
-# ldconfig for any library straight under lib/, which a module that only
-# our program loads never needs.
+# The export helper (rota/export/helper): where it is built, beside the
+# window program, and where it is installed, libexec/orsel; the programs
+# know it from their own folder (bin).
 include(GNUInstallDirs)
-set(ORSEL_EXPORT_MODULE orsel-export.so)
-set(ORSEL_EXPORT_MODULE_BUILD_DIR ${CMAKE_BINARY_DIR}/rota)
-if(CMAKE_LIBRARY_ARCHITECTURE)
-  set(ORSEL_EXPORT_MODULE_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/orsel)
-else()
-  set(ORSEL_EXPORT_MODULE_DIR ${CMAKE_INSTALL_LIBDIR}/orsel)
-endif()
-file(RELATIVE_PATH ORSEL_EXPORT_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${ORSEL_EXPORT_MODULE_DIR})
+set(ORSEL_EXPORT_HELPER orsel-export)
+set(ORSEL_EXPORT_HELPER_BUILD_DIR ${CMAKE_BINARY_DIR}/rota)
+set(ORSEL_EXPORT_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/orsel)
+file(RELATIVE_PATH ORSEL_EXPORT_HELPER_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orsel)
 
-# orsel_loads_export_module(TARGET): the program TARGET loads the export
-# module on its first F3. It has the modules the module stands on whole and
-# exports their symbols to it, and the module beside it in the build tree.
-function(orsel_loads_export_module target)
-  set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
-  # Ahead of everything, so where the link names them again (as the
-  # libraries that need them do) no member is taken twice.
-  target_link_options(${target} PRIVATE "LINKER:--push-state,--whole-archive" $<TARGET_FILE:rota_core>
-                      $<TARGET_FILE:platform> $<TARGET_FILE:DATA> "LINKER:--pop-state")
+# orsel_runs_export_helper(TARGET): the program TARGET exports; in the
+# build tree the helper is put beside it (a link) where it is built
+# elsewhere.
+function(orsel_runs_export_helper target)
   add_dependencies(${target} orsel-export)
   get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
   if(NOT dir)
     set(dir ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  if(NOT dir STREQUAL ORSEL_EXPORT_MODULE_BUILD_DIR)
-    file(CREATE_LINK ${ORSEL_EXPORT_MODULE_BUILD_DIR}/${ORSEL_EXPORT_MODULE} ${dir}/${ORSEL_EXPORT_MODULE} SYMBOLIC)
+  if(NOT dir STREQUAL ORSEL_EXPORT_HELPER_BUILD_DIR)
+    file(MAKE_DIRECTORY ${dir})
+    file(CREATE_LINK ${ORSEL_EXPORT_HELPER_BUILD_DIR}/${ORSEL_EXPORT_HELPER} ${dir}/${ORSEL_EXPORT_HELPER} SYMBOLIC)
   endif()
 endfunction()

@@ -1,13 +1,11 @@
 // orsel: the program in a real window.
 #include "desktop/window_icon.h"
 #include "platform/sdl/sdl.h"
-#include "rota/app/export_formats.h"
 #include "rota/app/orsel.h"
 
 int main(int argc, char** argv) {
   platform::sdl::set_identity({ORSEL_APP_ID, kWindowIcon, kWindowIconSize});
   platform::sdl::install();
-  InstallExportSource(ExportModule);
   SetTextFolderNearProgram(ORSEL_SOURCE_TEXTS);
   return OrselMain(argc, argv);
 }

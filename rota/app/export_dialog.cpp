@@ -1,5 +1,6 @@
 #include "rota/app/export_dialog.h"
 
+#include <cstdio>
 #include <string>
 
 #include "GOBJ/SceltaT.h"
@@ -11,12 +12,14 @@
 #include "RUNLIB/files.h"
 #include "platform/graphics.h"
 #include "platform/names.h"
-#include "rota/app/export_formats.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "rota/export/seam/export.h"
+#include "rota/export/seam/helper.h"
+#include "rota/export/seam/output.h"
 
 namespace {
 
-using rota_export::ExportTable;
 using rota_export::Format;
 
 constexpr int NFORMATS = 4;
@@ -43,7 +46,7 @@ const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, 
                         BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, BLACK}};
 
 // The window: gives the format chosen, or -1 when it was closed.
-int Choose(const ExportTable& formats) {
+int Choose() {
   Window w;
   w.Apri(X1, Y1, X2, Y2, "Esporta", LIGHTGRAY);
   PulText row[NFORMATS], field, cancel;
@@ -62,7 +65,7 @@ int Choose(const ExportTable& formats) {
   while (chosen == -2) {
     if (sel != shown) {
       for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(formats.name(CHOICES[sel].format).c_str());
+      field.AggStr(rota_export::ExportName(CHOICES[sel].format, MesCor, AnnCor).c_str());
       shown = sel;
     }
     const int k = Key();
@@ -91,20 +94,41 @@ int Choose(const ExportTable& formats) {
   return chosen;
 }
 
-void Write(const ExportTable& formats, Format f) {
-  const std::string name = formats.name(f);
-  if (formats.exists(f, name) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
-  auto write = [&](const char* to) { return formats.write(f, to, nullptr) ? 1 : 0; };
-  if (f != Format::Ics) {
+void Write(Format f) {
+  rota_export::ExportJob job;
+  job.format = f;
+  job.out = rota_export::ExportName(f, MesCor, AnnCor);
+  const char* name = job.out.c_str();
+  // What went wrong in the helper or the format's library, for the log.
+  auto failed = [name](const std::string& why) {
+    std::fprintf(stderr, "orsel: %s\n", why.c_str());
+    Messaggio("Esporta", "Impossibile esportare:", name);
+  };
+  // Never over a file of the program, whatever leads there: no question.
+  if (const Status may = rota_export::MayWrite(job.out, ""); !may) return failed(may.why());
+  // Nor into a folder that is not a calendar folder of ours.
+  if (rota_export::IsFolder(f))
+    if (const auto ours = rota_export::OurCalendars(job.out); !ours) return failed(ours.why());
+  if (rota_export::OutputExists(f, job.out) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
+  job.month = MonthShown();
+  job.force = true;
+  const Result<std::vector<rota_export::NamedBytes>> files = rota_export::Make(job);
+  if (!files) return failed(files.why());
+  auto put = [&job, &files](const char*) {
+    const Status done = rota_export::Put(job, *files);
+    if (!done) std::fprintf(stderr, "orsel: %s\n", done.why().c_str());
+    return done ? 1 : 0;
+  };
+  if (!rota_export::IsFolder(f)) {
     // A file goes as the other saves go, with their questions.
-    if (Fsave(name.c_str(), write)) Messaggio("Esporta", "File esportato:", name.c_str());
+    if (Fsave(name, put)) Messaggio("Esporta", "File esportato:", name);
     return;
   }
   const int reported = CriticalErrors();
-  if (write(name.c_str()))
-    Messaggio("Esporta", "File esportato:", name.c_str());
+  if (put(name))
+    Messaggio("Esporta", "File esportato:", name);
   else if (CriticalErrors() == reported)
-    Messaggio("Esporta", "Impossibile esportare:", name.c_str());
+    Messaggio("Esporta", "Impossibile esportare:", name);
 }
 
 }  // namespace
@@ -114,12 +138,11 @@ void EsportaFormati() {
     Messaggio("Esporta", "Impossibile esportare:", "Tabella non sviluppata");
     return;
   }
-  const char* why = nullptr;
-  const ExportTable* formats = ExportFormats(&why);
-  if (formats == nullptr) {
-    Messaggio("Esporta", "Impossibile esportare:", why);
+  if (!rota_export::HelperInstalled()) {
+    std::fprintf(stderr, "orsel: the export helper is neither beside the program nor in its libexec folder\n");
+    Messaggio("Esporta", "Impossibile esportare:", "Modulo mancante");
     return;
   }
-  const int chosen = Choose(*formats);
-  if (chosen >= 0) Write(*formats, CHOICES[chosen].format);
+  const int chosen = Choose();
+  if (chosen >= 0) Write(CHOICES[chosen].format);
 }

@@ -7,6 +7,7 @@
 #include "platform/dos.h"
 #include "platform/folder_lock.h"
 #include "rota/core/own_files.h"
+#include "rota/export/seam/output.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ FolderHold::FolderHold() {
         finished_ = true;
       }
       dos::remove_stale_temporaries(OwnFileName, kStaleAfterSeconds);
+      rota_export::SweepCalendarLeftovers("");
       break;
     case platform::FolderLock::shared:
       if (!Domanda("Orsel \x8a gi\x85 aperto", "in questa cartella.", "Continuare ?")) {

@@ -10,6 +10,7 @@
 #include "rota/core/report_text.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "rota/export/seam/output.h"
 
 namespace {
 
@@ -30,6 +31,16 @@ int WriteTo(const char* dest) {
   return std::fclose(f) == 0;
 }
 
+// An export's name that leads to a file of the program (a link to the
+// month file, say) is never written: said, with the reason on standard error.
+bool Refused(const char* name) {
+  const Status may = rota_export::MayWrite(name, "");
+  if (may) return false;
+  std::fprintf(stderr, "orsel: %s\n", may.why().c_str());
+  Messaggio("Esporta", "Impossibile esportare:", name);
+  return true;
+}
+
 }  // namespace
 
 bool Print(const char* dest) {
@@ -42,11 +53,13 @@ void EsportaTXT() {
   if (!Developed()) return;
   char name[14];
   ExportName(name, ".TXT");
+  if (Refused(name)) return;
   if (Print(name)) Messaggio("Esporta", "File esportato:", name);
 }
 
 void EsportaHTM() {
   char name[14];
   ExportName(name, ".HTM");
+  if (Refused(name)) return;
   if (Fsave(name, WriteTo<WriteHtml>)) Messaggio("Esporta", "File esportato:", name);
 }

@@ -29,6 +29,3 @@ void RegisterYear(CLI::App& app, Action& action);
 void RegisterAbsence(CLI::App& app, Action& action);
 void RegisterCover(CLI::App& app, Action& action);
 
-// Runs the export helper (which alone links the formats' libraries) with
-// args in place of this process; 1, with the reason said, when it cannot.
-int RunExportHelper(std::vector<std::string> args);

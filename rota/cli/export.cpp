@@ -1,65 +1,58 @@
-// export FILE --format pdf|xlsx|csv|ics|txt|htm [-o OUT]: a month file in
-// one of the formats the program writes, under the name the program gives
-// it or as OUT. The export helper (export/main.cpp) does the work, in the
-// folder entered: it alone loads the formats' libraries, so the other
-// commands keep their quick static start.
-#include <unistd.h>
-
+// export FILE --format pdf|xlsx|csv|ics|txt|htm [-o OUT] [--force]: a month
+// file in one of the formats the program writes, under the name the program
+// gives it or as OUT ("-": standard output, for a format of one file). The
+// export seam does the work, as it does for the window's F3; its helper
+// alone loads the formats' libraries, so orsel-cli keeps its quick start.
 #include <cctype>
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/program_folder.h"
 #include "rota/cli/command.h"
+#include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
+#include "rota/core/shown_month.h"
+#include "rota/core/state.h"
+#include "rota/export/seam/export.h"
 
 namespace {
 
-constexpr const char* HELPER = "orsel-cli-export";
-
-// The helper beside this program (a build tree), else in libexec/orsel
-// under its prefix (installed); empty when neither has it.
-std::string Helper() {
-  const std::string dir = platform::program_folder();
-  if (dir.empty()) return {};
-  for (const std::string& path : {dir + HELPER, dir + "../libexec/orsel/" + HELPER})
-    if (::access(path.c_str(), X_OK) == 0) return path;
-  return {};
-}
-
-}  // namespace
-
-int RunExportHelper(std::vector<std::string> args) {
-  const std::string helper = Helper();
-  if (helper.empty()) {
-    std::fprintf(stderr, "orsel-cli: the export helper %s is not installed beside orsel-cli\n", HELPER);
-    return EXIT_FAILED;
-  }
-  args.insert(args.begin(), helper);
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(nullptr);
-  ::execv(argv[0], argv.data());
-  std::fprintf(stderr, "orsel-cli: cannot start %s: %s\n", helper.c_str(), std::strerror(errno));
-  return EXIT_FAILED;
-}
-
-namespace {
+using rota_export::Format;
 
 struct ExportCommand {
   std::string file;
-  std::string format;  // in lower case
+  std::string format;
   std::string out;
+  bool force = false;
   bool even_if_open = false;
 
   int operator()() const {
-    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    std::vector<std::string> args = {file, format};
-    if (!out.empty()) args.push_back(out);
-    return RunExportHelper(args);
+    const Format f = *rota_export::FormatCalled(format);
+    if (out == "-" && rota_export::IsFolder(f)) {
+      std::fprintf(stderr, "orsel-cli: -o - writes one file; %s is a folder of calendars\n", format.c_str());
+      return EXIT_USAGE;
+    }
+    if (!HoldFolder(even_if_open) || !LoadMonth(file)) return EXIT_FAILED;
+    rota_export::ExportJob job;
+    job.format = f;
+    job.month = MonthShown();
+    job.month_file = file;
+    job.out = out.empty() ? rota_export::ExportName(f, MesCor, AnnCor) : out;
+    job.force = force;
+    if (out == "-") {
+      Result<std::string> bytes = rota_export::ExportBytes(job);
+      if (!bytes) return Failed(bytes.why());
+      std::fwrite(bytes->data(), 1, bytes->size(), stdout);
+      return EndOutput(EXIT_DONE);
+    }
+    if (Status done = rota_export::Export(job); !done) return Failed(done.why());
+    std::printf("%s: %s %d exported\n", job.out.c_str(), stm[MesCor - 1], AnnCor);
+    return EndOutput(EXIT_DONE);
+  }
+
+  static int Failed(const std::string& why) {
+    std::fprintf(stderr, "orsel-cli: %s; nothing was written\n", why.c_str());
+    return EXIT_FAILED;
   }
 };
 
@@ -70,6 +63,8 @@ void RegisterExport(CLI::App& app, Action& action) {
   CLI::App* sub = app.add_subcommand(
       "export", "Export a month file: a PDF chart, a spreadsheet, CSV, a calendar per worker, or the menu's text or HTML");
   sub->add_option("FILE", e->file, "The month file (Gen2024.ORS)")->required();
+  std::vector<std::string> names;
+  for (const rota_export::FormatName& n : rota_export::FORMATS) names.push_back(n.name);
   sub->add_option("--format", e->format,
                   "pdf (a chart), xlsx (a spreadsheet), csv, ics (a folder of calendars), txt or htm (as the menu's "
                   "\"Esporta\")")
@@ -80,10 +75,12 @@ void RegisterExport(CLI::App& app, Action& action) {
             return s;
           },
           "")
-      ->check(CLI::IsMember({"pdf", "xlsx", "csv", "ics", "txt", "htm"}).description(""))
-      ->option_text("pdf|xlsx|csv|ics|txt|htm");
-  sub->add_option("-o", e->out, "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS)")
+      ->check(CLI::IsMember(names).description(""))
+      ->option_text(rota_export::FormatList());
+  sub->add_option("-o", e->out,
+                  "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS); - for standard output")
       ->option_text("OUT");
+  sub->add_flag("--force", e->force, "Replace OUT when it exists (never a month file, the configuration or a help text)");
   AddOpenWindowFlag(sub, e->even_if_open);
   sub->callback([e, &action] { action = [e] { return (*e)(); }; });
 }

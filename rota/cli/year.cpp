@@ -1,6 +1,6 @@
 // year YEAR [--json] [--format xlsx|csv [-o OUT] [--force]]: the year at a
 // glance from the folder's month files of that year. The text and JSON are
-// made here; the files are written by the export helper, which alone links
+// made here; the files go through the export seam, whose helper alone links
 // the formats' libraries.
 #include <cctype>
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "rota/core/config_file.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/year.h"
+#include "rota/export/seam/export.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ struct YearCommand {
   bool force = false;
 
   int operator()() const {
-    if (!format.empty()) return Export();
     LoadOptions();
     const YearSummary y = ReadYear(year, ShiftsShown());
     for (const DamagedMonth& d : y.damaged)
       std::fprintf(stderr, "orsel-cli: %s: %s; left out\n", d.file.c_str(), d.why.c_str());
+    if (!format.empty()) return Export(y);
     if (y.workers.empty() && y.damaged.empty() && std::none_of(y.found, y.found + 12, [](bool b) { return b; })) {
       std::fprintf(stderr, "orsel-cli: no month file of %d here\n", year);
       return EXIT_FAILED;
@@ -40,11 +41,25 @@ struct YearCommand {
     return EXIT_DONE;
   }
 
-  int Export() const {
-    std::vector<std::string> args = {"--year", std::to_string(year), format};
-    if (force) args.push_back("--force");
-    if (!out.empty()) args.push_back(out);
-    return RunExportHelper(args);
+  // The file is made by the export helper from the folder's files, as
+  // every export is; what was read here says what it holds.
+  int Export(const YearSummary& y) const {
+    const int found = static_cast<int>(std::count(y.found, y.found + 12, true));
+    if (found == 0) {
+      std::fprintf(stderr, "orsel-cli: no month file of %d here; nothing was written\n", year);
+      return EXIT_FAILED;
+    }
+    rota_export::YearJob job;
+    job.year = year;
+    job.format = *rota_export::FormatCalled(format);
+    job.out = out.empty() ? rota_export::YearExportName(job.format, year) : out;
+    job.force = force;
+    if (const Status done = rota_export::ExportYear(job); !done) {
+      std::fprintf(stderr, "orsel-cli: %s; nothing was written\n", done.why().c_str());
+      return EXIT_FAILED;
+    }
+    std::printf("%s: anno %d, %d %s\n", job.out.c_str(), year, found, found == 1 ? "mese" : "mesi");
+    return EXIT_DONE;
   }
 };
 

@@ -5,6 +5,9 @@
 // right before or after it and blanks allowed around the dash. Start hours
 // run 0-23, end hours 0-24 (24 only as 24:00), minutes 00-59; equal start
 // and end are no range. An end at or before the start is on the next day.
+// Where the end of that range starts another ("Turno 2 - 22-6"), the one
+// written without blanks around its dash is taken ("22-6"); when both are
+// written alike the text reads two ways and holds no range.
 #pragma once
 
 #include <string_view>

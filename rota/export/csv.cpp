@@ -45,7 +45,7 @@ std::string CellText(const MonthView& v, const CellView& c) {
 
 }  // namespace
 
-std::string CsvOfMonth(const MonthView& v) {
+std::string CsvOfMonth(const MonthView& v, const AbsenceBook& /*book*/) {
   std::string out = "\xEF\xBB\xBF";
   Field(out, "Nome");
   for (int j = 0; j < v.days; ++j) out += ";" + std::to_string(j + 1);

@@ -1,20 +1,28 @@
 // Each worker's month as an iCalendar file: one event a day on a shift,
 // timed in local (floating) time when the shift's description holds its
-// hours, otherwise for the whole day.
+// hours, otherwise for the whole day; an all-day event for each run of days
+// away. A calendar that replaces an earlier one updates what a client has
+// imported: the same identities, higher revisions, and the events that are
+// gone come again cancelled.
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <memory>
+#include <set>
 
+#include "platform/cp437.h"
+#include "rota/core/shift_hours.h"
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
-#include "rota/core/shift_hours.h"
 
 namespace rota_export {
 namespace {
 
 // The newer export's events must win over those already imported: their
-// revision counts minutes since the start of 2020.
+// revision counts minutes since the start of 2020, and is above every
+// revision of the calendars replaced.
 constexpr long long SEQUENCE_EPOCH = 1577836800;
 
 icaltimetype DayOf(const date& d) {
@@ -34,62 +42,200 @@ icaltimetype MinutesInto(const date& d, int minutes) {
   return t;
 }
 
-std::string Summary(const ShiftView& s) { return s.desc.empty() ? s.text : s.text + " - " + s.desc; }
+// An event of a calendar being replaced.
+struct OldEvent {
+  std::string uid, summary;
+  icaltimetype start, end;
+  int sequence = 0;
+  bool cancelled = false;
+};
 
-icalcomponent* Event(const MonthView& v, const WorkerView& w, int same_name_before, int j, icaltimetype stamp,
-                     int sequence) {
-  const ShiftView& s = v.shift[w.cell[j].shift];
-  const date& d = v.day[j];
-  icalcomponent* e = icalcomponent_new_vevent();
-  icalcomponent_add_property(e, icalproperty_new_uid(
-                                    EventUid(w.raw, same_name_before, d.da_year, d.da_mon, d.da_day).c_str()));
-  icalcomponent_add_property(e, icalproperty_new_dtstamp(stamp));
-  icalcomponent_add_property(e, icalproperty_new_sequence(sequence));
-  TimeRange r;
-  if (FindTimeRange(s.desc, &r)) {
-    icalcomponent_add_property(e, icalproperty_new_dtstart(MinutesInto(d, r.start)));
-    icalcomponent_add_property(e, icalproperty_new_dtend(MinutesInto(d, r.end)));
-  } else {
-    icaltimetype start = DayOf(d), end = start;
-    icaltime_adjust(&end, 1, 0, 0, 0);
-    icalcomponent_add_property(e, icalproperty_new_dtstart(start));
-    icalcomponent_add_property(e, icalproperty_new_dtend(end));
+// The calendars replaced, by the row in their names ("007-..." is row 6).
+struct Previous {
+  std::map<int, std::vector<OldEvent>> rows;
+  std::map<int, std::string> names;
+  int sequence = -1;  // the highest revision in them
+};
+
+Previous Read(const std::vector<NamedBytes>& files) {
+  Previous p;
+  for (const NamedBytes& f : files) {
+    const int row = std::atoi(f.name.substr(0, 3).c_str()) - 1;
+    icalcomponent* cal = icalparser_parse_string(f.bytes.c_str());
+    if (cal == nullptr) continue;
+    p.names[row] = f.name;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e != nullptr;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+      const char* uid = icalcomponent_get_uid(e);
+      if (uid == nullptr) continue;
+      const char* summary = icalcomponent_get_summary(e);
+      OldEvent o{uid, summary ? summary : "", icalcomponent_get_dtstart(e), icalcomponent_get_dtend(e),
+                 icalcomponent_get_sequence(e), icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED};
+      p.sequence = std::max(p.sequence, o.sequence);
+      p.rows[row].push_back(std::move(o));
+    }
+    icalcomponent_free(cal);
   }
-  icalcomponent_add_property(e, icalproperty_new_summary(Summary(s).c_str()));
+  return p;
+}
+
+struct Stamp {
+  icaltimetype when;
+  int sequence;
+};
+
+icalcomponent* NewEvent(const std::string& uid, const Stamp& s, icaltimetype start, icaltimetype end,
+                        const std::string& summary, icalproperty_status status) {
+  icalcomponent* e = icalcomponent_new_vevent();
+  icalcomponent_add_property(e, icalproperty_new_uid(uid.c_str()));
+  icalcomponent_add_property(e, icalproperty_new_dtstamp(s.when));
+  icalcomponent_add_property(e, icalproperty_new_sequence(s.sequence));
+  icalcomponent_add_property(e, icalproperty_new_status(status));
+  icalcomponent_add_property(e, icalproperty_new_dtstart(start));
+  icalcomponent_add_property(e, icalproperty_new_dtend(end));
+  icalcomponent_add_property(e, icalproperty_new_summary(summary.c_str()));
   return e;
 }
 
-std::string Calendar(const MonthView& v, const WorkerView& w, int same_name_before, icaltimetype stamp,
-                     int sequence) {
-  icalcomponent* cal = icalcomponent_new_vcalendar();
-  icalcomponent_add_property(cal, icalproperty_new_prodid("-//Orsel//Turni//IT"));
-  icalcomponent_add_property(cal, icalproperty_new_version("2.0"));
-  icalcomponent_add_property(cal, icalproperty_new_calscale("GREGORIAN"));
-  icalcomponent_add_property(cal, icalproperty_new_method(ICAL_METHOD_PUBLISH));
-  icalproperty* name = icalproperty_new_x(("Turni " + v.title + " - " + w.name).c_str());
-  icalproperty_set_x_name(name, "X-WR-CALNAME");
-  icalcomponent_add_property(cal, name);
-  for (int j = 0; j < v.days; ++j)
-    if (w.cell[j].kind == Cell::Shift) icalcomponent_add_component(cal, Event(v, w, same_name_before, j, stamp, sequence));
-  char* text = icalcomponent_as_ical_string_r(cal);
-  std::string bytes = text ? text : "";
-  icalmemory_free_buffer(text);
-  icalcomponent_free(cal);
-  return bytes;
+icaltimetype DaysAfter(const date& d, int days) {
+  icaltimetype t = DayOf(d);
+  icaltime_adjust(&t, days, 0, 0, 0);
+  return t;
+}
+
+std::string Summary(const ShiftView& s) { return s.desc.empty() ? s.text : s.text + " - " + s.desc; }
+
+// A worker's calendar: the events of the month, then the cancelled ones.
+class Calendar {
+ public:
+  Calendar(const MonthView& v, const WorkerView& w, int same_name_before, const Stamp& s)
+      : v_(v), w_(w), same_(same_name_before), stamp_(s) {
+    cal_ = icalcomponent_new_vcalendar();
+    icalcomponent_add_property(cal_, icalproperty_new_prodid("-//Orsel//Turni//IT"));
+    icalcomponent_add_property(cal_, icalproperty_new_version("2.0"));
+    icalcomponent_add_property(cal_, icalproperty_new_calscale("GREGORIAN"));
+    icalcomponent_add_property(cal_, icalproperty_new_method(ICAL_METHOD_PUBLISH));
+    icalproperty* name = icalproperty_new_x(("Turni " + v.title + " - " + w.name).c_str());
+    icalproperty_set_x_name(name, "X-WR-CALNAME");
+    icalcomponent_add_property(cal_, name);
+  }
+  ~Calendar() { icalcomponent_free(cal_); }
+  Calendar(const Calendar&) = delete;
+  Calendar& operator=(const Calendar&) = delete;
+
+  void Shifts() {
+    for (int j = 0; j < v_.days; ++j) {
+      if (w_.cell[j].kind != Cell::Shift) continue;
+      const ShiftView& s = v_.shift[w_.cell[j].shift];
+      const date& d = v_.day[j];
+      TimeRange r;
+      const bool timed = FindTimeRange(s.desc, &r);
+      Add(Uid(d, ""), timed ? MinutesInto(d, r.start) : DayOf(d), timed ? MinutesInto(d, r.end) : DaysAfter(d, 1),
+          Summary(s));
+    }
+  }
+
+  // A run of days with the same kind's letter makes one event. A request
+  // counts only where the month honoured it (the cell holds its letter).
+  void Absences(const AbsenceBook& book) {
+    for (int j = 0; j < v_.days;) {
+      const unsigned char letter = Away(book, j);
+      int k = j + 1;
+      if (letter == 0) {
+        j = k;
+        continue;
+      }
+      while (k < v_.days && Away(book, k) == letter) ++k;
+      char tag[8];
+      std::snprintf(tag, sizeof tag, "-a%02X", letter);
+      Add(Uid(v_.day[j], tag), DayOf(v_.day[j]), DaysAfter(v_.day[j], k - j),
+          platform::cp437_to_utf8(book.Kind(letter)->description));
+      j = k;
+    }
+  }
+
+  // The events of the calendar replaced that no calendar of this export
+  // has (one that moved to another worker's file lives on there).
+  void Cancel(const std::vector<OldEvent>& old, const std::set<std::string>& live) {
+    for (const OldEvent& o : old)
+      if (live.count(o.uid) == 0 && uids_.insert(o.uid).second)
+        icalcomponent_add_component(cal_, NewEvent(o.uid, stamp_, o.start, o.end, o.summary, ICAL_STATUS_CANCELLED));
+  }
+
+  const std::set<std::string>& Uids() const { return uids_; }
+
+  std::string Bytes() const {
+    char* text = icalcomponent_as_ical_string_r(cal_);
+    std::string bytes = text ? text : "";
+    icalmemory_free_buffer(text);
+    return bytes;
+  }
+
+ private:
+  std::string Uid(const date& d, const char* tag) const {
+    std::string uid = EventUid(w_.raw, same_, d.da_year, d.da_mon, d.da_day);
+    return uid.insert(uid.size() - 6, tag);  // before "@orsel"
+  }
+
+  unsigned char Away(const AbsenceBook& book, int j) const {
+    const unsigned char letter = book.On(w_.raw.c_str(), v_.day[j]);
+    const AbsenceKind* kind = letter ? book.Kind(letter) : nullptr;
+    if (kind == nullptr || (kind->request && static_cast<unsigned char>(w_.cell[j].letter) != letter)) return 0;
+    return letter;
+  }
+
+  void Add(const std::string& uid, icaltimetype start, icaltimetype end, const std::string& summary) {
+    uids_.insert(uid);
+    icalcomponent_add_component(cal_, NewEvent(uid, stamp_, start, end, summary, ICAL_STATUS_CONFIRMED));
+  }
+
+  const MonthView& v_;
+  const WorkerView& w_;
+  int same_;
+  Stamp stamp_;
+  icalcomponent* cal_;
+  std::set<std::string> uids_;
+};
+
+std::string Numbered(std::size_t row, const std::string& raw) {
+  char number[24];
+  std::snprintf(number, sizeof number, "%03zu", row + 1);
+  return std::string(number) + "-" + SafeName(raw) + ".ics";
 }
 
 }  // namespace
 
-std::vector<CalendarFile> CalendarsOfMonth(const MonthView& v, long long stamp) {
-  const icaltimetype when = icaltime_from_timet_with_zone(static_cast<time_t>(stamp), 0, icaltimezone_get_utc_timezone());
-  const int sequence = stamp > SEQUENCE_EPOCH ? static_cast<int>((stamp - SEQUENCE_EPOCH) / 60) : 0;
-  std::vector<CalendarFile> files;
+std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& book, long long stamp,
+                                         const std::vector<NamedBytes>& previous) {
+  const Previous old = Read(previous);
+  Stamp s;
+  s.when = icaltime_from_timet_with_zone(static_cast<time_t>(stamp), 0, icaltimezone_get_utc_timezone());
+  const long long minutes = stamp > SEQUENCE_EPOCH ? (stamp - SEQUENCE_EPOCH) / 60 : 0;
+  s.sequence = static_cast<int>(std::min<long long>(std::max<long long>(minutes, old.sequence + 1), 0x7FFFFFFF));
+  std::vector<std::unique_ptr<Calendar>> calendars;
+  std::set<std::string> live;
   std::map<std::string, int> seen;  // workers of each name so far
-  for (std::size_t r = 0; r < v.worker.size(); ++r) {
-    const WorkerView& w = v.worker[r];
-    std::string number = std::to_string(r + 1);
-    number.insert(0, 3 - std::min<std::size_t>(3, number.size()), '0');
-    files.push_back({number + "-" + SafeName(w.raw) + ".ics", Calendar(v, w, seen[w.raw]++, when, sequence)});
+  for (const WorkerView& w : v.worker) {
+    calendars.push_back(std::make_unique<Calendar>(v, w, seen[w.raw]++, s));
+    calendars.back()->Shifts();
+    calendars.back()->Absences(book);
+    live.insert(calendars.back()->Uids().begin(), calendars.back()->Uids().end());
+  }
+  std::vector<NamedBytes> files;
+  for (std::size_t r = 0; r < calendars.size(); ++r) {
+    const auto was = old.rows.find(static_cast<int>(r));
+    if (was != old.rows.end()) calendars[r]->Cancel(was->second, live);
+    files.push_back({Numbered(r, v.worker[r].raw), calendars[r]->Bytes()});
+  }
+  // A row the team no longer has: its live events are cancelled once.
+  static const WorkerView nobody;
+  for (const auto& [row, events] : old.rows) {
+    if (row < static_cast<int>(v.worker.size()) ||
+        std::none_of(events.begin(), events.end(), [](const OldEvent& o) { return !o.cancelled; }))
+      continue;
+    Calendar c(v, nobody, 0, s);
+    c.Cancel(events, live);
+    files.push_back({old.names.at(row), c.Bytes()});
   }
   return files;
 }

@@ -2,8 +2,7 @@
 // life of the process, out of the leak checker's sight. A program that
 // makes charts says so to the leak checker of a sanitized build with
 // ORSEL_LIFELONG_CACHES() in one of its files; the checker reads it from
-// the program itself, so a program that loads the formats as a module says
-// it too. Elsewhere it is nothing (gcc and clang say they check for leaks
+// the program itself. Elsewhere it is nothing (gcc and clang say they check for leaks
 // in their own ways).
 #pragma once
 

@@ -22,7 +22,7 @@ std::string Words(const std::string& s) {
   return TrimRight(out);
 }
 
-CellView Classify(char c, const Shifts& shifts, const std::vector<KindView>& kinds) {
+CellView Classify(char c, const Shifts& shifts) {
   CellView v;
   v.letter = c;
   v.shift = shifts.ShiftOf(c);
@@ -36,11 +36,6 @@ CellView Classify(char c, const Shifts& shifts, const std::vector<KindView>& kin
     v.kind = Cell::Blank;
   else
     v.kind = Cell::Other;
-  for (std::size_t k = 0; k < kinds.size() && v.kind == Cell::Other; ++k)
-    if (kinds[k].letter == c) {
-      v.kind = Cell::Absence;
-      v.absence = static_cast<int>(k);
-    }
   return v;
 }
 
@@ -63,7 +58,7 @@ int MonthView::Figure(int s, int j) const {
   return 0;
 }
 
-MonthView ViewOfMonth(const Month& m, const AbsenceBook& book) {
+MonthView ViewOfMonth(const Month& m) {
   MonthView v;
   v.month = m.month;
   v.year = m.year;
@@ -86,22 +81,38 @@ MonthView ViewOfMonth(const Month& m, const AbsenceBook& book) {
     v.weekday_figure[s] = m.staffing.weekday[s];
     v.saturday_figure[s] = m.staffing.saturday[s];
   }
-  for (const AbsenceKind& k : book.kinds()) {
-    const char letter = static_cast<char>(k.letter);
-    if (m.shifts.ShiftOf(letter) >= 0 || m.shifts.IsFree(letter) || letter == RIPOSO || letter == VUOTO) continue;
-    v.absence.push_back({letter, Utf8(letter), platform::cp437_to_utf8(k.description), k.request, false});
-  }
   const int n = m.workers < 0 ? 0 : m.workers > MAXLAV ? MAXLAV : m.workers;
   v.worker.resize(n);
   for (int r = 0; r < n; ++r) {
     WorkerView& w = v.worker[r];
     w.raw = TrimRight(std::string(m.row[r].nom, strnlen(m.row[r].nom, MAXNOM + 1)));
     w.name = platform::cp437_to_utf8(w.raw);
-    for (int j = 0; j < v.days; ++j) {
-      w.cell[j] = Classify(m.row[r].tur[j], m.shifts, v.absence);
-      if (w.cell[j].kind == Cell::Absence) v.absence[w.cell[j].absence].used = true;
-    }
+    for (int j = 0; j < v.days; ++j) w.cell[j] = Classify(m.row[r].tur[j], m.shifts);
   }
+  return v;
+}
+
+MonthView WithAbsences(MonthView v, const AbsenceBook& book) {
+  v.absence.clear();
+  for (const AbsenceKind& k : book.kinds()) {
+    const char letter = static_cast<char>(k.letter);
+    bool shift = letter == RIPOSO || letter == VUOTO;
+    for (const ShiftView& s : v.shift) shift = shift || s.letter == letter;
+    if (!shift) v.absence.push_back({letter, Utf8(letter), platform::cp437_to_utf8(k.description), k.request, false});
+  }
+  for (WorkerView& w : v.worker)
+    for (int j = 0; j < v.days; ++j) {
+      CellView& c = w.cell[j];
+      if (c.kind != Cell::Other && c.kind != Cell::Absence) continue;
+      c.kind = Cell::Other;
+      c.absence = -1;
+      for (std::size_t k = 0; k < v.absence.size() && c.kind == Cell::Other; ++k)
+        if (v.absence[k].letter == c.letter) {
+          c.kind = Cell::Absence;
+          c.absence = static_cast<int>(k);
+          v.absence[k].used = true;
+        }
+    }
   return v;
 }
 

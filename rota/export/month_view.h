@@ -60,16 +60,18 @@ struct MonthView {
   ShiftView shift[NSHIFT + 1];  // A-D, then the free day
   int weekday_figure[NSHIFT] = {}, saturday_figure[NSHIFT] = {};
   std::vector<WorkerView> worker;  // NT of them, in list order
-  std::vector<KindView> absence;  // the book's kinds whose letter no shift has, in its order
+  std::vector<KindView> absence;  // with WithAbsences, the book's kinds whose letter no shift has, in its order
 
   // The figure of shift s on day index j: its weekday or Saturday figure, 0
   // on Sundays and holidays.
   int Figure(int s, int j) const;
 };
 
-// The view of month m; a cell holding a letter of one of the book's kinds
-// is that absence or request.
-MonthView ViewOfMonth(const Month& m, const AbsenceBook& book = AbsenceBook());
+// The view of month m.
+MonthView ViewOfMonth(const Month& m);
+// The view with the book's kinds: a cell holding the letter of one of them
+// is that absence or request (a kind lettered as a shift is left out).
+MonthView WithAbsences(MonthView v, const AbsenceBook& book);
 
 // One code page 437 byte in UTF-8.
 std::string Utf8(char byte);

@@ -3,10 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/names.h"
-#include "rota/core/month_file.h"
-#include "rota/core/state.h"
-
 namespace rota_export {
 namespace {
 
@@ -23,11 +19,6 @@ char Plain(unsigned char c) {
 }
 
 }  // namespace
-
-std::string MonthStem() {
-  char s[13];
-  return std::string(platform::name_stem(MeseFile(s, MesCor, AnnCor)));
-}
 
 std::string SafeName(const std::string& cp437_name) {
   std::string out;

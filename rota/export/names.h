@@ -1,14 +1,9 @@
-// Names the exports give: the files beside the month file, the calendar
-// files of the workers and the events' identities.
+// Names the calendars give: the workers' files and the events' identities.
 #pragma once
 
 #include <string>
 
 namespace rota_export {
-
-// "Dic2026" for the month in the shared state: the month's first three
-// letters and the year, as the month file and the other exports have it.
-std::string MonthStem();
 
 // A worker's name (code page 437) made safe as part of a file name on any
 // system: ASCII letters and digits, accented letters as their plain letter,

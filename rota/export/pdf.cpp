@@ -398,9 +398,10 @@ class Chart {
 
 }  // namespace
 
-bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why) {
-  bytes->clear();
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, bytes, PAGE_W, PAGE_H);
+Result<std::string> PdfOfMonth(const MonthView& view, const RotaCheck& check, const AbsenceBook& book) {
+  const MonthView v = WithAbsences(view, book);
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Append, &bytes, PAGE_W, PAGE_H);
   const std::string title = "Turni di " + v.title;
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "Orsel");
@@ -415,8 +416,8 @@ bool PdfOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, 
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS && why) *why = cairo_status_to_string(status);
-  return status == CAIRO_STATUS_SUCCESS;
+  if (status != CAIRO_STATUS_SUCCESS) return Fail(std::string("cairo: ") + cairo_status_to_string(status));
+  return bytes;
 }
 
 }  // namespace rota_export

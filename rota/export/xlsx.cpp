@@ -331,8 +331,12 @@ class Book {
 
 }  // namespace
 
-bool XlsxOfMonth(const MonthView& v, const RotaCheck& check, std::string* bytes, std::string* why) {
-  return WorkbookBytes([&](const char* file, std::string* w) { return Book(v, check, file).Write(w); }, bytes, why);
+Result<std::string> XlsxOfMonth(const MonthView& view, const RotaCheck& check, const AbsenceBook& book) {
+  const MonthView v = WithAbsences(view, book);
+  std::string bytes, why;
+  if (!WorkbookBytes([&](const char* file, std::string* w) { return Book(v, check, file).Write(w); }, &bytes, &why))
+    return Fail("libxlsxwriter: " + why);
+  return bytes;
 }
 
 }  // namespace rota_export

@@ -37,8 +37,6 @@ std::optional<double> YearValue(const YearColumn& c, const YearCounts& n) {
   return CountOf(n, c.count);
 }
 
-std::string YearExportName(int year, bool xlsx) { return "Anno" + std::to_string(year) + (xlsx ? ".XLSX" : ".CSV"); }
-
 namespace {
 
 std::string CellName(lxw_row_t row, lxw_col_t col) {

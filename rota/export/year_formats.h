@@ -29,7 +29,4 @@ std::string CsvOfYear(const YearSummary& y);
 // fails.
 bool XlsxOfYear(const YearSummary& y, std::string* bytes, std::string* why);
 
-// "Anno2026.XLSX", "Anno2026.CSV".
-std::string YearExportName(int year, bool xlsx);
-
 }  // namespace rota_export

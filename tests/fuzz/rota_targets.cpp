@@ -56,9 +56,10 @@ void Reports() {
 void Formats(const uint8_t* data, std::size_t size) {
   const Month m = MonthShown();
   const rota_export::MonthView v = rota_export::ViewOfMonth(m);
-  const std::string csv = rota_export::CsvOfMonth(v);
+  const AbsenceBook none;
+  const std::string csv = rota_export::CsvOfMonth(v, none);
   FUZZ_CHECK(csv.rfind("\xEF\xBB\xBFNome;1;", 0) == 0);
-  const auto calendars = rota_export::CalendarsOfMonth(v, 1798675200);
+  const auto calendars = rota_export::CalendarsOfMonth(v, none, 1798675200, {});
   FUZZ_CHECK(calendars.size() == static_cast<std::size_t>(NT));
   for (const auto& c : calendars) {
     FUZZ_CHECK(c.name.size() > 8 && c.name.compare(c.name.size() - 4, 4, ".ics") == 0);
@@ -67,9 +68,10 @@ void Formats(const uint8_t* data, std::size_t size) {
   }
   if (size == 0 || data[size / 3] % 16 != 0) return;
   const RotaCheck k = CheckMonth(m);
-  std::string bytes, why;
-  FUZZ_CHECK(rota_export::XlsxOfMonth(v, k, &bytes, &why) && bytes.rfind("PK", 0) == 0);
-  FUZZ_CHECK(rota_export::PdfOfMonth(v, k, &bytes, &why) && bytes.rfind("%PDF-", 0) == 0);
+  const Result<std::string> xlsx = rota_export::XlsxOfMonth(v, k, none);
+  FUZZ_CHECK(xlsx && xlsx->rfind("PK", 0) == 0);
+  const Result<std::string> pdf = rota_export::PdfOfMonth(v, k, none);
+  FUZZ_CHECK(pdf && pdf->rfind("%PDF-", 0) == 0);
 }
 
 bool Permutation(const int* v, int n) {

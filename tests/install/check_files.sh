@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# check_files.sh PREFIX APP_ID VERSION MODULE: every file of the installed
+# check_files.sh PREFIX APP_ID VERSION HELPER: every file of the installed
 # tree is there and is what its readers take: the desktop entry and the
 # metainfo validate, the manual pages render without a warning, each icon is
-# a PNG of its size, the launcher and the programs run; MODULE is where
-# the export module goes under PREFIX.
+# a PNG of its size, the launcher and the programs run; HELPER is where
+# the export helper goes under PREFIX.
 set -euo pipefail
-prefix=$1 id=$2 version=$3 module=$4
+prefix=$1 id=$2 version=$3 helper=$4
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-for f in bin/orsel bin/orsel-start bin/orsel-cli libexec/orsel/orsel-cli-export; do
+for f in bin/orsel bin/orsel-start bin/orsel-cli "$helper"; do
   [ -x "$prefix/$f" ] || bad "$f is not an installed program"
 done
-for f in "$module" share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
+for f in share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
          "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
          share/man/man1/orsel.1.gz share/man/man1/orsel-start.1.gz share/man/man1/orsel-cli.1.gz \
          share/doc/orsel/changelog.gz share/lintian/overrides/orsel; do

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION MODULE BUILD_TYPE: cpack builds the
+# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE: cpack builds the
 # Debian package of the build tree; its control data names the computed
-# library dependencies, the export module's (MODULE, under /usr) among them,
+# library dependencies, the export helper's (HELPER, under /usr) among them,
 # and its contents hold every installed file under /usr; lintian, where it
 # is installed, finds no error and no warning in it, nor, in a build that
 # is optimised (not Debug, where the checked functions are off), a
 # program without Debian's hardening.
 # Skipped (77) where cpack, dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 id=$4 version=$5 module=$6 build_type=$7
+cpack=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7
 for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -24,7 +24,7 @@ echo "== $(basename "$deb")"
 dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli usr/libexec/orsel/orsel-cli-export "usr/$module" usr/share/man/man1/orsel-cli.1.gz usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
+for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" usr/share/man/man1/orsel-cli.1.gz usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          usr/share/man/man1/orsel.1.gz usr/share/man/man1/orsel-start.1.gz usr/share/doc/orsel/copyright \
          usr/share/doc/orsel/changelog.gz usr/share/lintian/overrides/orsel \

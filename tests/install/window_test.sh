@@ -5,7 +5,7 @@
 # StartupWMClass) and its _NET_WM_ICON is the installed 64-pixel icon; the
 # help opens from the installed texts, pixel for pixel as the scripted
 # runner of the build tree shows it; F3 writes the chart through the
-# installed export module. Skipped (77) without Xvfb, xdotool,
+# installed export helper. Skipped (77) without Xvfb, xdotool,
 # xprop or ImageMagick.
 set -euo pipefail
 prefix=$1 id=$2 script_runner=$3
@@ -97,7 +97,7 @@ help_shown || bad "the help on the window differs from the scripted runner's in 
 [ -z "$(ls -A "$data")" ] || bad "the data folder holds more than the user's files: $(ls -A "$data")"
 
 # Esc closes the help; "Azioni" "Sviluppa norm.", then F3 and Enter: the
-# chart of the month, through the module found from the installed program.
+# chart of the month, through the helper found from the installed program.
 for keys in Escape alt "Right Right Down Down Return" F3 Return; do
   xdotool key --delay 150 $keys
   sleep 0.4

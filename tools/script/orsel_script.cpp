@@ -8,7 +8,6 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "rota/app/export_formats.h"
 #include "rota/app/orsel.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   platform::headless::install();
-  InstallExportSource(ExportModule);
   const Status loaded = platform::headless::load_script(argv[1]);
   if (!loaded) {
     std::fprintf(stderr, "orsel-script: %s\n", loaded.why().c_str());

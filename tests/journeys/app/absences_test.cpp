@@ -388,5 +388,24 @@ TEST_F(Journey, AfterANewDevelopmentCopriAndTheRightButtonForgetWhatTheClickWrot
   EXPECT_EQ(L[0].tur[1], ' ');
 }
 
+// F3 reaches the formats through the export helper, the folder's absences
+// with the month.
+TEST_F(Journey, F3ExportsTheChartWithTheMonthsKinds) {
+  Write("Orsel.Cfg", Config(3));
+  MonthRows m;
+  m.fig[0] = 3;
+  const std::string rest = "\xB0";
+  m.cells = {rest + "AFF" + rest + "FMB", rest + "BAC" + rest + "ABA", rest + "CBA" + rest + "BAC"};
+  Write("Mag2024.ORS", m.Text());
+  Write("Assenze.txt", "F;Ferie\r\nM;Malattia\r\nP;Permesso\r\n");
+  EXPECT_EQ(Play("wait 20\nF3\nwait 20\ntext P\nwait 50\nsnap said.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("said.png"), "File esportato:", "Mag2024.PDF");
+  std::string text;
+  Shell("pdftotext '" + Path("Mag2024.PDF") + "' -", text);
+  EXPECT_NE(text.find("Ferie"), std::string::npos) << text;
+  EXPECT_NE(text.find("Malattia"), std::string::npos);
+  EXPECT_EQ(text.find("Permesso"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace apptest

@@ -1,10 +1,11 @@
 // F3 on the main screen: the "Esporta" window, its keys and clicks, the
 // files it writes beside the month file, the overwrite question and the
-// refusal of an undeveloped month; the window programs, which reach the
-// formats through the export module they load on the first F3.
+// refusal of an undeveloped month and of the program's own files; the
+// window programs, which reach the formats through the export helper.
+#include <sys/stat.h>
+
 #include <filesystem>
 
-#include "rota/app/export_formats.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -12,15 +13,8 @@ namespace {
 
 const int END = platform::headless::SCRIPT_END;
 
-// The formats linked in, as the test programs have them.
-class Exporting : public Journey {
- protected:
-  void SetUp() override {
-    Journey::SetUp();
-    InstallExportSource(rota_export::LinkedExports);
-  }
-  void TearDown() override { InstallExportSource(nullptr); }
-};
+// The helper is beside the test program, as it is beside the window's.
+using Exporting = Journey;
 
 // The rows of the window, 0 PDF .. 3 ICS, and its "Annulla".
 std::string ClickRow(int i) { return "click 320 " + std::to_string(171 + 32 * i) + "\n"; }
@@ -103,21 +97,67 @@ TEST_F(Exporting, F3CalendarsOntoAFileSaySoWithTheName) {
   EXPECT_EQ(Read("Mag2024-ICS"), "a file");
 }
 
-// The window programs start without the formats' libraries: only the
-// module links them.
-TEST(ExportModule, OnlyTheModuleLinksTheFormatsLibraries) {
-  for (const std::string program : {ORSEL_PROGRAM, ORSEL_SCRIPT, ORSEL_EXPORT_MODULE_FILE}) {
-    std::string libs;
-    ASSERT_EQ(Shell("ldd '" + program + "'", libs), 0) << program;
-    const bool module = program == ORSEL_EXPORT_MODULE_FILE;
-    for (const char* lib : {"libcairo.so", "libical.so", "libxlsxwriter.so"})
-      EXPECT_EQ(libs.find(lib) != std::string::npos, module) << program << " and " << lib << ":\n" << libs;
+// Through a link or under its own name, the month file, the configuration
+// and the help texts are never an export's output: F3 and the menu's
+// exports say so, ask nothing and leave them as they were.
+TEST_F(Exporting, ExportsNeverWriteOntoTheProgramsFiles) {
+  Write("Gen2023.ORS", "another month");
+  Write("Orsel.hlp", "help");
+  const struct {
+    const char* link;  // the export's name, a link to what it must not write
+    const char* to;
+    std::string keys;
+  } rows[] = {{"Mag2024.PDF", "Gen2023.ORS", "F3\nwait 20\ntext p\n"},
+              {"Mag2024.CSV", "Orsel.hlp", "F3\nwait 20\ntext c\n"},
+              {"Mag2024.TXT", "Gen2023.ORS", at::Menu(0, 2)},
+              {"Mag2024.HTM", "Gen2023.ORS", at::Menu(0, 3)}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.link);
+    std::filesystem::create_symlink(r.to, Path(r.link));
+    const std::string before = Read(r.to);
+    EXPECT_EQ(Play(DEVELOP + r.keys + "wait 20\nsnap refused.png\nEnter\nwait 20\n"), END);
+    ExpectDialog(Snap("refused.png"), "Impossibile esportare:", r.link);
+    EXPECT_EQ(Read(r.to), before);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path(r.link)));
   }
 }
 
-// orsel-script, the window program on the scripted backend, loads the
-// module beside it: the chart is written whole.
-TEST_F(Journey, TheWindowProgramExportsThroughTheModule) {
+// A calendar folder that is a link, or that holds a file of the user's, is
+// left as it is, without a question.
+TEST_F(Exporting, F3CalendarsNeverEmptyAFolderThatIsNotOurs) {
+  std::filesystem::create_directory(Path("elsewhere"));
+  Write("elsewhere/nota.txt", "mine");
+  std::filesystem::create_directory_symlink("elsewhere", Path("Mag2024-ICS"));
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\nsnap link.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("link.png"), "Impossibile esportare:", "Mag2024-ICS");
+  EXPECT_EQ(Read("elsewhere/nota.txt"), "mine");
+  std::filesystem::remove(Path("Mag2024-ICS"));
+  std::filesystem::create_directory(Path("Mag2024-ICS"));
+  Write("Mag2024-ICS/nota.txt", "mine");
+  EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\ntext i\nwait 20\nsnap held.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("held.png"), "Impossibile esportare:", "Mag2024-ICS");
+  EXPECT_EQ(Read("Mag2024-ICS/nota.txt"), "mine");
+}
+
+// The window programs start without the formats' libraries: only the
+// helper links them.
+TEST(ExportHelper, OnlyTheHelperLinksTheFormatsLibraries) {
+  for (const std::string program : {ORSEL_PROGRAM, ORSEL_SCRIPT, ORSEL_HELPER_FILE}) {
+    std::string libs;
+    ASSERT_EQ(Shell("ldd '" + program + "'", libs), 0) << program;
+    const bool helper = program == ORSEL_HELPER_FILE;
+    for (const char* lib : {"libcairo.so", "libical.so", "libxlsxwriter.so"})
+      EXPECT_EQ(libs.find(lib) != std::string::npos, helper) << program << " and " << lib << ":\n" << libs;
+  }
+  // The helper needs nothing of a program: its libraries give every symbol.
+  std::string bound;
+  ASSERT_EQ(Shell("ldd -r '" + std::string(ORSEL_HELPER_FILE) + "' 2>&1", bound), 0);
+  EXPECT_EQ(bound.find("undefined symbol"), std::string::npos) << bound;
+}
+
+// orsel-script, the window program on the scripted backend, runs the
+// helper beside it: the chart is written whole.
+TEST_F(Journey, TheWindowProgramExportsThroughTheHelper) {
   Write("run.txt", DEVELOP + "F3\nwait 20\nEnter\nwait 20\nsnap pdf.png\nEnter\nwait 20\n");
   std::string out;
   EXPECT_EQ(Shell("'" + std::string(ORSEL_SCRIPT) + "' run.txt '" + Path("") + "' 2>&1", out), END) << out;
@@ -131,28 +171,37 @@ TEST_F(Journey, TheWindowProgramExportsThroughTheModule) {
   EXPECT_EQ(pdf.substr(pdf.size() - 6), "%%EOF\n");
 }
 
-// A module missing, or one that does not load: F3 says so in the
-// program's words and the program carries on.
-TEST_F(Journey, WithoutAWorkingModuleF3SaysSoAndTheProgramCarriesOn) {
+// A helper missing, or one that does not run: F3 says so in the program's
+// words, the detail goes to standard error, and the program carries on.
+TEST_F(Journey, WithoutAWorkingHelperF3SaysSoAndTheProgramCarriesOn) {
   const struct {
     const char* what;
-    const char* module;  // the file beside the program; none when null
-    const char* says;
-  } rows[] = {{"missing", nullptr, "Modulo mancante"}, {"broken", "not a module", "Modulo non valido"}};
+    const char* helper;  // the file beside the program; none when null
+    const char* line0;
+    const char* line1;   // null: the file's name, after the month of today
+    const char* keys;    // F3, and the PDF chosen where the window opens
+  } rows[] = {{"missing", nullptr, "Impossibile esportare:", "Modulo mancante", "F3\n"},
+              {"broken", "not a program", "Impossibile esportare:", nullptr, "F3\nwait 20\nEnter\n"}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
-    // A copy of the program in a folder of its own, where the module is not.
+    // A copy of the program in a folder of its own, where the helper is not.
     std::filesystem::remove_all(Path("bin"));
     std::filesystem::create_directory(Path("bin"));
     std::filesystem::copy_file(ORSEL_SCRIPT, Path("bin/orsel-script"));
-    if (r.module) Write("bin/orsel-export.so", r.module);
-    Write("run.txt", DEVELOP + "wait 20\nsnap before.png\nF3\nwait 20\nsnap refused.png\nEnter\nwait 20\n"
-                               "snap after.png\nF3\nwait 20\nsnap again.png\nEnter\nwait 20\n");
+    if (r.helper) {
+      Write("bin/orsel-export", r.helper);
+      ::chmod(Path("bin/orsel-export").c_str(), 0755);
+    }
+    Write("run.txt", DEVELOP + "wait 20\nsnap before.png\n" + r.keys + "wait 20\nsnap refused.png\nEnter\n" +
+                         "wait 20\nsnap after.png\n");
     std::string out;
     EXPECT_EQ(Shell("'" + Path("bin/orsel-script") + "' run.txt '" + Path("") + "' 2>&1", out), END) << out;
     EXPECT_NE(out.find("orsel: "), std::string::npos) << out;  // the detail, on standard error
-    ExpectDialog(Snap("refused.png"), "Impossibile esportare:", r.says);
-    ExpectDialog(Snap("again.png"), "Impossibile esportare:", r.says);
+    const Frame refused = Snap("refused.png");
+    EXPECT_EQ(DialogLine(refused, 0), DialogLineOf(r.line0, 0));
+    if (r.line1) {
+      EXPECT_EQ(DialogLine(refused, 1), DialogLineOf(r.line1, 1));
+    }
     EXPECT_EQ(Snap("after.png"), Snap("before.png"));
   }
 }

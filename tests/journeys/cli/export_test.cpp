@@ -118,8 +118,9 @@ TEST_F(CliExport, RefusalsWriteNothing) {
       {"export Giu2024.ORS --format csv", 1, "Giu2024.ORS: no such file"},
       {"export Mag2024.ORS --format doc", 2, "doc not in {pdf,xlsx,csv,ics,txt,htm}"},
       {"export Mag2024.ORS", 2, "--format is required"},
-      {"export Mag2024.ORS --format txt -o MAG2024.ors", 1, "is the month file itself"},
-      {"export Mag2024.ORS --format pdf", 1, "cannot write Mag2024.PDF: "},
+      {"export Mag2024.ORS --format txt -o MAG2024.ors", 1, "a file Orsel reads"},
+      {"export Mag2024.ORS --format pdf", 1, "Mag2024.PDF: "},
+      {"export Mag2024.ORS --format ics -o -", 2, "-o - writes one file"},
   };
   for (const auto& c : cases) {
     const CliRun r = Cli(c.args);
@@ -133,6 +134,89 @@ TEST_F(CliExport, RefusalsWriteNothing) {
   EXPECT_FALSE(Exists("Mag2024.CSV"));
 }
 
+// An output that exists needs --force; the program's files are never one,
+// by name, through a link or as another hard link, --force or not.
+TEST_F(CliExport, OutputsThatExistNeedForceAndTheProgramsFilesAreNeverOne) {
+  Month();
+  Write("Apr2024.ORS", "last month");
+  Write("Orsel.Cfg", NIGHT_CONFIG);
+  Write("Orsel.hlp", "help");
+  Write("Mag2024.BAK", "backup");
+  Write("mine.csv", "mine");
+  fs::create_symlink("Apr2024.ORS", Path("link.pdf"));
+  fs::create_hard_link(Path("Orsel.Cfg"), Path("cfg.txt"));
+  const struct {
+    const char* out;
+    const char* says;
+  } cases[] = {
+      {"mine.csv", "mine.csv exists"},
+      {"Apr2024.ORS --force", "a file Orsel reads"},
+      {"orsel.cfg --force", "a file Orsel reads"},
+      {"Orsel.hlp --force", "a file Orsel reads"},
+      {"Mag2024.BAK --force", "a file Orsel reads"},
+      {"link.pdf --force", "is a link to"},
+      {"cfg.txt --force", "is another name of Orsel.Cfg"},
+  };
+  const std::string files[] = {"Apr2024.ORS", "Orsel.Cfg", "Orsel.hlp", "Mag2024.BAK", "mine.csv"};
+  std::vector<std::string> before;
+  for (const std::string& f : files) before.push_back(Read(f));
+  for (const auto& c : cases) {
+    const CliRun r = Cli(std::string("export Mag2024.ORS --format csv -o ") + c.out);
+    EXPECT_EQ(r.code, 1) << c.out;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.out << ": " << r.err;
+    EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(files[i]), before[i]) << files[i];
+  EXPECT_TRUE(fs::is_symlink(Path("link.pdf")));
+  const CliRun forced = Cli("export Mag2024.ORS --format csv -o mine.csv --force");
+  EXPECT_EQ(forced.code, 0) << forced.err;
+  EXPECT_EQ(Read("mine.csv").rfind("\xEF\xBB\xBFNome;", 0), 0u);
+}
+
+// -o onto a folder that is not a calendar folder of ours: the data folder,
+// one of the user's, a link to one. Nothing in them goes.
+TEST_F(CliExport, CalendarsNeverEmptyAFolderThatIsNotOurs) {
+  Month();
+  fs::create_directories(Path("Desktop/sub"));
+  Write("Desktop/nota.txt", "mine");
+  fs::create_directory_symlink("Desktop", Path("Mag2024-ICS"));
+  const struct {
+    const char* args;
+    const char* says;
+  } cases[] = {
+      {"-o . --force", "which is not a calendar of ours"},
+      {"-o Desktop --force", "which is not a calendar of ours"},
+      {"--force", "Mag2024-ICS is a link"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = Cli(std::string("export Mag2024.ORS --format ics ") + c.args);
+    EXPECT_EQ(r.code, 1) << c.args;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+  }
+  EXPECT_EQ(Read("Desktop/nota.txt"), "mine");
+  EXPECT_TRUE(fs::is_directory(Path("Desktop/sub")));
+  EXPECT_TRUE(Exists("Mag2024.ORS"));
+  EXPECT_TRUE(fs::is_symlink(Path("Mag2024-ICS")));
+  // A folder of ours is replaced with --force, and needs it.
+  ASSERT_EQ(Cli("export Mag2024.ORS --format ics -o cal").code, 0);
+  EXPECT_EQ(Cli("export Mag2024.ORS --format ics -o cal").code, 1);
+  const CliRun again = Cli("export Mag2024.ORS --format ics -o cal --force");
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_TRUE(Exists("cal/005-Elsa.ics"));
+}
+
+// "-o -": the one file of the format on standard output, as it would be on disk.
+TEST_F(CliExport, DashWritesTheFileToStandardOutput) {
+  Month();
+  for (const char* format : {"csv", "txt"}) {
+    const CliRun r = Cli(std::string("export Mag2024.ORS --format ") + format + " -o -");
+    EXPECT_EQ(r.code, 0) << r.err;
+    ASSERT_EQ(Cli(std::string("export Mag2024.ORS --format ") + format).code, 0);
+    EXPECT_EQ(r.out, Read(std::string("Mag2024.") + (format[0] == 'c' ? "CSV" : "TXT"))) << format;
+  }
+  EXPECT_FALSE(Exists("-"));
+}
+
 // The formats' libraries are the helper's: an orsel-cli without it says so.
 TEST_F(CliExport, WithoutItsHelperExportSaysSoAndWritesNothing) {
   Month();
@@ -140,7 +224,7 @@ TEST_F(CliExport, WithoutItsHelperExportSaysSoAndWritesNothing) {
   fs::copy_file(ORSEL_CLI, Path("lonely/orsel-cli"));
   const CliRun r = Cli("export Mag2024.ORS --format csv", Path("lonely/orsel-cli"));
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find("the export helper orsel-cli-export is not installed"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("the export helper orsel-export is neither beside the program"), std::string::npos) << r.err;
   EXPECT_FALSE(Exists("Mag2024.CSV"));
 }
 

@@ -75,18 +75,18 @@ class AbsenceExport : public ::testing::Test {
 };
 
 TEST_F(AbsenceExport, TheChartFillsEachKindInItsColourNamesTheMonthsKindsAndKeepsALongDescriptionInItsCell) {
-  std::string bytes, why;
-  ASSERT_TRUE(PdfOfMonth(ViewOfMonth(m_, book_), CheckMonth(m_), &bytes, &why)) << why;
-  EXPECT_TRUE(ReadBack("pdf", bytes));
+  const Result<std::string> bytes = PdfOfMonth(ViewOfMonth(m_), CheckMonth(m_), book_);
+  ASSERT_TRUE(bytes) << bytes.why();
+  EXPECT_TRUE(ReadBack("pdf", *bytes));
 }
 
 TEST_F(AbsenceExport, TheSheetFillsAndCountsThem) {
-  std::string bytes, why;
-  ASSERT_TRUE(XlsxOfMonth(ViewOfMonth(m_, book_), CheckMonth(m_), &bytes, &why)) << why;
-  EXPECT_TRUE(ReadBack("xlsx", bytes));
+  const Result<std::string> bytes = XlsxOfMonth(ViewOfMonth(m_), CheckMonth(m_), book_);
+  ASSERT_TRUE(bytes) << bytes.why();
+  EXPECT_TRUE(ReadBack("xlsx", *bytes));
 }
 
-TEST_F(AbsenceExport, TheCsvKeepsTheLetters) { EXPECT_TRUE(ReadBack("csv", CsvOfMonth(ViewOfMonth(m_, book_)))); }
+TEST_F(AbsenceExport, TheCsvKeepsTheLetters) { EXPECT_TRUE(ReadBack("csv", CsvOfMonth(ViewOfMonth(m_), book_))); }
 
 TEST(MonthViewOfAbsences, AKindWhoseLetterIsAShiftsStaysThatShift) {
   Month m;
@@ -99,7 +99,7 @@ TEST(MonthViewOfAbsences, AKindWhoseLetterIsAShiftsStaysThatShift) {
   m.row[0].tur[1] = 'F';
   m.row[0].tur[2] = 'M';
   m.row[0].tur[3] = 'X';
-  const MonthView v = ViewOfMonth(m, AbsenceBook::Created(DefaultShifts()));
+  const MonthView v = WithAbsences(ViewOfMonth(m), AbsenceBook::Created(DefaultShifts()));
   EXPECT_EQ(v.worker[0].cell[1].kind, Cell::Shift);
   EXPECT_EQ(v.worker[0].cell[2].kind, Cell::Absence);
   EXPECT_EQ(v.absence[v.worker[0].cell[2].absence].desc, "Malattia");

@@ -20,17 +20,34 @@
 
 #include "platform/cp437.h"
 #include "platform/dos/testing.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
-#include "rota/export/export.h"
+#include "rota/export/seam/export.h"
+#include "rota/export/seam/output.h"
 #include "tests/support/folder.h"
 #include "tests/support/process.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using rota_export::Export;
-using rota_export::ExportName;
 using rota_export::Format;
+
+std::string ExportName(Format f) { return rota_export::ExportName(f, MesCor, AnnCor); }
+
+// The month shown exported the one way the window and orsel-cli go: made by
+// the helper (beside this program), put on disk here.
+bool Export(Format f, const std::string& path, std::string* why = nullptr, long long stamp = 1798675200,
+            bool force = true) {
+  rota_export::ExportJob job;
+  job.format = f;
+  job.month = MonthShown();
+  job.out = path;
+  job.force = force;
+  job.stamp = stamp;
+  const Status done = rota_export::Export(job);
+  if (why) *why = done.why();
+  return done.ok();
+}
 
 std::string Json(const std::string& s) {
   std::string o = "\"";
@@ -173,13 +190,138 @@ TEST_F(ExportTest, CalendarsHoldEachWorkersShiftsAndKeepTheirIdentities) {
   std::string why;
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
   fs::copy(dir_ / "Dic2026-ICS", dir_ / "first");
-  std::ofstream(dir_ / "Dic2026-ICS" / "old.ics") << "from an earlier export";
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
-  EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS" / "old.ics"));
   EXPECT_TRUE(ReadBack("read_ics.py", Path("Dic2026-ICS"), "'" + Path("first") + "'"));
   // Nothing of the work is left beside the folder.
   for (const auto& e : fs::directory_iterator(dir_))
     EXPECT_NE(e.path().filename().string()[0], '.') << e.path();
+}
+
+// What a client shows after importing the calendars of each folder in turn.
+std::vector<std::string> Imported(const std::vector<std::string>& folders) {
+  std::string cmd = "/usr/bin/python3 " ORSEL_READERS "/import_ics.py";
+  for (const std::string& f : folders) cmd += " '" + f + "'";
+  std::string out;
+  EXPECT_EQ(support::Shell(cmd + " 2>&1", out), 0) << out;
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(out.substr(at, end - at));
+  return lines;
+}
+
+int Shifts() {
+  int n = 0;
+  for (int r = 0; r < NT; ++r)
+    for (int d = 0; d < 31; ++d) n += std::strchr("ABCD", L[r].tur[d]) != nullptr;
+  return n;
+}
+
+// A re-export updates what a client imported: a day no longer worked goes,
+// a renamed worker's events are not doubled, and every event of the new
+// export is newer, even within the same second.
+TEST_F(ExportTest, ASecondExportUpdatesWhatAClientImported) {
+  std::string why;
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  fs::copy(dir_ / "Dic2026-ICS", dir_ / "first");
+  ASSERT_NE(std::strchr("ABCD", L[0].tur[1]), nullptr);
+  L[0].tur[1] = 'L';  // Anna's 2 December becomes free
+  std::snprintf(L[1].nom, sizeof L[1].nom, "Bepi Rossi");
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;  // the same stamp
+  EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics"));
+  const std::vector<std::string> shown = Imported({Path("first"), Path("Dic2026-ICS")});
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), "stale 0");
+  EXPECT_EQ(static_cast<int>(shown.size()) - 1, Shifts());
+  for (const std::string& line : shown) {
+    if (line.rfind("001-", 0) == 0) {
+      EXPECT_EQ(line.find("|2026-12-02"), std::string::npos) << line;
+    }
+    EXPECT_EQ(line.find("Rossi_Bepi"), std::string::npos) << line;
+  }
+  // Imported alone, the new folder shows the same: the cancelled events
+  // it carries take nothing away from a client that never had them.
+  EXPECT_EQ(Imported({Path("Dic2026-ICS")}), shown);
+  // Two workers that change places: each one's events live on in the
+  // other file, none is cancelled, and a team grown smaller cancels the
+  // rows it lost.
+  fs::copy(dir_ / "Dic2026-ICS", dir_ / "second");
+  std::swap(L[2], L[3]);
+  NT = 5;
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  const std::vector<std::string> after = Imported({Path("first"), Path("second"), Path("Dic2026-ICS")});
+  EXPECT_EQ(after.back(), "stale 0");
+  EXPECT_EQ(static_cast<int>(after.size()) - 1, Shifts());
+}
+
+// Each absence of the folder's Assenze.txt is an all-day event a run of
+// days, named with its kind.
+TEST_F(ExportTest, CalendarsCarryTheAbsencesOfTheFolder) {
+  std::ofstream("Assenze.txt") << "F;Ferie\r\nM;Malattia\r\nAnna Bianchi;03/12/2026;05/12/2026;F\r\n"
+                                  "Luca;2026-12-30;;M\r\n";
+  std::string why;
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  const std::string anna = Read(dir_ / "Dic2026-ICS" / "001-Anna_Bianchi.ics");
+  EXPECT_NE(anna.find("SUMMARY:Ferie\r\n"), std::string::npos) << anna;
+  EXPECT_NE(anna.find("DTSTART;VALUE=DATE:20261203\r\nDTEND;VALUE=DATE:20261206\r\n"), std::string::npos) << anna;
+  for (const char* luca : {"005-Luca.ics", "006-Luca.ics"}) {  // a name two rows share is both
+    const std::string text = Read(dir_ / "Dic2026-ICS" / luca);
+    EXPECT_NE(text.find("SUMMARY:Malattia\r\n"), std::string::npos) << luca;
+    EXPECT_NE(text.find("DTSTART;VALUE=DATE:20261230\r\nDTEND;VALUE=DATE:20261231\r\n"), std::string::npos);
+  }
+  // Taken out of the file, the absence comes cancelled in the next export.
+  std::ofstream("Assenze.txt") << "F;Ferie\r\n";
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  const std::vector<std::string> shown = Imported({Path("Dic2026-ICS")});
+  EXPECT_EQ(static_cast<int>(shown.size()) - 1, Shifts());
+}
+
+// A folder that is a link, or one that holds anything but our calendars,
+// is refused by name and left as it is.
+TEST_F(ExportTest, CalendarFolderThatIsNotOursIsLeftAsItIs) {
+  fs::create_directories(dir_ / "elsewhere" / "calendari");
+  std::ofstream(dir_ / "elsewhere" / "calendari" / "nota.txt") << "mine";
+  fs::create_directory_symlink(dir_ / "elsewhere" / "calendari", dir_ / "Dic2026-ICS");
+  std::string why;
+  EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS", &why));
+  EXPECT_NE(why.find("Dic2026-ICS is a link"), std::string::npos) << why;
+  fs::remove(dir_ / "Dic2026-ICS");
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+  const struct {
+    const char* name;
+    const char* bytes;
+  } strangers[] = {{"nota.txt", "mine"}, {"999-Altro.ics", "BEGIN:VCALENDAR\r\nPRODID:-//Altri//IT\r\n"}};
+  for (const auto& s : strangers) {
+    std::ofstream(dir_ / "Dic2026-ICS" / s.name) << s.bytes;
+    EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS", &why)) << s.name;
+    EXPECT_NE(why.find(s.name), std::string::npos) << why;
+    EXPECT_EQ(Read(dir_ / "Dic2026-ICS" / s.name), s.bytes);
+    EXPECT_TRUE(fs::exists(dir_ / "Dic2026-ICS" / "001-Anna_Bianchi.ics"));
+    fs::remove(dir_ / "Dic2026-ICS" / s.name);
+  }
+  fs::create_directory(dir_ / "Dic2026-ICS" / "sub");
+  EXPECT_FALSE(Export(Format::Ics, "Dic2026-ICS", &why));
+  EXPECT_TRUE(fs::is_directory(dir_ / "Dic2026-ICS" / "sub"));
+}
+
+// A two-step swap killed between its steps leaves the old folder hidden
+// and the name free; one killed while writing leaves its new folder. The
+// next export puts the old one back or sweeps, and nothing else.
+TEST_F(ExportTest, LeftoversOfAKilledCalendarExportArePutBackOrSwept) {
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
+  fs::rename(dir_ / "Dic2026-ICS", dir_ / ".Dic2026-ICS.old.Ab12Cd");
+  fs::create_directory(dir_ / ".Dic2026-ICS.new.Ef34Gh");
+  fs::copy(dir_ / ".Dic2026-ICS.old.Ab12Cd" / "001-Anna_Bianchi.ics", dir_ / ".Dic2026-ICS.new.Ef34Gh");
+  fs::create_directory(dir_ / ".Gen2027-ICS.new.Ij56Kl");  // not ours inside: kept
+  std::ofstream(dir_ / ".Gen2027-ICS.new.Ij56Kl" / "nota.txt") << "mine";
+  rota_export::SweepCalendarLeftovers("");
+  EXPECT_TRUE(fs::exists(dir_ / "Dic2026-ICS" / "006-Luca.ics"));
+  EXPECT_FALSE(fs::exists(dir_ / ".Dic2026-ICS.old.Ab12Cd"));
+  EXPECT_FALSE(fs::exists(dir_ / ".Dic2026-ICS.new.Ef34Gh"));
+  EXPECT_TRUE(fs::exists(dir_ / ".Gen2027-ICS.new.Ij56Kl" / "nota.txt"));
+  // With the name taken again, an old leftover goes.
+  fs::copy(dir_ / "Dic2026-ICS", dir_ / ".Dic2026-ICS.old.Mn78Op");
+  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
+  EXPECT_FALSE(fs::exists(dir_ / ".Dic2026-ICS.old.Mn78Op"));
 }
 
 // The calendars are written straight into their new folder, so a limit on
@@ -199,7 +341,8 @@ TEST_F(ExportTest, CalendarFolderThatFailsHalfWayLeavesTheOldOneWhole) {
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, handler);
   EXPECT_FALSE(written);
-  EXPECT_NE(why.find("Dic2026-ICS"), std::string::npos) << why;
+  EXPECT_NE(why.find("Dic2026-ICS/"), std::string::npos) << why;
+  EXPECT_EQ(why.find(".Dic2026-ICS"), std::string::npos) << why;  // the real name, not the temporary's
   EXPECT_TRUE(fs::exists(dir_ / "Dic2026-ICS" / "006-Luca.ics"));
   EXPECT_EQ(Read(dir_ / "Dic2026-ICS" / "002-Rossi_Bepi.ics"), before);
   for (const auto& e : fs::directory_iterator(dir_))
@@ -212,17 +355,9 @@ TEST_F(ExportTest, CalendarFolderNameTakenByAFileIsRefused) {
   EXPECT_EQ(Read("Dic2026-ICS"), "a file");
 }
 
-TEST_F(ExportTest, CalendarFolderThroughALinkIsWrittenWhereTheLinkPoints) {
-  fs::create_directories(dir_ / "elsewhere" / "calendari");
-  fs::create_directory_symlink(dir_ / "elsewhere" / "calendari", dir_ / "Dic2026-ICS");
-  ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
-  EXPECT_TRUE(fs::is_symlink(dir_ / "Dic2026-ICS"));
-  EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "calendari" / "001-Anna_Bianchi.ics"));
-}
-
 TEST_F(ExportTest, CalendarFolderKeepsTheCaseItHasOnDisk) {
   fs::create_directory(dir_ / "DIC2026-ICS");
-  EXPECT_TRUE(rota_export::ExportExists(Format::Ics, "Dic2026-ICS"));
+  EXPECT_TRUE(rota_export::OutputExists(Format::Ics, "Dic2026-ICS"));
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS"));
   EXPECT_TRUE(fs::exists(dir_ / "DIC2026-ICS" / "001-Anna_Bianchi.ics"));
   EXPECT_FALSE(fs::exists(dir_ / "Dic2026-ICS"));

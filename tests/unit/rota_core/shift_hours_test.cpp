@@ -25,6 +25,11 @@ TEST(TimeRange, ReadsTheHoursOfADescription) {
       {"Uscita 12:30", -1, -1},                 // one time only
       {"Ore 8:00-12:00 e 14-18", 8 * 60, 12 * 60},  // the first range
       {"24-8", -1, -1},
+      {"Turno 2 - 22-6", 22 * 60, 30 * 60},     // the range written as one
+      {"Turno 2-22 - 6", 2 * 60, 22 * 60},
+      {"Turno 2-22-6", -1, -1},                 // reads two ways: all day
+      {"Turno 2 - 8 - 14", -1, -1},
+      {"Sala 3 - 8:00-14:00", 8 * 60, 14 * 60},
   };
   for (const auto& c : cases) {
     TimeRange r;

@@ -1,9 +1,8 @@
-// The export module in a program that loads it: the formats work on the
-// program's own month and file streams, so a device error in an export
-// meets the program's critical-error window, as one linked in does.
+// An export writes its files through the program's own file streams (the
+// helper only makes the bytes), so a device error in an export meets the
+// program's critical-error window.
 #include <cerrno>
 
-#include "rota/app/export_formats.h"
 #include "tests/journeys/faults/cued_journey.h"
 
 namespace apptest {
@@ -11,21 +10,9 @@ namespace {
 
 using dos::testing::Op;
 
-class ModuleJourney : public CuedJourney {
- protected:
-  void SetUp() override {
-    CuedJourney::SetUp();
-    InstallExportSource(ExportModule);
-  }
-  void TearDown() override {
-    InstallExportSource(nullptr);
-    CuedJourney::TearDown();
-  }
-};
-
 // The disk full half-way through the chart: the window says so, and
 // "Riprova" once there is room writes the chart whole.
-TEST_F(ModuleJourney, ADeviceErrorInAnExportOpensTheProgramsWindowAndRetryWritesTheChart) {
+TEST_F(CuedJourney, ADeviceErrorInAnExportOpensTheProgramsWindowAndRetryWritesTheChart) {
   EXPECT_EQ(PlayParts({
                 {DEVELOP + "F3\nwait 20\nEnter\n", Arm(Op::write, ENOSPC, 300)},
                 {"snap fault.png\n", Clear()},

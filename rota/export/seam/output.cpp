@@ -1,0 +1,301 @@
+#include "rota/export/seam/output.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/dos.h"
+
+namespace rota_export {
+namespace {
+
+namespace fs = std::filesystem;
+
+Failure SystemFailure(const std::string& what, int err) { return Fail(what + ": " + std::strerror(err ? err : EIO)); }
+
+struct Place {
+  std::string dir;  // "" or ending in '/'
+  std::string base;
+};
+
+Place Split(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+std::string Base(const std::string& path) { return Split(path).base; }
+
+bool EndsWithNoCase(const std::string& s, const char* tail) {
+  const std::size_t n = std::strlen(tail);
+  return s.size() >= n && strcasecmp(s.c_str() + s.size() - n, tail) == 0;
+}
+
+// The program's own files, by name: the month files and their backups and
+// recovery copies, the configuration, the help texts, the absences file.
+bool ProgramFileName(const std::string& base) {
+  for (const char* name : {"Orsel.Cfg", "Orsel.hlp", "Orsel.inf", "Assenze.txt"})
+    if (strcasecmp(base.c_str(), name) == 0) return true;
+  for (const char* ext : {".ORS", ".BAK", ".REC"})
+    if (EndsWithNoCase(base, ext)) return true;
+  return false;
+}
+
+std::vector<std::string> Entries(const std::string& dir) {
+  std::vector<std::string> names;
+  std::unique_ptr<DIR, int (*)(DIR*)> d(::opendir(dir.empty() ? "." : dir.c_str()), ::closedir);
+  if (!d) return names;
+  while (const dirent* e = ::readdir(d.get()))
+    if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+  return names;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+void SyncFolder(const std::string& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// A calendar an export of ours wrote: "007-Name.ics", a regular file that
+// reads as our calendar. Gives its bytes.
+bool OurCalendar(const std::string& dir, const std::string& name, std::string* bytes) {
+  if (name.size() < 9 || name[3] != '-' || !EndsWithNoCase(name, ".ics")) return false;
+  for (int i = 0; i < 3; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  const std::string path = dir + "/" + name;
+  struct stat st;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 24)) return false;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return false;
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  const std::size_t n = std::fread(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  text.resize(n);
+  if (text.rfind("BEGIN:VCALENDAR", 0) != 0 || text.find("\nPRODID:-//Orsel//Turni//IT") == std::string::npos)
+    return false;
+  *bytes = std::move(text);
+  return true;
+}
+
+// The files of folder dir when all are our calendars; else the first that
+// is not, in *stranger.
+std::vector<NamedBytes> CalendarsIn(const std::string& dir, std::string* stranger) {
+  std::vector<NamedBytes> files;
+  for (const std::string& name : Entries(dir)) {
+    std::string bytes;
+    if (!OurCalendar(dir, name, &bytes)) {
+      *stranger = name;
+      return {};
+    }
+    files.push_back({name, std::move(bytes)});
+  }
+  return files;
+}
+
+// Removes the calendars of folder dir, then the folder; anything else in
+// it keeps the folder.
+void RemoveCalendarFolder(const std::string& dir) {
+  for (const std::string& name : Entries(dir)) {
+    std::string bytes;
+    if (OurCalendar(dir, name, &bytes)) ::unlink((dir + "/" + name).c_str());
+  }
+  ::rmdir(dir.c_str());
+}
+
+// Where a folder's hidden companions are: ".Dic2026-ICS.new.XXXXXX" while
+// it is written, ".Dic2026-ICS.old.XXXXXX" for the old one in a two-step swap.
+std::string Companion(const Place& p, const char* role) { return p.dir + "." + p.base + "." + role + ".XXXXXX"; }
+
+// The new folder takes the old one's place, in one step where the file
+// system can, else in two, putting the old one back if the second fails.
+// Gives where the old folder now is, or "" with errno.
+std::string Swap(const std::string& fresh, const std::string& target, const Place& p) {
+  if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return fresh;
+  if (errno != EINVAL && errno != ENOSYS) return {};
+  std::string aside = Companion(p, "old");
+  if (::mkdtemp(aside.data()) == nullptr) return {};
+  // Onto the empty folder just made: the old one cannot land anywhere else.
+  if (::rename(target.c_str(), aside.c_str()) != 0) {
+    const int err = errno;
+    ::rmdir(aside.c_str());
+    errno = err;
+    return {};
+  }
+  SyncFolder(p.dir);
+  if (::rename(fresh.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::rename(aside.c_str(), target.c_str());
+    errno = err;
+    return {};
+  }
+  return aside;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Nothing can stand in the way inside the new folder and nobody looks there
+// yet: the files are written straight, their writeback is started for all
+// at once, and each is on disk before the folder takes its place. A failure
+// names the file as it will be seen, in the folder shown.
+Status WriteInto(const std::string& dir, const std::string& shown, const std::vector<NamedBytes>& files) {
+  std::vector<int> fds;
+  Status status;
+  for (const NamedBytes& f : files) {
+    const int fd = ::open((dir + "/" + f.name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) fds.push_back(fd);
+    if (fd < 0 || !WriteAll(fd, f.bytes)) {
+      status = SystemFailure(shown + "/" + f.name, errno);
+      break;
+    }
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  for (int fd : fds) {
+    if (status && ::fsync(fd) != 0) status = SystemFailure(shown, errno);
+    ::close(fd);
+  }
+  return status;
+}
+
+}  // namespace
+
+Status MayWrite(const std::string& path, const std::string& month_file) {
+  const std::string name = dos::name_on_disk(path.c_str());
+  auto refused = [&path](const std::string& what) {
+    return Fail(path + " is " + what + "a file Orsel reads: an export never writes there");
+  };
+  if (ProgramFileName(Base(name))) return refused("");
+  std::error_code ec;
+  const fs::path real = fs::weakly_canonical(name, ec);
+  if (!ec && ProgramFileName(real.filename().string())) return refused("a link to " + real.string() + ", ");
+  struct stat target;
+  if (::stat(name.c_str(), &target) != 0) return {};
+  struct stat st;
+  if (!month_file.empty() && ::stat(dos::name_on_disk(month_file.c_str()).c_str(), &st) == 0 && SameFile(st, target))
+    return refused("the month file " + month_file + ", ");
+  // Another name of one of the program's files of its folder or of the
+  // working one (a hard link, a link by another name).
+  for (const std::string& dir : {Split(name).dir, std::string()})
+    for (const std::string& entry : Entries(dir))
+      if (ProgramFileName(entry) && ::stat((dir + entry).c_str(), &st) == 0 && SameFile(st, target))
+        return refused("another name of " + dir + entry + ", ");
+  return {};
+}
+
+Status WriteFile(const std::string& path, const std::string& bytes) {
+  errno = 0;
+  std::FILE* f = dos::fopen(path.c_str(), "wb");
+  if (f == nullptr) return SystemFailure(path, errno);
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  // The close publishes the file; it fails when a write or the rename did.
+  const bool closed = std::fclose(f) == 0;
+  if (!written || !closed) return SystemFailure(path, errno);
+  return {};
+}
+
+bool OutputExists(Format f, const std::string& path) {
+  if (!IsFolder(f)) return dos::exists(path.c_str()) != 0;
+  struct stat st;
+  return ::lstat(dos::name_on_disk(path.c_str()).c_str(), &st) == 0 && (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode));
+}
+
+Result<std::vector<NamedBytes>> OurCalendars(const std::string& path) {
+  const std::string name = dos::name_on_disk(path.c_str());
+  struct stat st;
+  if (::lstat(name.c_str(), &st) != 0) {
+    if (errno == ENOENT) return std::vector<NamedBytes>{};
+    return SystemFailure(path, errno);
+  }
+  if (S_ISLNK(st.st_mode)) return Fail(path + " is a link: an export never writes through one into a folder");
+  if (!S_ISDIR(st.st_mode)) return Fail(path + " is not a folder");
+  std::string stranger;
+  std::vector<NamedBytes> files = CalendarsIn(name, &stranger);
+  if (!stranger.empty())
+    return Fail(path + " holds " + stranger + ", which is not a calendar of ours: the folder is left as it is");
+  return files;
+}
+
+Status WriteFolder(const std::string& path, const std::vector<NamedBytes>& files) {
+  Result<std::vector<NamedBytes>> old = OurCalendars(path);
+  if (!old) return old.failure();
+  const std::string target = dos::name_on_disk(path.c_str());
+  struct stat st;
+  const bool existing = ::lstat(target.c_str(), &st) == 0;
+  const Place p = Split(target);
+  std::string fresh = Companion(p, "new");
+  if (::mkdtemp(fresh.data()) == nullptr) return SystemFailure(path, errno);
+  if (existing) {
+    ::chmod(fresh.c_str(), st.st_mode & 07777);
+    if (::chown(fresh.c_str(), st.st_uid, st.st_gid) != 0) {
+      // Only a privileged process may give a folder away; ours is fine.
+    }
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(fresh.c_str(), 0777 & ~mask);
+  }
+  if (Status written = WriteInto(fresh, path, files); !written) {
+    RemoveCalendarFolder(fresh);
+    return written;
+  }
+  SyncFolder(fresh);
+  std::string old_place;
+  if (existing) {
+    old_place = Swap(fresh, target, p);
+  } else if (::rename(fresh.c_str(), target.c_str()) == 0) {
+    old_place = fresh;  // nothing is left there
+  }
+  if (old_place.empty()) {
+    const int err = errno;
+    RemoveCalendarFolder(fresh);
+    return SystemFailure(path, err);
+  }
+  SyncFolder(p.dir);
+  if (existing) RemoveCalendarFolder(old_place);
+  return {};
+}
+
+void SweepCalendarLeftovers(const std::string& dir) {
+  const std::string d = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+  for (const std::string& entry : Entries(d)) {
+    // ".NAME.ROLE.XXXXXX"
+    if (entry.size() < 13 || entry[0] != '.' || entry[entry.size() - 7] != '.') continue;
+    const std::string rest = entry.substr(1, entry.size() - 8);
+    const bool old = EndsWithNoCase(rest, ".old");
+    if (!old && !EndsWithNoCase(rest, ".new")) continue;
+    const std::string shown = d + rest.substr(0, rest.size() - 4);
+    const std::string hidden = d + entry;
+    struct stat st;
+    if (!EndsWithNoCase(shown, "-ICS") || ::lstat(hidden.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    std::string stranger;
+    CalendarsIn(hidden, &stranger);
+    if (!stranger.empty()) continue;
+    if (old && ::lstat(shown.c_str(), &st) != 0 && errno == ENOENT && ::rename(hidden.c_str(), shown.c_str()) == 0)
+      continue;
+    RemoveCalendarFolder(hidden);
+  }
+  SyncFolder(d);
+}
+
+}  // namespace rota_export
