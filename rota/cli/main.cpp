@@ -86,7 +86,10 @@ std::string NoCommand(const std::string& word) {
 // commands' work. A command line that does not parse is read again with all
 // of them, so the usage and the errors are the whole program's.
 int Run(int argc, char** argv, const Command* only) {
-  CLI::App app("Develop, check, show and export Orsel's monthly rotas without the window.", "orsel-cli");
+  CLI::App app(
+      "Develop, check, show, export and cover Orsel's monthly rotas, keep their absences and sum up a year, "
+      "without the window.",
+      "orsel-cli");
   app.set_version_flag("--version", "orsel-cli " ORSEL_VERSION);
   app.require_subcommand(1);
   app.failure_message(UsageFailure);
