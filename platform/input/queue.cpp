@@ -144,14 +144,18 @@ namespace {
 
 // Each character of typed text as its code page 437 spelling, in order;
 // bytes that make no character give none, and neither do control
-// characters, which are keys of their own, never typed text.
+// characters, which are keys of their own, never typed text. A symbol whose
+// byte is a control code (the note on 13, the arrow on 26) would arrive as
+// that key, Enter or Ctrl-Z: it is marked instead.
 template <class Take>
 void spell(const char* utf8, Take take) {
   if (!utf8) return;
   const char* end = utf8 + std::strlen(utf8);
   for (const char* p = utf8; p < end;) {
     const int32_t cp = next_utf8(p, end);
-    if (cp >= 0x20) take(cp437_spelling(static_cast<uint32_t>(cp)));
+    if (cp < 0x20) continue;
+    const std::string spelt = cp437_spelling(static_cast<uint32_t>(cp));
+    take(static_cast<unsigned char>(spelt[0]) < 0x20 ? std::string("?") : spelt);
   }
 }
 

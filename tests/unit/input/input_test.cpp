@@ -96,6 +96,7 @@ TEST_F(InputTest, TextBecomesCodePage437OrItsNearestSpelling) {
       {"\xC0\xAF" "d", {'d'}},               // overlong
       {"\xE2\x96\x91", {0xB0}},              // light shade
       {"\t\n", {}},                          // control characters are not text
+      {"\xE2\x99\xAA\xE2\x97\x99\xE2\x86\x92\xE2\x98\xBA", {'?', '?', '?', '?'}},  // symbols on control bytes: no keys
   };
   for (const auto& r : rows) {
     input::post_text(r.utf8);
