@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "KEYMOUSE/Key.h"
-#include "RUNLIB/dialogs.h"
 #include "rota/app/absence_notices.h"
 #include "rota/app/absences_dialog.h"
 #include "rota/app/check_window.h"
@@ -28,7 +27,7 @@ namespace {
 void Develop(int cond) {
   const DamagedFile previous = Sviluppa(cond, FolderAbsences());
   DisTab();
-  if (!previous.name.empty()) Messaggio("Errore", "File danneggiato:", previous.name.c_str());
+  if (!previous.name.empty()) SayDamaged(previous.name.c_str());
 }
 
 // The menus in order, each item where it stands in its menu; a command run by

@@ -29,8 +29,6 @@ void AfterLoad(int old_nt) {
   SAL = 1;
 }
 
-void SayDamaged(const char* fn) { Messaggio("Errore", "File danneggiato:", fn); }
-
 // Reads fn as the developed month shown. False, with nothing changed, when
 // it cannot be read: that is said as a damaged file unless a device error
 // was reported on the way.
@@ -56,6 +54,8 @@ bool KeepAsBackup(const char* fn) {
 }
 
 }  // namespace
+
+void SayDamaged(const char* fn) { Messaggio("Errore", "File danneggiato:", fn); }
 
 void CaricaMese() {
   char fn[13];

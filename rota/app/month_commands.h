@@ -13,3 +13,6 @@ bool ChiediSalva();
 // seen: "File danneggiato:" for a month file that exists but cannot be
 // read, then the question whether to take back its unsaved changes (.REC).
 void MonthNotices();
+
+// "File danneggiato:" with the name of a month file that cannot be read.
+void SayDamaged(const char* fn);
