@@ -134,6 +134,7 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
   progress.best = out.score;
   progress.broken = broken;
   progress.bound = out.bound;
+  progress.words = ScoreWords(m, out.score);
   if (o.progress && !o.progress(progress)) out.stopped = true;
 
   // The parts to free: a few workers over a stretch of days, of about
@@ -165,6 +166,7 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
     progress.round = out.rounds;
     progress.best = out.score;
     progress.broken = broken;
+    progress.words = ScoreWords(m, out.score);
     if (o.progress && !o.progress(progress)) out.stopped = true;
   }
   if (reached()) out.optimal = true;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "rota/plan/model.h"
@@ -19,6 +20,7 @@ struct Progress {
   Score best;
   int broken = 0;  // hard rules the best roster breaks
   double bound = 0;
+  std::string words;  // the best's parts, as ScoreWords says them
 };
 
 struct RoundsOptions {
