@@ -38,7 +38,7 @@ bool Same(const Month& a, const Month& b) {
   return true;
 }
 
-date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+date Day(int d) { return DayShown(d); }
 
 // The record of a cell, when it still holds what was written.
 Overwritten* Record(const std::string& name, int day, char cell) {
