@@ -1,7 +1,7 @@
 #include "rota/app/absence_cells.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -29,14 +29,16 @@ struct Overwritten {
   char was, wrote;
 };
 std::vector<Overwritten> overwritten;
-Month marked;  // the month shown as the last right click left it
 
-bool Same(const Month& a, const Month& b) {
-  if (a.month != b.month || a.year != b.year || a.workers != b.workers || a.developed != b.developed) return false;
-  for (int r = 0; r < a.workers; ++r)
-    if (std::memcmp(&a.row[r], &b.row[r], sizeof a.row[r]) != 0) return false;
-  return true;
+// The month as the records know it, told apart by a digest of its month,
+// year, workers, flag and rows rather than kept a second time.
+std::size_t Digest(const Month& m) {
+  const int head[4] = {m.month, m.year, m.workers, m.developed ? 1 : 0};
+  std::string bytes(reinterpret_cast<const char*>(head), sizeof head);
+  bytes.append(reinterpret_cast<const char*>(m.row), sizeof(lav) * static_cast<std::size_t>(m.workers));
+  return std::hash<std::string>{}(bytes);
 }
+std::size_t marked = 0;  // the month shown as the last right click left it
 
 date Day(int d) { return DayShown(d); }
 
@@ -112,11 +114,11 @@ void CheckAbsenceClick() {
   SetAbsenceDay(book, name, d, next);
   if (!SaveFolderBook(book)) return;
   if (SVI) {
-    if (!Same(MonthShown(), marked)) overwritten.clear();
+    if (Digest(MonthShown()) != marked) overwritten.clear();
     // Every row of that name shares the line, as the development applies it.
     for (int r = 0; r < NT; ++r)
       if (name == L[r].nom) WriteCell(book, L[r].tur[day - 1], name, day, next);
-    marked = MonthShown();
+    marked = Digest(MonthShown());
     SAL = 0;
   }
   RefreshAbsencesShown();
@@ -143,7 +145,7 @@ void RefreshAbsencesShown() {
 
 Month MonthUnderAbsences(const AbsenceBook& book) {
   Month m = MonthShown();
-  if (!Same(m, marked)) return m;
+  if (Digest(m) != marked) return m;
   for (const Overwritten& o : overwritten) {
     const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
     if (k == nullptr || k->request) continue;

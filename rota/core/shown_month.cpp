@@ -48,6 +48,8 @@ Month MonthShown() {
   return m;
 }
 
+Month TeamShown() { return shown; }
+
 void ShowMonth(const Month& m) {
   shown.month = m.month;
   shown.year = m.year;

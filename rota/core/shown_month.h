@@ -26,7 +26,11 @@ Month MonthShown();
 // caller. Records past m.workers keep what they held.
 void ShowMonth(const Month& m);
 
-// The team of m into the globals: NT, the figures (NTL and NTS follow),
+// The month shown with all MAXLAV records, those past NT as they stay
+// behind: the team a larger NT takes its names from.
+Month TeamShown();
+
+// The team of m into the month shown: NT, the figures (NTL and NTS follow),
 // the letters, DESC and the names of all MAXLAV records. The month, the
 // cells and the flags stay.
 void ShowTeam(const Month& m);
