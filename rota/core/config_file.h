@@ -2,6 +2,8 @@
 // the five letters, the five descriptions and the names, one a line.
 #pragma once
 
+#include <string>
+
 #include "platform/result.h"
 #include "rota/core/month.h"
 
@@ -21,6 +23,9 @@ Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
 // what a damaged file holds included. read, when given, receives what
 // ReadConfiguration said.
 Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<bool>* read = nullptr);
+// The team of m as the lines of a configuration, each ended by "\n": its
+// worker count, figures, letters, descriptions and the names of its workers.
+std::string ConfigurationText(const Month& m);
 // Writes the team of m: its worker count, figures, letters, descriptions
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).
