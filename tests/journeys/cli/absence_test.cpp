@@ -140,6 +140,21 @@ TEST_F(Journey, AbsenceAddListAndRemove) {
   EXPECT_EQ(Read("Assenze.txt"), "# tenuto\r\nNome 3;30/05/2024;02/06/2024;M\r\n");
 }
 
+// Fifteen of the default team ask for Tuesday 12 January 2027 off: the
+// development grants what the day can spare once its week's Saturday has
+// given the free days, and the check finds no day short or over.
+TEST_F(Journey, RequestsLeaveNoDayShort) {
+  for (int r = 1; r <= 15; ++r) {
+    const Ran add = RunCli({"-C", Path(""), "absence", "add", "Lavoratore " + std::to_string(r), "12/01/2027", "R"});
+    ASSERT_EQ(add.code, 0) << add.err;
+  }
+  const Ran developed = RunCli({"-C", Path(""), "develop", "1", "2027"});
+  ASSERT_EQ(developed.code, 0) << developed.err;
+  const Ran checked = RunCli({"-C", Path(""), "check", "Gen2027.ORS"});
+  EXPECT_EQ(checked.code, 4) << "only the first Saturday's free days, in December, are missing\n" << checked.out;
+  EXPECT_NE(checked.out.find("Giorni scoperti: nessuno"), std::string::npos) << checked.out;
+}
+
 TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   const int weekday[4] = {3, 2, 1, 0}, saturday[4] = {1, 1, 1, 0};
   Write("Orsel.Cfg", Config(12, weekday, saturday));
