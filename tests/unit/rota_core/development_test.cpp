@@ -5,6 +5,7 @@
 
 #include "rota/core/check.h"
 #include "rota/core/generation.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 
