@@ -77,6 +77,11 @@ std::string name_on_disk(const char* name);
 // 1 when file a was last written no earlier than file b; 0 when it was
 // earlier or either is missing.
 int not_older(const char* a, const char* b);
+// 1 when name (a name in a folder, without the folder) is one the file
+// services keep for themselves: the hidden temporary of a write, or the
+// whole copy a save into a file with other hard links puts aside. Nothing
+// else may be written under such a name.
+int reserved_name(const char* name);
 // Removes from the working directory the temporaries of writes that never
 // reached their close (the process died between write and rename): those
 // made for a name `ours` accepts and unchanged for min_age_s seconds or
@@ -86,7 +91,9 @@ int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
 // links that were cut off (killed, or failed) while they copied the new
 // contents into the old file: each such file, for a name `ours` accepts,
 // takes the whole new contents the save kept aside, and so every one of its
-// names. Gives the names finished. Only for a program alone in its folder:
+// names. A hidden file under that name is used only when it is such a copy
+// made for that very file (its device and inode) and whole (its length and
+// checksum); anything else stays as it is. Gives the names finished. Only for a program alone in its folder:
 // another one may be in the middle of such a save.
 std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name));
 
