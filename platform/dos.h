@@ -70,6 +70,11 @@ bool read_text(const char* name, std::size_t limit, std::string* text, bool* end
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them
+// What has the name, for telling why a file is not read: a normal file,
+// nothing (also a symbolic link that leads nowhere: a save creates its end),
+// or what stands in a file's place.
+enum class Entry { none, file, folder, pipe, device, socket, link_loop, other };
+Entry entry_kind(const char* name);
 int remove(const char* name);                          // 0 on success
 // The path the files find for name: name itself when something has it,
 // else the entry of its folder that differs from it only in case, else name.
