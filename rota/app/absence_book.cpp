@@ -42,6 +42,11 @@ void GiveKinds(AbsenceBook* book) {
 }
 
 bool SaveFolderBook(const AbsenceBook& book) {
+  // What a Ctrl-Z inside the file hides from an editor would be lost.
+  if (!book.Rewritable()) {
+    Messaggio("Assenze", "Ctrl-Z dentro il file:", "Assenze.txt non riscritto");
+    return false;
+  }
   const int reported = CriticalErrors();
   if (Fsave(ABSENCE_FILE, [&book](const char* to) { return book.Write(to) ? 1 : 0; })) return true;
   if (CriticalErrors() == reported) Messaggio("Assenze", "Impossibile salvare:", ABSENCE_FILE);
