@@ -5,6 +5,7 @@
 // into it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ struct Overwritten {
 };
 struct RightClicks {
   std::vector<Overwritten> overwritten;
-  Month marked;  // the month shown as the last right click left it
+  std::size_t marked = 0;  // a digest of the month shown as the last right click left it
 };
 
 // What the month files' commands keep between passes.

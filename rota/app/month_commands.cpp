@@ -16,6 +16,7 @@
 #include "rota/app/screen.h"
 #include "rota/core/backup.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {

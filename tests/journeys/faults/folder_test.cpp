@@ -16,6 +16,7 @@
 #include "platform/dos/testing.h"
 #include "rota/app/folder_check.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/faults/child_program.h"
 
 namespace apptest {
