@@ -50,6 +50,9 @@ int spelling_follows();
 // BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
 // extended shift word (low byte: the shift-flag byte).
 int bioskey(int cmd);
+// The extended shift word as it was when the key read last came: the
+// modifiers of a chord, also once they have been let go.
+int key_shift_word();
 
 // ---- Mouse driver (interrupt 33h) -------------------------------------------
 struct MouseRegs {
