@@ -4,7 +4,9 @@
 #include "KEYMOUSE/Mouse.h"
 #include "platform/graphics.h"
 #include "rota/app/absence_cells.h"
+#include "rota/app/app_state.h"
 #include "rota/app/grid.h"
+#include "rota/app/history.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -13,9 +15,7 @@ namespace {
 
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 
-// 1 when at the previous poll the left (0) or right (1) button was down
-// over a cell.
-int PP[2] = {};
+int (&PP)[2] = app.grid.pp;
 
 date Day(int j) { return DayShown(j + 1); }
 
@@ -74,6 +74,7 @@ void CheckEdit() {
   if (!SVI) return;
   const Casella c = SceltaCas();
   if (c.riga < 0) return;
+  RecordStep("Cella");
   const date d = Day(c.colonna);
   char& cell = L[ini + c.riga].tur[c.colonna];
   cell = static_cast<char>(ShiftsShown().Successor(static_cast<unsigned char>(cell), KindOfDay(d)));

@@ -4,17 +4,18 @@
 #include <cstring>
 
 #include "RUNLIB/files.h"
+#include "rota/app/app_state.h"
 #include "platform/dos.h"
 #include "platform/names.h"
 #include "platform/termination.h"
 #include "rota/core/backup.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
 
-// The .REC whose question was left unanswered; empty when none.
-char unanswered[13] = "";
+char (&unanswered)[13] = app.month_files.unanswered;
 
 // The month in force has that .REC.
 bool Unanswered() {
