@@ -2,6 +2,8 @@
 // the five letters, the five descriptions and the names, one a line.
 #pragma once
 
+#include <string>
+
 #include "platform/result.h"
 #include "rota/core/month.h"
 
@@ -32,6 +34,9 @@ Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<ConfigFound>* read =
 // when the file could not be read, is damaged or ends before the worker
 // count and the eight figures; no file passes.
 Status OwnTeam(const Result<ConfigFound>& read, const char* path = CONFIG_FILE);
+// The team of m as the lines of a configuration, each ended by "\n": its
+// worker count, figures, letters, descriptions and the names of its workers.
+std::string ConfigurationText(const Month& m);
 // Writes the team of m: its worker count, figures, letters, descriptions
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).
