@@ -282,6 +282,39 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   return false;
 }
 
+bool Display::tap(const std::string& key, const std::string& held) {
+  const std::string pause = std::to_string(kKeyHeldMs / 1000.0);
+  std::vector<std::string> args = {"keydown", key, "sleep", pause, "keyup", key};
+  if (!held.empty()) {
+    args.insert(args.begin(), {"keydown", held, "sleep", pause});
+    args.insert(args.end(), {"sleep", pause, "keyup", held});
+  }
+  return xdotool(args);
+}
+
+bool Display::bind(const std::vector<std::string>& keysyms) {
+  ::Display* d = dpy(x_);
+  int min = 0, max = 0, per = 0;
+  XDisplayKeycodes(d, &min, &max);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(min), max - min + 1, &per);
+  if (!map) return false;
+  size_t next = 0;
+  for (int code = max; code >= min && next < keysyms.size(); --code) {
+    KeySym* row = map + static_cast<size_t>(code - min) * per;
+    bool free = true;
+    for (int i = 0; i < per; ++i) free = free && row[i] == NoSymbol;
+    if (!free) continue;
+    const KeySym sym = XStringToKeysym(keysyms[next].c_str());
+    if (sym == NoSymbol) break;
+    ++next;
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(d, code, 2, both, 1);
+  }
+  XFree(map);
+  XSync(d, False);
+  return next == keysyms.size();
+}
+
 unsigned long Display::find_window(const std::string& title) {
   ::Display* d = dpy(x_);
   std::function<Window(Window)> search = [&](Window w) -> Window {
@@ -427,6 +460,18 @@ std::string Compositor::command(const std::string& line) {
   if (write(to_seat_, out.data(), out.size()) != static_cast<ssize_t>(out.size())) return "";
   std::string answer;
   return server_->next_line(&answer) ? answer : "";
+}
+
+bool Compositor::tap(int code, int held) {
+  const auto send = [&](const char* what, int c) { return command(what + (" " + std::to_string(c))) == "done"; };
+  const auto hold = [] { std::this_thread::sleep_for(std::chrono::milliseconds(kKeyHeldMs)); };
+  if (held && !send("press", held)) return false;
+  if (held) hold();
+  if (!send("press", code)) return false;
+  hold();
+  if (!send("release", code)) return false;
+  if (held) hold();
+  return !held || send("release", held);
 }
 
 bool Compositor::window(std::string* title, Box* box) {
