@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,30 @@ TEST_F(WaylandWindow, ACompositorThatGoesAwayEndsThroughTheEndHandler) {
   compositor_.stop();
   EXPECT_EQ(program_->lines(1), std::vector<std::string>{"end 1"});
   EXPECT_EQ(program_->wait_exit(), 128 + SIGHUP);
+}
+
+// A compositor with no seat (no keyboard, no pointer: SDL's Wayland
+// driver would crash on it) is never used: with no X display the window
+// fails to open with the reason; with one beside it, the window opens there.
+TEST_F(WaylandWindow, ACompositorWithoutASeatIsLeftForX11OrRefused) {
+  ASSERT_TRUE(compositor_.start("", 1024, 768)) << compositor_.said();
+  program_ = std::make_unique<window_test::Program>();
+  ASSERT_TRUE(program_->start({WINDOW_PROBE}, compositor_.env({"ASAN_OPTIONS=detect_leaks=0"})));
+  std::string line;
+  ASSERT_TRUE(program_->next_line(&line)) << "the probe said nothing";
+  EXPECT_NE(line.find("no seat"), std::string::npos) << line;
+  EXPECT_EQ(program_->wait_exit(), 1);
+  if (!window_test::on_path("Xvfb")) return;
+  window_test::Display x;
+  ASSERT_TRUE(x.start(1024, 768)) << "Xvfb did not start";
+  program_ = std::make_unique<window_test::Program>();
+  std::vector<std::string> env = compositor_.env({"ASAN_OPTIONS=detect_leaks=0"});
+  env.push_back("DISPLAY=" + x.name());
+  ASSERT_TRUE(program_->start({WINDOW_PROBE}, env));
+  ASSERT_TRUE(program_->next_line(&line)) << "the probe said nothing";
+  EXPECT_EQ(line, "ready");
+  EXPECT_NE(x.find_window("Calvendori"), 0u) << "no window on the X display";
+  EXPECT_NE(program_->errors().find("using X11"), std::string::npos) << program_->errors();
 }
 
 }  // namespace

@@ -412,24 +412,25 @@ bool Compositor::start(const std::string& seat_module, int w, int h) {
   }
   signal(SIGPIPE, SIG_IGN);  // weston may go before a command reaches it
   server_ = std::make_unique<Program>();
-  const std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
-                                         "--width=" + std::to_string(w), "--height=" + std::to_string(h),
-                                         "--socket=" + socket_, "--idle-time=0", "--modules=" + seat_module};
+  std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
+                                   "--width=" + std::to_string(w), "--height=" + std::to_string(h),
+                                   "--socket=" + socket_, "--idle-time=0"};
+  if (!seat_module.empty()) argv.push_back("--modules=" + seat_module);
   if (!server_->start(argv, environment({"XDG_RUNTIME_DIR=" + runtime_, "ORSEL_TEST_SEAT=" + fifo_, "DISPLAY",
                                          "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}))) {
     why_ = "weston did not start";
     return false;
   }
   std::string line;
-  while (line != "seat ready") {
+  while (!seat_module.empty() && line != "seat ready") {
     if (!server_->next_line(&line)) {
       why_ = "the test seat never came: " + server_->errors();
       return false;
     }
   }
-  to_seat_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (!seat_module.empty()) to_seat_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
   const std::string socket = runtime_ + "/" + socket_;
-  if (to_seat_ < 0 || !wait_until([&] { return access(socket.c_str(), F_OK) == 0; })) {
+  if ((!seat_module.empty() && to_seat_ < 0) || !wait_until([&] { return access(socket.c_str(), F_OK) == 0; })) {
     why_ = "no socket " + socket;
     return false;
   }

@@ -145,7 +145,8 @@ class Compositor {
   Compositor& operator=(const Compositor&) = delete;
   ~Compositor() { stop(); }
 
-  // An output of w x h; false with said() telling why.
+  // An output of w x h, with the test seat (its module) or with no seat at
+  // all (""); false with said() telling why.
   bool start(const std::string& seat_module, int w, int h);
   // Ends weston (SIGKILL: a compositor that goes away at once).
   void stop();
