@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "platform/dos.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/core/text_reader.h"
 
 namespace {
@@ -56,23 +54,28 @@ Result<bool> ReadConfiguration(Month& team, const char* path) {
 }
 
 Status WriteConfiguration(const Month& m) {
-  Status wrote = WriteText(
-      CONFIG_FILE,
-      [](std::FILE* f, const void* what) {
-        const Month& m = *static_cast<const Month*>(what);
-        const Staffing& s = m.staffing;
-        const unsigned char* t = m.shifts.letter;
-        bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", m.workers, s.weekday[0], s.weekday[1],
-                               s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2],
-                               s.saturday[3]) >= 0 &&
-                  std::fprintf(f, "%c %c %c %c %c\n", t[0], t[1], t[2], t[3], t[4]) >= 0;
-        for (int i = 0; ok && i <= NSHIFT; ++i) ok = std::fprintf(f, "%.21s\n", m.shifts.desc[i]) >= 0;
-        for (int r = 0; ok && r < m.workers; ++r) ok = std::fprintf(f, "%-16.16s\n", m.row[r].nom) >= 0;
-        return ok;
-      },
-      &m);
+  Status wrote = WriteText(CONFIG_FILE, ConfigurationText(m));
   if (!wrote) return Reason(CONFIG_FILE, wrote.why());
   return {};
+}
+
+std::string ConfigurationText(const Month& m) {
+  const Staffing& s = m.staffing;
+  const unsigned char* t = m.shifts.letter;
+  char line[256];
+  std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d\n%c %c %c %c %c\n", m.workers, s.weekday[0],
+                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3],
+                t[0], t[1], t[2], t[3], t[4]);
+  std::string text = line;
+  for (int i = 0; i <= NSHIFT; ++i) {
+    std::snprintf(line, sizeof line, "%.21s\n", m.shifts.desc[i]);
+    text += line;
+  }
+  for (int r = 0; r < m.workers; ++r) {
+    std::snprintf(line, sizeof line, "%-16.16s\n", m.row[r].nom);
+    text += line;
+  }
+  return text;
 }
 
 Month ConfiguredTeam(const char* path, Result<bool>* read) {
@@ -81,15 +84,3 @@ Month ConfiguredTeam(const char* path, Result<bool>* read) {
   if (read) *read = std::move(said);
   return team;
 }
-
-Result<bool> LoadConfiguration(const char* path) {
-  Result<bool> read = false;
-  const Month team = ConfiguredTeam(path, &read);
-  DelTab();
-  ShowTeam(team);
-  return read;
-}
-
-void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
-
-int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }

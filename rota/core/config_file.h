@@ -2,6 +2,8 @@
 // the five letters, the five descriptions and the names, one a line.
 #pragma once
 
+#include <string>
+
 #include "platform/result.h"
 #include "rota/core/month.h"
 
@@ -21,19 +23,10 @@ Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
 // what a damaged file holds included. read, when given, receives what
 // ReadConfiguration said.
 Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<bool>* read = nullptr);
+// The team of m as the lines of a configuration, each ended by "\n": its
+// worker count, figures, letters, descriptions and the names of its workers.
+std::string ConfigurationText(const Month& m);
 // Writes the team of m: its worker count, figures, letters, descriptions
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).
 Status WriteConfiguration(const Month& m);
-
-// Into the globals: the defaults, the table cleared, the file path (the
-// folder's configuration unless told) laid over the defaults when there is
-// one, the totals computed.
-void LoadOptions(const char* path = CONFIG_FILE);
-// LoadOptions, saying what it found: whether there was a file, or, with the
-// state as LoadOptions leaves it, why one that is there could not be read
-// or does not give the worker count and the eight figures (the team is
-// then the defaults').
-Result<bool> LoadConfiguration(const char* path = CONFIG_FILE);
-// WriteConfiguration of the values shown: 1 when written whole, 0 when not.
-int SaveOptions();
