@@ -385,6 +385,34 @@ TEST_F(Cli, CheckPrintsCodePage437AsUtf8WithTheFoldersLetters) {
   EXPECT_NE(r.out.find("F liberi, Sa sabati lavorati,\nLv giorni lavorati, Fi i pi\xC3\xB9 di fila\n"), std::string::npos);
 }
 
+// A letter code page 437 lacks, in a file an editor saved as UTF-8, is
+// spelt as a typed one is (Ł as L, œ as oe) by every reader of the
+// statically linked orsel-cli as by the window: the configuration, a month
+// file, the absences file.
+TEST_F(Cli, LettersCodePage437LacksAreSpeltAsTypedNamesAreInEveryReader) {
+  std::string cfg = Config(3);
+  cfg.replace(cfg.find("Nome 1"), 6, "\xC5\x81ukasz");
+  cfg.replace(cfg.find("Nome 2"), 6, "C\xC5\x93ur \xE2\x82\xAC");
+  Write("Orsel.Cfg", cfg);
+  Write("Assenze.txt", "\xC5\x81ukasz;03/05/2024;;F\r\n");
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string may = Read("Mag2024.ORS");
+  EXPECT_NE(may.find("\r\nLukasz           "), std::string::npos) << may;
+  EXPECT_NE(may.find("\r\nCoeur EUR        "), std::string::npos) << may;
+  EXPECT_EQ(may[may.find("\r\nLukasz") + 2 + 17 + 2], 'F') << "3 May: Lukasz's holiday";
+
+  MonthRows m;
+  m.fig[0] = 1;
+  m.names = {"\xC5\xBD" "ofie \xC5\x81"};
+  m.cells = {"\xC2\xB0" "AB"};
+  Write("Giu2024.ORS", Crlf(m.Text()));
+  const Ran shown = RunCli({"-C", Path(""), "show", "Giu2024.ORS"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\nZofie L "), std::string::npos) << shown.out;
+}
+
 TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
   MonthRows m;
   m.mese = 2;
