@@ -87,20 +87,22 @@ int not_older(const char* a, const char* b);
 // whole copy a save into a file with other hard links puts aside. Nothing
 // else may be written under such a name.
 int reserved_name(const char* name);
-// Removes from the working directory the temporaries of writes that never
-// reached their close (the process died between write and rename): those
-// made for a name `ours` accepts and unchanged for min_age_s seconds or
-// more. Gives how many went.
-int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
-// Finishes in the working directory the saves into files with other hard
-// links that were cut off (killed, or failed) while they copied the new
-// contents into the old file: each such file, for a name `ours` accepts,
-// takes the whole new contents the save kept aside, and so every one of its
-// names. A hidden file under that name is used only when it is such a copy
-// made for that very file (its device and inode) and whole (its length and
-// checksum); anything else stays as it is. Gives the names finished. Only for a program alone in its folder:
-// another one may be in the middle of such a save.
-std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name));
+// Removes from folder dir (the working directory when empty) the
+// temporaries of writes that never reached their close (the process died
+// between write and rename): those made for a name `ours` accepts and
+// unchanged for min_age_s seconds or more. Gives how many went.
+int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s, const std::string& dir = "");
+// Finishes in folder dir (the working directory when empty; the names given
+// come with it) the saves into files with other hard links that were cut
+// off (killed, or failed) while they copied the new contents into the old
+// file: each such file, for a name `ours` accepts, takes the whole new
+// contents the save kept aside, and so every one of its names. A hidden
+// file under that name is used only when it is such a copy made for that
+// very file (its device and inode) and whole (its length and checksum);
+// anything else stays as it is. Gives the names finished. Only for a
+// program alone in its folder: another one may be in the middle of such a
+// save.
+std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name), const std::string& dir = "");
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/folder_lock.h"
 #include "rota/core/config_file.h"
 #include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
@@ -474,6 +475,87 @@ TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
     EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
     fs::remove(Path(c.writes));
   }
+}
+
+// Each command that writes takes the lock of the folder it writes in, also
+// when it runs from another: with a window open there it writes nothing.
+TEST_F(Cli, EveryWriterTakesTheLockOfTheFolderItWritesIn) {
+  const std::string may = DevelopedMay();
+  fs::create_directory(Path("lb"));
+  Write("Mag2024.ORS", may);
+  Write("lb/Mag2024.ORS", may);
+  Write("Assenze.txt", "Lavoratore 1;01/05/2024;31/05/2024;M\r\n");
+  const int window = ::open(Path("lb").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(window, LOCK_SH), 0);
+  const std::vector<std::string> cases[] = {
+      {"cover", "lb/Mag2024.ORS"},
+      {"export", "lb/Mag2024.ORS", "--format", "csv", "-o", "lb/turni.csv"},
+      {"export", "Mag2024.ORS", "--format", "ics", "-o", "lb/calendari"},
+      {"year", "2024", "--format", "csv", "-o", "lb/anno.csv"},
+  };
+  for (std::vector<std::string> args : cases) {
+    const std::string what = args[0] + " " + args[1];
+    args.insert(args.begin(), {"-C", Path("")});
+    const Ran r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << what << ": " << r.err;
+    EXPECT_NE(r.err.find("orsel-cli: lb: Orsel \xC3\xA8 aperto in questa cartella; nothing was done"),
+              std::string::npos)
+        << what << ": " << r.err;
+  }
+  EXPECT_EQ(Listing(Path("lb")), std::vector<std::string>{"Mag2024.ORS"});
+  EXPECT_EQ(Read("lb/Mag2024.ORS"), may);
+  ::close(window);
+  const Ran alone = RunCli({"-C", Path(""), "cover", "lb/Mag2024.ORS"});
+  EXPECT_EQ(alone.code, 0) << alone.err;
+  EXPECT_NE(Read("lb/Mag2024.ORS"), may);
+}
+
+// A second orsel-cli is told who holds the folder: another orsel-cli,
+// which it waits for a moment, not a window.
+TEST_F(Cli, ASecondOrselCliWaitsForTheFirstAndSaysWhoHoldsTheFolder) {
+  Write("Mag2024.ORS", DevelopedMay());
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    platform::lock_folder(Path(""), platform::LockRole::command_line);
+    (void)!::write(ready[1], "r", 1);
+    char c;
+    (void)!::read(release[0], &c, 1);  // until the test lets go
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  const Ran told = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(told.code, 1);
+  EXPECT_NE(told.err.find("un altro orsel-cli sta scrivendo in questa cartella; nothing was done"), std::string::npos)
+      << told.err;
+  EXPECT_FALSE(Exists("Giu2024.ORS"));
+
+  // One that the first makes way for goes on.
+  std::vector<std::string> args = {"-C", Path(""), "develop", "6", "2024"};
+  std::vector<char*> argv = Argv(args);
+  const pid_t second = ::fork();
+  if (second == 0) {
+    ::close(release[1]);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(second, &status, 0), second);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(Exists("Giu2024.ORS"));
+  ::close(ready[0]);
 }
 
 // Alone in the folder, develop first finishes a save into a hard-linked
