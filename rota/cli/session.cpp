@@ -62,8 +62,24 @@ bool HoldFolders(const std::vector<std::string>& dirs, bool even_if_open) {
 
 int EndOutput(int code) {
   errno = 0;
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return code;
-  const int err = errno ? errno : EIO;
-  std::fprintf(stderr, "orsel-cli: write error: %s\n", std::strerror(err));
-  return EXIT_FAILED;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    const int err = errno ? errno : EIO;
+    const bool dropped = dos::drop_writes() > 0;
+    std::fprintf(stderr, "orsel-cli: write error: %s%s\n", std::strerror(err), dropped ? "; nothing was written" : "");
+    return EXIT_FAILED;
+  }
+  // A failed command writes nothing; a command told puts its files in place.
+  if (code == EXIT_FAILED || code == EXIT_USAGE) {
+    dos::drop_writes();
+    return code;
+  }
+  std::string failed;
+  errno = 0;
+  if (!dos::commit_writes(&failed)) {
+    const int err = errno ? errno : EIO;
+    std::fprintf(stderr, "orsel-cli: cannot write %s: %s\n", failed.empty() ? "the calendars" : failed.c_str(),
+                 std::strerror(err));
+    return EXIT_FAILED;
+  }
+  return code;
 }

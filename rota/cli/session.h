@@ -26,6 +26,10 @@ inline bool HoldFolder(bool even_if_open) { return HoldFolders({"."}, even_if_op
 // The folder of a file named on the command line ("." for a bare name).
 std::string FolderOf(const std::string& path);
 
-// code, or EXIT_FAILED with the reason on standard error when standard
-// output could not take all that was written to it (a full disk, /dev/full).
+// The end of a command that ended with code: what it printed is flushed,
+// then the files it wrote (staged, platform/dos.h) take their names. When
+// standard output could not take all that was written to it (a full disk,
+// /dev/full), or the command failed, its files are dropped: nothing is
+// written. Gives code, or EXIT_FAILED with the reason on standard error
+// when the output or a file could not be written.
 int EndOutput(int code);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 
@@ -573,17 +574,58 @@ TEST_F(Cli, DevelopFinishesACutOffSaveAndSaysSo) {
   EXPECT_FALSE(fs::exists(Path(".Mag2024.ORS.whole")));
 }
 
+// A command alone in the folder it writes in sweeps the temporaries that
+// killed writes of the program left there long ago; a fresh one (a write
+// that may still go on) and anything not the program's stay.
+TEST_F(Cli, AWriterAloneInItsFolderSweepsTheTemporariesOfKilledWrites) {
+  Write("Mag2024.ORS", DevelopedMay());
+  for (const char* name : {".Mag2024.ORS.Ab12Cd", ".Assenze.txt.x9Y8z7", ".notes.txt.Qw3Er4", ".Giu2024.ORS.Zz9Zz9"}) {
+    Write(name, "torn");
+    if (std::string(name) != ".Giu2024.ORS.Zz9Zz9")
+      fs::last_write_time(Path(name), fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  const Ran r = RunCli({"-C", Path(""), "absence", "add", "Lavoratore 1", "03/05/2024", "F"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Listing(Path("")), (std::vector<std::string>{".Giu2024.ORS.Zz9Zz9", ".notes.txt.Qw3Er4", "Assenze.txt",
+                                                         "Mag2024.ORS"}));
+}
+
 // A failed write of standard output is the command's failure, as for the
 // system's own tools.
+// A failed write of standard output is the command's failure, as for the
+// system's own tools; and a command that fails to tell what it did has
+// done nothing: the files it wrote never take their names.
 TEST_F(Cli, AFullStandardOutputEndsWithOneAndSaysSo) {
   Write("Mag2024.ORS", DevelopedMay());
-  for (const char* args : {"show Mag2024.ORS", "check Mag2024.ORS", "develop 6 2024", "export Mag2024.ORS --format txt",
-                           "--help"}) {
-    const std::string cmd = std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + args + " 2>&1 >/dev/full; echo \"exit $?\"";
+  Write("Assenze.txt", "Lavoratore 1;02/05/2024;;M\r\n");
+  const std::vector<std::string> before = Listing(Path(""));
+  const std::string may = Read("Mag2024.ORS"), book = Read("Assenze.txt");
+  const struct {
+    const char* args;
+    bool writes;
+  } cases[] = {
+      {"show Mag2024.ORS", false},
+      {"check Mag2024.ORS", false},
+      {"--help", false},
+      {"develop 6 2024", true},
+      {"export Mag2024.ORS --format txt", true},
+      {"export Mag2024.ORS --format ics", true},
+      {"year 2024 --format csv", true},
+      {"absence add Lavoratore\\ 2 03/05/2024 F", true},
+      {"cover Mag2024.ORS", true},
+  };
+  for (const auto& c : cases) {
+    const std::string cmd =
+        std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + c.args + " 2>&1 >/dev/full; echo \"exit $?\"";
     std::string out;
-    ASSERT_EQ(support::Shell(cmd, out), 0) << args;
-    EXPECT_NE(out.find("orsel-cli: write error: No space left on device\n"), std::string::npos) << args << ": " << out;
-    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << args << ": " << out;
+    ASSERT_EQ(support::Shell(cmd, out), 0) << c.args;
+    const std::string said = std::string("orsel-cli: write error: No space left on device") +
+                             (c.writes ? "; nothing was written\n" : "\n");
+    EXPECT_NE(out.find(said), std::string::npos) << c.args << ": " << out;
+    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << c.args << ": " << out;
+    EXPECT_EQ(Listing(Path("")), before) << c.args << ": nothing new, not even a temporary";
+    EXPECT_EQ(Read("Mag2024.ORS"), may) << c.args;
+    EXPECT_EQ(Read("Assenze.txt"), book) << c.args;
   }
 }
 
