@@ -500,6 +500,15 @@ int drop_writes() {
   return n;
 }
 
+std::string text_file_bytes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 1);
+  detail::append_crlf(out, text.data(), text.size());
+  // As a text file written ends (finish_temporary).
+  if (platform::text_needs_ctrl_z(out)) out += kCtrlZ;
+  return out;
+}
+
 namespace detail {
 
 bool rewrite_in_place(int fd, const std::string& data, bool* touched) {

@@ -7,6 +7,7 @@
 
 #include "rota/app/absence_book.h"
 #include "rota/app/app_state.h"
+#include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
@@ -91,6 +92,7 @@ void CheckAbsenceClick() {
   if (KindOfDay(d) == DayKind::Holiday || !NameFitsBook(L[row].nom)) return;
   AbsenceBook book;
   if (!OpenFolderBook(&book)) return;
+  RecordStep("Assenza");
   const std::string name = L[row].nom;
   const Shifts shifts = ShiftsShown();
   const unsigned char next = NextAbsenceLetter(book, shifts, book.On(name.c_str(), d));

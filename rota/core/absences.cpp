@@ -306,11 +306,20 @@ bool AbsenceBook::Usable(const Shifts& shifts) const {
   return true;
 }
 
+bool AbsenceBook::Takes(unsigned char held, unsigned char letter) const {
+  if (held == 0) return true;
+  const AbsenceKind* h = Kind(held);
+  const AbsenceKind* l = Kind(letter);
+  return h && h->request && l && !l->request;
+}
+
 unsigned char AbsenceBook::On(const char* name, date d) const {
   d = RealDay(d);
+  unsigned char letter = 0;
   for (const Absence& a : absences_)
-    if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0) return a.letter;
-  return 0;
+    if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0 && Takes(letter, a.letter))
+      letter = a.letter;
+  return letter;
 }
 
 AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
@@ -332,9 +341,8 @@ AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
     const auto at = row_of.find(a.name);
     if (at == row_of.end()) continue;
     for (int r = at->second; r >= 0; r = next[r]) {
-      // The first line that covers a day wins.
       for (int d = lo; d <= hi; ++d)
-        if (out.at[r][d] == 0) out.at[r][d] = a.letter;
+        if (Takes(out.at[r][d], a.letter)) out.at[r][d] = a.letter;
       out.any = true;
     }
   }

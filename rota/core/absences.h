@@ -97,7 +97,8 @@ class AbsenceBook {
   bool Usable(const Shifts& shifts) const;
 
   // The letter of the absence or request of the worker named name on day
-  // d, or 0. The first line that covers the day wins.
+  // d, or 0. The first line that covers the day wins, but an absence wins
+  // over a request: someone away needs no day off.
   unsigned char On(const char* name, date d) const;
   // The same for every row of the month and every day the development
   // reaches, the rows matched by name.
@@ -118,6 +119,8 @@ class AbsenceBook {
   };
 
   void Parse();
+  // Whether a line's letter takes a day an earlier line gave held (0: none).
+  bool Takes(unsigned char held, unsigned char letter) const;
   // What kind i's letter clashes with.
   Clash KindClash(std::size_t i, const Shifts& shifts) const;
   static std::string AbsenceText(const Absence& a);

@@ -173,8 +173,10 @@ RotaCheck CheckMonth(const Month& m, const Month* previous, const AbsenceBook* b
         k.findings.push_back(f);
         ++w.findings;
       };
+      // A request is honoured by any day without a shift: its letter, the
+      // free day, an absence.
       const unsigned char asked = cover[r][d - 1];
-      if (dc && asked && k.kinds[asked] == 2) ++(cell == asked ? w.requests_honoured : w.requests_refused);
+      if (dc && asked && k.kinds[asked] == 2) ++(s < 0 ? w.requests_honoured : w.requests_refused);
       if (s < 0) {
         end_run(r);
         if (m.shifts.IsFree(cell))

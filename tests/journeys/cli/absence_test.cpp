@@ -7,6 +7,7 @@
 
 #include "rota/app/absence_notices.h"
 #include "tests/journeys/app/journey.h"
+#include "tests/support/month.h"
 
 namespace apptest {
 namespace {
@@ -138,6 +139,21 @@ TEST_F(Journey, AbsenceAddListAndRemove) {
     EXPECT_NE(r.err.find(s.err), std::string::npos) << line << r.err;
   }
   EXPECT_EQ(Read("Assenze.txt"), "# tenuto\r\nNome 3;30/05/2024;02/06/2024;M\r\n");
+}
+
+// Fifteen of the default team ask for Tuesday 12 January 2027 off: the
+// development grants what the day can spare once its week's Saturday has
+// given the free days, and the check finds no day short or over.
+TEST_F(Journey, RequestsLeaveNoDayShort) {
+  for (int r = 1; r <= 15; ++r) {
+    const Ran add = RunCli({"-C", Path(""), "absence", "add", "Lavoratore " + std::to_string(r), "12/01/2027", "R"});
+    ASSERT_EQ(add.code, 0) << add.err;
+  }
+  const Ran developed = RunCli({"-C", Path(""), "develop", "1", "2027"});
+  ASSERT_EQ(developed.code, 0) << developed.err;
+  const Ran checked = RunCli({"-C", Path(""), "check", "Gen2027.ORS"});
+  EXPECT_EQ(checked.code, 4) << "only the first Saturday's free days, in December, are missing\n" << checked.out;
+  EXPECT_NE(checked.out.find("Giorni scoperti: nessuno"), std::string::npos) << checked.out;
 }
 
 // A Ctrl-Z inside the file hides nothing: develop, cover and every change
@@ -279,10 +295,7 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
 // What the window shows: each notice with its line, cut to the viewer's
 // width, and whether the absences are left out.
 TEST_F(Journey, TheWindowsLinesAboutTheFile) {
-  Month m;
-  m.shifts = DefaultShifts();
-  m.workers = 1;
-  std::snprintf(m.row[0].nom, sizeof m.row[0].nom, "Nome 1");
+  const Month m = support::MakeMonth({.cells = {""}, .names = {"Nome 1"}, .developed = false});
   auto lines = [&](const std::string& text) {
     Write("Assenze.txt", text);
     Result<AbsenceBook> b = AbsenceBook::Read(Path("Assenze.txt").c_str());

@@ -45,11 +45,14 @@ TEST_F(Absences, KindsAndAbsencesAsWritten) {
       "\r\n"
       " Mario Rossi ; 03/02/2027 ; 05/02/2027 ; F \r\n"
       "Anna;2027-02-10;;M\r\n"
-      "Anna;28/02/2027;02/03/2027;R\r\n");
+      "Anna;28/02/2027;02/03/2027;R\r\n"
+      "Bruno;01/02/2027;03/02/2027;R\r\n"
+      "Bruno;02/02/2027;;F\r\n"
+      "Mario Rossi;05/02/2027;;M\r\n");
   ASSERT_EQ(b.kinds().size(), 4u) << "the default kinds stand without kind lines";
   EXPECT_TRUE(b.Kind('R')->request);
   EXPECT_FALSE(b.Kind('F')->request);
-  ASSERT_EQ(b.absences().size(), 3u);
+  ASSERT_EQ(b.absences().size(), 6u);
   EXPECT_EQ(b.absences()[0].name, "Mario Rossi");
   EXPECT_EQ(b.absences()[0].line, 3);
   const struct {
@@ -62,6 +65,8 @@ TEST_F(Absences, KindsAndAbsencesAsWritten) {
       {"Anna", D(11, 2, 2027), 0},         {"Anna", D(1, 3, 2027), 'R'},
       // A day past February's end in the month's columns is the real day it stands for.
       {"Anna", D(30, 2, 2027), 'R'},       {"Anna", D(31, 2, 2027), 0},
+      // The first line wins, but an absence wins over a request.
+      {"Bruno", D(1, 2, 2027), 'R'},       {"Bruno", D(2, 2, 2027), 'F'},       {"Mario Rossi", D(5, 2, 2027), 'F'},
   };
   for (const auto& c : cases)
     EXPECT_EQ(b.On(c.name, c.d), c.want) << c.name << " " << AbsenceDateText(c.d) << " " << int(c.d.da_day);
