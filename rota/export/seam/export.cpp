@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "rota/core/absences.h"
 #include "rota/core/config_file.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
@@ -23,7 +24,11 @@ std::string FolderOf(const std::string& path) {
 // A file of the folder as it is on disk, under the name given, when there
 // is one.
 Result<std::optional<NamedBytes>> FileBytes(const std::string& name, const std::string& as) {
-  if (!dos::exists(name.c_str())) return std::optional<NamedBytes>{};
+  if (!dos::exists(name.c_str())) {
+    // Something in the file's place is said, never taken for no file.
+    if (const std::string what = NotAFile(name.c_str()); !what.empty()) return Fail(name + ": " + what);
+    return std::optional<NamedBytes>{};
+  }
   errno = 0;
   std::FILE* f = dos::fopen(name.c_str(), "rb");
   if (f == nullptr) return Fail(name + ": cannot be read: " + std::strerror(errno ? errno : EIO));
