@@ -57,9 +57,12 @@ Result<Request> RequestOf(const ExportJob& job) {
   return r;
 }
 
-Result<std::vector<NamedBytes>> Made(const Request& r) {
-  Result<std::vector<NamedBytes>> files = RunHelper(r);
-  if (files && !IsFolder(r.format) && files->size() != 1) return Fail("the export helper gave no file");
+// The helper's files, once they are what the format must have (workers:
+// the month's, for the calendars).
+Result<std::vector<NamedBytes>> Made(const Request& r, int workers, const HelperWatch& watch) {
+  Result<std::vector<NamedBytes>> files = RunHelper(r, watch);
+  if (!files) return files;
+  if (Status fit = CheckAnswer(r.format, *files, workers); !fit) return fit.failure();
   return files;
 }
 
@@ -71,7 +74,7 @@ Status MayReplace(Format f, const std::string& out, const std::string& month_fil
 
 }  // namespace
 
-Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
+Result<std::vector<NamedBytes>> Make(const ExportJob& job, const HelperWatch& watch) {
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
   if (IsFolder(job.format)) {
@@ -80,7 +83,7 @@ Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
     if (!old) return old.failure();
     r->calendars = std::move(*old);
   }
-  return Made(*r);
+  return Made(*r, job.month.workers, watch);
 }
 
 Status Put(const ExportJob& job, const std::vector<NamedBytes>& files) {
@@ -109,7 +112,7 @@ Result<std::string> YearBytes(const YearJob& job) {
     if (!file) return file.failure();
     if (*file) r.folder.push_back(std::move(**file));
   }
-  Result<std::vector<NamedBytes>> files = Made(r);
+  Result<std::vector<NamedBytes>> files = Made(r, 0, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }
@@ -125,7 +128,7 @@ Result<std::string> ExportBytes(const ExportJob& job) {
   if (IsFolder(job.format)) return Fail(std::string(NameOf(job.format)) + " is a folder of files, not one file");
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
-  Result<std::vector<NamedBytes>> files = Made(*r);
+  Result<std::vector<NamedBytes>> files = Made(*r, job.month.workers, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }
