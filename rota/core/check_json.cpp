@@ -80,7 +80,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
   first = true;
   for (int d = 1; k.developed && d <= k.days; ++d) {
     const DayCheck* dc = CheckOfDay(k, d);
-    j.Item(first, true) << "{\"day\": " << d << ", \"kind\": \"" << KindName(KindOfDay(m.Day(d))) << "\", \"shifts\": {";
+    j.Item(first, true) << "{\"day\": " << d << ", \"kind\": \"" << KindName(k.kind[d - 1]) << "\", \"shifts\": {";
     bool f = true;
     for (int s = 0; s < NSHIFT; ++s)
       j.Item(f) << "\"" << NAME[s] << "\": {\"staffed\": " << k.staffed_on[d - 1][s]
