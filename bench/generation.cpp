@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "hundred_workers.h"
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 class HundredWorkers {

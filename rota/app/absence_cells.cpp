@@ -6,30 +6,13 @@
 #include <vector>
 
 #include "rota/app/absence_book.h"
+#include "rota/app/app_state.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
-
-// The letters the book lays over the month shown, for an undeveloped grid,
-// and its kinds' letters.
-AbsenceDays shown;
-bool kind_letter[256] = {};
-
-// A developed cell a right click wrote a letter over: what it held before,
-// so that cycling back to none gives it back and Copri covers its shift.
-// The records hold only while the month stays as the last right click left
-// it: anything else that changes it (a load, a development, an edit, Copri)
-// makes them stale.
-struct Overwritten {
-  int day;  // 1..31
-  std::string name;
-  char was, wrote;
-};
-std::vector<Overwritten> overwritten;
-Month marked;  // the month shown as the last right click left it
 
 bool Same(const Month& a, const Month& b) {
   if (a.month != b.month || a.year != b.year || a.workers != b.workers || a.developed != b.developed) return false;
@@ -42,7 +25,7 @@ date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>
 
 // The record of a cell, when it still holds what was written.
 Overwritten* Record(const std::string& name, int day, char cell) {
-  for (Overwritten& o : overwritten)
+  for (Overwritten& o : app.right_clicks.overwritten)
     if (o.day == day && o.name == name && o.wrote == cell) return &o;
   return nullptr;
 }
@@ -53,13 +36,13 @@ void WriteCell(const AbsenceBook& book, char& cell, const std::string& name, int
   Overwritten* o = Record(name, day, cell);
   if (letter == 0) {
     cell = o ? o->was : VUOTO;
-    if (o) overwritten.erase(overwritten.begin() + (o - overwritten.data()));
+    if (o) app.right_clicks.overwritten.erase(app.right_clicks.overwritten.begin() + (o - app.right_clicks.overwritten.data()));
     return;
   }
   if (o)
     o->wrote = static_cast<char>(letter);
   else
-    overwritten.push_back({day, name, book.Kind(static_cast<unsigned char>(cell)) ? VUOTO : cell, static_cast<char>(letter)});
+    app.right_clicks.overwritten.push_back({day, name, book.Kind(static_cast<unsigned char>(cell)) ? VUOTO : cell, static_cast<char>(letter)});
   cell = static_cast<char>(letter);
 }
 
@@ -112,11 +95,11 @@ void CheckAbsenceClick() {
   SetAbsenceDay(book, name, d, next);
   if (!SaveFolderBook(book)) return;
   if (SVI) {
-    if (!Same(MonthShown(), marked)) overwritten.clear();
+    if (!Same(MonthShown(), app.right_clicks.marked)) app.right_clicks.overwritten.clear();
     // Every row of that name shares the line, as the development applies it.
     for (int r = 0; r < NT; ++r)
       if (name == L[r].nom) WriteCell(book, L[r].tur[day - 1], name, day, next);
-    marked = MonthShown();
+    app.right_clicks.marked = MonthShown();
     SAL = 0;
   }
   RefreshAbsencesShown();
@@ -125,26 +108,26 @@ void CheckAbsenceClick() {
 }
 
 char AbsenceShown(int row, int j) {
-  const unsigned char c = shown.On(row, j + 1);
+  const unsigned char c = app.grid.away.On(row, j + 1);
   return c != 0 && KindOfDay(Day(j + 1)) != DayKind::Holiday ? static_cast<char>(c) : VUOTO;
 }
 
-bool AbsenceLetter(char c) { return kind_letter[static_cast<unsigned char>(c)]; }
+bool AbsenceLetter(char c) { return app.grid.kind_letter[static_cast<unsigned char>(c)]; }
 
 void RefreshAbsencesShown() {
   Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
   const AbsenceBook none;
   const AbsenceBook& b = book ? *book : none;
-  shown = b.DaysOf(MonthShown());
+  app.grid.away = b.DaysOf(MonthShown());
   const Shifts shifts = ShiftsShown();
-  std::fill(std::begin(kind_letter), std::end(kind_letter), false);
-  for (const AbsenceKind& k : b.kinds()) kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
+  std::fill(std::begin(app.grid.kind_letter), std::end(app.grid.kind_letter), false);
+  for (const AbsenceKind& k : b.kinds()) app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
 }
 
 Month MonthUnderAbsences(const AbsenceBook& book) {
   Month m = MonthShown();
-  if (!Same(m, marked)) return m;
-  for (const Overwritten& o : overwritten) {
+  if (!Same(m, app.right_clicks.marked)) return m;
+  for (const Overwritten& o : app.right_clicks.overwritten) {
     const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
     if (k == nullptr || k->request) continue;
     for (int r = 0; r < m.workers; ++r)

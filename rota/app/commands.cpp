@@ -16,8 +16,8 @@
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {

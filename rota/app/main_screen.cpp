@@ -10,6 +10,7 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/graph.h"
 #include "platform/graphics.h"
+#include "rota/app/app_state.h"
 #include "rota/app/grid.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
@@ -17,17 +18,17 @@
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
-class Menu Menu;
-Mouse M;
-PulText Nam[MAXVIS];
-PulText Con[2];
-PulText Mov[6];
+class Menu& Menu = app.main.menu;
+Mouse& M = app.main.mouse;
+PulText (&Nam)[MAXVIS] = app.main.nam;
+PulText (&Con)[2] = app.main.con;
+PulText (&Mov)[6] = app.main.mov;
 const FStyle fst = {0, 0, 1};
 const TStyle tsm = {2, 0, 4, 0, 1, 1};
-date Today;
-int NV;
-int ini;
-int pe;
+date& Today = app.main.today;
+int& NV = app.main.nv;
+int& ini = app.main.ini;
+int& pe = app.main.pe;
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "RUNLIB/files.h"
 #include "RUNLIB/lang.h"
 #include "platform/dos.h"
+#include "rota/app/app_state.h"
 #include "rota/app/chooser.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
@@ -18,8 +19,7 @@
 
 namespace {
 
-// The month file CaricaMese found but could not read; empty when none.
-char damaged[13] = "";
+char (&damaged)[13] = app.month_files.damaged;
 
 // What every load does to the list: the first worker on top, and the first
 // row highlighted when the list's length changed.

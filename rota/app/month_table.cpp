@@ -4,6 +4,7 @@
 #include "KEYMOUSE/Mouse.h"
 #include "platform/graphics.h"
 #include "rota/app/absence_cells.h"
+#include "rota/app/app_state.h"
 #include "rota/app/grid.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
@@ -13,9 +14,7 @@ namespace {
 
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 
-// 1 when at the previous poll the left (0) or right (1) button was down
-// over a cell.
-int PP[2] = {};
+int (&PP)[2] = app.grid.pp;
 
 date Day(int j) { return DayShown(j + 1); }
 

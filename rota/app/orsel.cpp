@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/program_folder.h"
 #include "rota/app/absence_cells.h"
+#include "rota/app/app_state.h"
 #include "rota/app/absence_notices.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
@@ -94,6 +95,7 @@ int OrselMain(int argc, char** argv) {
   }
   // The worker array and the work table are static, so start-up takes no
   // heap block that could fail.
+  ResetApp();
   dos::harderr(ErrorHandler);
   KeepUnsavedWorkAtEnd();
   StartGraph();

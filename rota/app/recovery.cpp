@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "RUNLIB/files.h"
+#include "rota/app/app_state.h"
 #include "platform/dos.h"
 #include "platform/names.h"
 #include "platform/termination.h"
@@ -13,8 +14,7 @@
 
 namespace {
 
-// The .REC whose question was left unanswered; empty when none.
-char unanswered[13] = "";
+char (&unanswered)[13] = app.month_files.unanswered;
 
 // The month in force has that .REC.
 bool Unanswered() {

@@ -11,15 +11,13 @@
 #include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
 #include "rota/core/config_file.h"
-#include "rota/core/shown_month.h"
 
 namespace {
 
 // The folder's team and letters, for the month given (the month shown when
 // none is).
 Month Team(int month = 0, int year = 0) {
-  LoadOptions();
-  Month m = MonthShown();
+  Month m = ConfiguredTeam();
   if (month > 0) m.month = month, m.year = year;
   return m;
 }

@@ -8,7 +8,6 @@
 #include "rota/core/check_files.h"
 #include "rota/core/check_json.h"
 #include "rota/core/check_text.h"
-#include "rota/core/shown_month.h"
 
 namespace {
 
@@ -39,8 +38,9 @@ void RegisterCheck(CLI::App& app, Action& action) {
       "  4  no day is short or over, but another rule is broken");
   sub->callback([c, &action] {
     action = [c] {
-      if (!LoadMonth(c->file)) return int(EXIT_FAILED);
-      const Month m = MonthShown();
+      const std::optional<Month> loaded = LoadMonth(c->file);
+      if (!loaded) return int(EXIT_FAILED);
+      const Month& m = *loaded;
       std::string why_book;
       const RotaCheck k = CheckInFolder(m, &why_book);
       if (!why_book.empty())

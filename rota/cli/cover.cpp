@@ -12,14 +12,14 @@
 #include "rota/cli/session.h"
 #include "rota/core/cover.h"
 #include "rota/core/month_file.h"
-#include "rota/core/shown_month.h"
 
 namespace {
 
 int CoverFile(const std::string& file, bool even_if_open) {
   if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-  if (!LoadMonth(file)) return EXIT_FAILED;
-  const Month m = MonthShown();
+  const std::optional<Month> loaded = LoadMonth(file);
+  if (!loaded) return EXIT_FAILED;
+  const Month& m = *loaded;
   AbsenceBook book;
   if (!ReadAbsences(m, &book)) return EXIT_FAILED;
   const CoverResult r = Cover(m, book);
@@ -27,9 +27,8 @@ int CoverFile(const std::string& file, bool even_if_open) {
     std::printf("%s: no absence to cover\n", platform::cp437_to_utf8(file).c_str());
     return EXIT_DONE;
   }
-  ShowMonth(r.month);
   errno = 0;
-  if (!ScriviFile(file.c_str())) {
+  if (!WriteMonthFile(file.c_str(), r.month)) {
     const int err = errno;
     std::fprintf(stderr, "orsel-cli: cannot write %s%s%s; nothing was written\n", platform::cp437_to_utf8(file).c_str(),
                  err ? ": " : "", err ? std::strerror(err) : "");

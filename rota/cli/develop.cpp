@@ -14,8 +14,6 @@
 #include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 
 namespace {
 
@@ -29,22 +27,23 @@ struct DevelopCommand {
   int operator()() const {
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     // A team that is not the folder's would replace the real month.
-    const Result<bool> config = LoadConfiguration();
+    Result<bool> config = false;
+    Month m = ConfiguredTeam(CONFIG_FILE, &config);
     if (!config) {
       std::fprintf(stderr, "orsel-cli: %s; nothing was developed\n", config.why().c_str());
       return EXIT_FAILED;
     }
     if (!*config) std::fprintf(stderr, "orsel-cli: no %s here: the default team and figures are used\n", CONFIG_FILE);
-    MesCor = static_cast<unsigned char>(month);
-    AnnCor = year;
+    m.month = month;
+    m.year = year;
     char fn[13];
-    MeseFile(fn, MesCor, AnnCor);
+    MeseFile(fn, static_cast<unsigned char>(m.month), m.year);
     if (dos::exists(fn) && !force) {
       std::fprintf(stderr, "orsel-cli: %s exists already; give --force to overwrite it\n", fn);
       return EXIT_FAILED;
     }
     AbsenceBook book;
-    if (!ReadAbsences(MonthShown(), &book)) {
+    if (!ReadAbsences(m, &book)) {
       std::fprintf(stderr, "orsel-cli: nothing was developed\n");
       return EXIT_FAILED;
     }
@@ -58,18 +57,20 @@ struct DevelopCommand {
       }
       std::fprintf(stderr, "orsel-cli: %s cannot be read: its bytes are kept as %s\n", fn, bak.c_str());
     }
-    const DamagedFile previous = Sviluppa(cond ? 1 : 0, book);
-    if (!previous.name.empty())
-      std::fprintf(stderr, "orsel-cli: %s %s: the rotation starts afresh\n", previous.name.c_str(), previous.why.c_str());
+    const PreviousMonth previous = ReadPreviousMonth(m.month, m.year);
+    if (!previous.damaged.name.empty())
+      std::fprintf(stderr, "orsel-cli: %s %s: the rotation starts afresh\n", previous.damaged.name.c_str(),
+                   previous.damaged.why.c_str());
+    m = Develop(m, cond ? 1 : 0, previous.month ? &*previous.month : nullptr, &book);
     errno = 0;
-    if (!ScriviFile(fn)) {
+    if (!WriteMonthFile(fn, m)) {
       const int err = errno;
       std::fprintf(stderr, "orsel-cli: cannot write %s%s%s; nothing was written\n", fn, err ? ": " : "",
                    err ? std::strerror(err) : "");
       return EXIT_FAILED;
     }
-    std::printf("%s: %s %d developed (%s), %d %s\n", fn, stm[MesCor - 1], AnnCor,
-                cond ? "conditional" : "normal", NT, NT == 1 ? "worker" : "workers");
+    std::printf("%s: %s %d developed (%s), %d %s\n", fn, stm[m.month - 1], m.year,
+                cond ? "conditional" : "normal", m.workers, m.workers == 1 ? "worker" : "workers");
     return EXIT_DONE;
   }
 };

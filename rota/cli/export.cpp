@@ -11,8 +11,6 @@
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/export/seam/export.h"
 
 namespace {
@@ -32,12 +30,14 @@ struct ExportCommand {
       std::fprintf(stderr, "orsel-cli: -o - writes one file; %s is a folder of calendars\n", format.c_str());
       return EXIT_USAGE;
     }
-    if (!HoldFolder(even_if_open) || !LoadMonth(file)) return EXIT_FAILED;
+    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
+    const std::optional<Month> m = LoadMonth(file);
+    if (!m) return EXIT_FAILED;
     rota_export::ExportJob job;
     job.format = f;
-    job.month = MonthShown();
+    job.month = *m;
     job.month_file = file;
-    job.out = out.empty() ? rota_export::ExportName(f, MesCor, AnnCor) : out;
+    job.out = out.empty() ? rota_export::ExportName(f, m->month, m->year) : out;
     job.force = force;
     if (out == "-") {
       Result<std::string> bytes = rota_export::ExportBytes(job);
@@ -46,7 +46,7 @@ struct ExportCommand {
       return EndOutput(EXIT_DONE);
     }
     if (Status done = rota_export::Export(job); !done) return Failed(done.why());
-    std::printf("%s: %s %d exported\n", job.out.c_str(), stm[MesCor - 1], AnnCor);
+    std::printf("%s: %s %d exported\n", job.out.c_str(), stm[m->month - 1], m->year);
     return EndOutput(EXIT_DONE);
   }
 

@@ -10,8 +10,6 @@
 #include "platform/cp437.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 
 namespace {
 
@@ -48,19 +46,18 @@ std::string Row(std::string head, int days, const DayKind* kind, bool colour, Ce
   return s + '\n';
 }
 
-int Show() {
-  const date first = DayShown(1);
-  const int days = lunmes(first);
-  const int w1 = gioset(first);
+int Show(const Month& m) {
+  const int days = m.Days();
+  const int w1 = gioset(m.First());
   DayKind kind[MAXGIO];
-  for (int d = 0; d < days; ++d) kind[d] = KindOfDay(DayShown(d + 1));
+  for (int d = 0; d < days; ++d) kind[d] = KindOfDay(m.Day(d + 1));
   const bool colour = Coloured();
   auto put = [&](const char* head, auto cell) { std::fputs(Row(head, days, kind, colour, cell).c_str(), stdout); };
-  PrintLine(stdout, std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor));
+  PrintLine(stdout, std::string(stm[m.month - 1]) + " " + std::to_string(m.year));
   put("", [](int d) { return d < 9 ? ' ' : char('0' + (d + 1) / 10); });
   put("", [](int d) { return char('0' + (d + 1) % 10); });
   put("", [w1](int d) { return WEEKDAY_SHORT[(w1 + d) % 7][0]; });
-  for (int r = 0; r < NT; ++r) put(L[r].nom, [r](int d) { return L[r].tur[d]; });
+  for (int r = 0; r < m.workers; ++r) put(m.row[r].nom, [&m, r](int d) { return m.row[r].tur[d]; });
   return EXIT_DONE;
 }
 
@@ -71,6 +68,9 @@ void RegisterShow(CLI::App& app, Action& action) {
   CLI::App* sub = app.add_subcommand("show", "Show a month file as a grid of workers and days");
   sub->add_option("FILE", *file, "The month file (Gen2024.ORS)")->required();
   sub->callback([file, &action] {
-    action = [file] { return LoadMonth(*file) ? Show() : int(EXIT_FAILED); };
+    action = [file] {
+      const std::optional<Month> m = LoadMonth(*file);
+      return m ? Show(*m) : int(EXIT_FAILED);
+    };
   });
 }

@@ -11,7 +11,6 @@
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
 #include "rota/core/config_file.h"
-#include "rota/core/shown_month.h"
 #include "rota/core/year.h"
 #include "rota/export/seam/export.h"
 
@@ -25,8 +24,7 @@ struct YearCommand {
   bool force = false;
 
   int operator()() const {
-    LoadOptions();
-    const YearSummary y = ReadYear(year, ShiftsShown());
+    const YearSummary y = ReadYear(year, ConfiguredTeam().shifts);
     for (const DamagedMonth& d : y.damaged)
       std::fprintf(stderr, "orsel-cli: %s: %s; left out\n", d.file.c_str(), d.why.c_str());
     if (!format.empty()) return Export(y);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/dos.h"
 #include "rota/core/shown_month.h"
@@ -74,9 +75,16 @@ Status WriteConfiguration(const Month& m) {
   return {};
 }
 
-Result<bool> LoadConfiguration(const char* path) {
+Month ConfiguredTeam(const char* path, Result<bool>* read) {
   Month team = DefaultTeam();
-  Result<bool> read = ReadConfiguration(team, path);
+  Result<bool> said = ReadConfiguration(team, path);
+  if (read) *read = std::move(said);
+  return team;
+}
+
+Result<bool> LoadConfiguration(const char* path) {
+  Result<bool> read = false;
+  const Month team = ConfiguredTeam(path, &read);
   DelTab();
   ShowTeam(team);
   return read;

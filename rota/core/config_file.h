@@ -16,6 +16,11 @@ inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
 // give the worker count and the eight figures (team then holds what could
 // be read).
 Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
+// The team the configuration path (the folder's unless told) gives:
+// DefaultTeam() with the file laid over it as ReadConfiguration lays it,
+// what a damaged file holds included. read, when given, receives what
+// ReadConfiguration said.
+Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<bool>* read = nullptr);
 // Writes the team of m: its worker count, figures, letters, descriptions
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).

@@ -1,15 +1,12 @@
 #include "rota/core/continuation.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "DATA/date.h"
 #include "platform/dos.h"
 #include "rota/core/lists.h"
 #include "rota/core/month_file.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 
 namespace {
 
@@ -126,18 +123,4 @@ void Continue(const Month& previous, const Month& current, const bool* away, Wor
   for (int r = 0; r < p.ntp; ++r) std::copy(previous.row[r].tur, previous.row[r].tur + p.lp, w.tt[r]);
   Ricostruisci(p, false, p.UltimaRiga(p.Ultimo(false)), w.tl);
   Ricostruisci(p, true, p.UltimaRiga(p.Ultimo(true)), w.ts);
-}
-
-int Continua() {
-  const std::optional<Month> previous = ReadPreviousMonth(MesCor, AnnCor).month;
-  if (!previous) return 0;
-  WorkTables w;
-  std::memcpy(w.tt, TT, sizeof TT);
-  std::copy(TL, TL + MAXLAV, w.tl);
-  std::copy(TS, TS + MAXLAV, w.ts);
-  Continue(*previous, MonthShown(), nullptr, w);
-  std::memcpy(TT, w.tt, sizeof TT);
-  std::copy(w.tl, w.tl + MAXLAV, TL);
-  std::copy(w.ts, w.ts + MAXLAV, TS);
-  return 1;
 }

@@ -39,8 +39,3 @@ PreviousMonth ReadPreviousMonth(int month, int year);
 // counts as worked when it holds neither the blank, the rest mark, the
 // current free-day letter, nor a letter marked in away (null: none).
 void Continue(const Month& previous, const Month& current, const bool* away, WorkTables& w);
-
-// The same on the program's globals (TT, TL, TS), with TL and TS holding
-// 0..NT-1 and TT blank. 1 when a file was used; 0 when none could be used,
-// and then nothing is changed.
-int Continua();

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "DATA/date.h"
 #include "rota/core/continuation.h"
 #include "rota/core/lists.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 
 namespace {
 
@@ -319,28 +316,3 @@ Month Develop(const Month& month, int cond, const Month* previous, const Absence
   WorkTables& w = tables ? *tables : own;
   return Sviluppo(month, cond, book, w).Esegui(previous);
 }
-
-namespace {
-
-DamagedFile DevelopShown(int cond, const AbsenceBook* book) {
-  if (NT < 1 || NT > MAXLAV) return {};
-  const Month shown = MonthShown();
-  const PreviousMonth read = ReadPreviousMonth(shown.month, shown.year);
-  const std::optional<Month>& previous = read.month;
-  WorkTables w;
-  std::copy(TL, TL + MAXLAV, w.tl);
-  std::copy(TS, TS + MAXLAV, w.ts);
-  const Month out = Develop(shown, cond, previous ? &*previous : nullptr, book, &w);
-  DelTab();
-  ShowMonth(out);
-  std::memcpy(TT, w.tt, sizeof TT);
-  std::copy(w.tl, w.tl + MAXLAV, TL);
-  std::copy(w.ts, w.ts + MAXLAV, TS);
-  return read.damaged;
-}
-
-}  // namespace
-
-void Sviluppa(int cond) { DevelopShown(cond, nullptr); }
-
-DamagedFile Sviluppa(int cond, const AbsenceBook& book) { return DevelopShown(cond, &book); }

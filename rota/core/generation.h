@@ -22,11 +22,3 @@ int OrdineGiorni(unsigned char mese, int anno, int* TabSucc);
 // from and receives the work tables as the run leaves them.
 Month Develop(const Month& month, int cond, const Month* previous = nullptr, const AbsenceBook* book = nullptr,
               WorkTables* tables = nullptr);
-
-// Develops the month shown (MesCor, AnnCor, NT, L ...) with the previous
-// month's file of the working folder, and the book's absences when given.
-// Leaves the table developed and unsaved and the work tables in TT, TL, TS.
-// With the book, gives the previous month's file when it was there but did
-// not read (the rotation then started afresh), for the caller to say.
-void Sviluppa(int cond);
-DamagedFile Sviluppa(int cond, const AbsenceBook& book);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "rota/core/generation.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -10,6 +11,23 @@ namespace {
 int* const kWeekday[NSHIFT] = {&NAL, &NBL, &NCL, &NDL};
 int* const kSaturday[NSHIFT] = {&NAS, &NBS, &NCS, &NDS};
 unsigned char* const kLetter[NSHIFT + 1] = {&turA, &turB, &turC, &turD, &turL};
+
+DamagedFile DevelopShown(int cond, const AbsenceBook* book) {
+  if (NT < 1 || NT > MAXLAV) return {};
+  const Month shown = MonthShown();
+  const PreviousMonth read = ReadPreviousMonth(shown.month, shown.year);
+  const std::optional<Month>& previous = read.month;
+  WorkTables w;
+  std::copy(TL, TL + MAXLAV, w.tl);
+  std::copy(TS, TS + MAXLAV, w.ts);
+  const Month out = Develop(shown, cond, previous ? &*previous : nullptr, book, &w);
+  DelTab();
+  ShowMonth(out);
+  std::memcpy(TT, w.tt, sizeof TT);
+  std::copy(w.tl, w.tl + MAXLAV, TL);
+  std::copy(w.ts, w.ts + MAXLAV, TS);
+  return read.damaged;
+}
 
 }  // namespace
 
@@ -77,3 +95,7 @@ void ShowTeam(const Month& m) {
   SetShiftsShown(m.shifts);
   for (int r = 0; r < MAXLAV; ++r) std::memcpy(L[r].nom, m.row[r].nom, sizeof L[r].nom);
 }
+
+void Sviluppa(int cond) { DevelopShown(cond, nullptr); }
+
+DamagedFile Sviluppa(int cond, const AbsenceBook& book) { return DevelopShown(cond, &book); }

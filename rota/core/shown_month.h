@@ -1,8 +1,11 @@
 // The one place where the month shown meets the program's globals (state.h):
-// the month as a value taken from them, and a value put into them. Nothing
+// the month as a value taken from them, a value put into them, and the
+// commands that work on the month shown through the core's values. Nothing
 // else in the core reads the globals to learn the month.
 #pragma once
 
+#include "rota/core/absences.h"
+#include "rota/core/continuation.h"
 #include "rota/core/month.h"
 
 // The figures, letters and descriptions in force.
@@ -26,3 +29,11 @@ void ShowMonth(const Month& m);
 // the letters, DESC and the names of all MAXLAV records. The month, the
 // cells and the flags stay.
 void ShowTeam(const Month& m);
+
+// Develops the month shown (MesCor, AnnCor, NT, L ...) with the previous
+// month's file of the working folder, and the book's absences when given.
+// Leaves the table developed and unsaved and the work tables in TT, TL, TS.
+// With the book, gives the previous month's file when it was there but did
+// not read (the rotation then started afresh), for the caller to say.
+void Sviluppa(int cond);
+DamagedFile Sviluppa(int cond, const AbsenceBook& book);

@@ -18,8 +18,6 @@
 #include "rota/core/month_file.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/core/year.h"
 #include "rota/export/formats.h"
 #include "rota/export/month_view.h"
@@ -161,8 +159,7 @@ Result<std::vector<NamedBytes>> Year(const Request& r) {
   {
     PrivateFolder folder(r.folder);
     if (!folder.ok()) return Fail(std::string("no private folder for the year's files: ") + std::strerror(errno));
-    LoadOptions();
-    y = ReadYear(r.year, ShiftsShown());
+    y = ReadYear(r.year, ConfiguredTeam().shifts);
   }
   if (std::none_of(y.found, y.found + 12, [](bool f) { return f; }))
     return Fail("no month file of " + std::to_string(r.year) + " here");

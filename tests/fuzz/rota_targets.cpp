@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <numeric>
 #include <string>
@@ -156,17 +157,19 @@ void Continuation(const uint8_t* data, std::size_t size) {
       AnnCor = 2024;
       turL = 'L';
       DelTab();
-      for (int i = 0; i < MAXLAV; ++i) TL[i] = TS[i] = i;
       const RotaState before = Snapshot();
-      if (Continua() == 0) {
-        FUZZ_CHECK(Snapshot() == before);
-        continue;
-      }
-      FUZZ_CHECK(Permutation(TL, NT));
-      FUZZ_CHECK(Permutation(TS, NT));
+      const PreviousMonth previous = ReadPreviousMonth(MesCor, AnnCor);
+      FUZZ_CHECK(Snapshot() == before);
+      if (!previous.month) continue;
+      WorkTables w;
+      std::memset(w.tt, ' ', sizeof w.tt);
+      for (int i = 0; i < MAXLAV; ++i) w.tl[i] = w.ts[i] = i;
+      Continue(*previous.month, MonthShown(), nullptr, w);
+      FUZZ_CHECK(Permutation(w.tl, NT));
+      FUZZ_CHECK(Permutation(w.ts, NT));
       // Only the previous month's columns take cells.
       for (int row = 0; row < MAXLAV; ++row)
-        for (int c = 31; c < TTCOL - 1; ++c) FUZZ_CHECK(TT[row][c] == ' ');
+        for (int c = 31; c < TTCOL - 1; ++c) FUZZ_CHECK(w.tt[row][c] == ' ');
     }
     SetKnownState();
     NT = 10;

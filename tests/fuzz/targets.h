@@ -19,7 +19,7 @@ struct Target {
 
 void Config(const uint8_t* data, std::size_t size);        // LoadOptions, SaveOptions, the development after
 void MonthFile(const uint8_t* data, std::size_t size);     // LeggiFile, ScriviFile, the development after
-void Continuation(const uint8_t* data, std::size_t size);  // the previous month's file in Continua and Sviluppa
+void Continuation(const uint8_t* data, std::size_t size);  // the previous month's file in the continuation and Sviluppa
 void Viewer(const uint8_t* data, std::size_t size);        // ViewFile and its line reader
 void MenuFile(const uint8_t* data, std::size_t size);      // LoadMenuFile, then the drop-downs shown
 void Bmp(const uint8_t* data, std::size_t size);           // LoadImageFile, then drawn

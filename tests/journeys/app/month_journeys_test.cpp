@@ -1,8 +1,8 @@
 // Journeys of the month: start-up, developing, saving, stepping between
 // months, the unsaved-changes question and the exit.
 #include "rota/core/config_file.h"
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {

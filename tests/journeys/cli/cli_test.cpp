@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "rota/core/config_file.h"
-#include "rota/core/generation.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
 
 extern char** environ;

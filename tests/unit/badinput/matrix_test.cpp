@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -22,8 +23,8 @@
 #include "platform/graphics.h"
 #include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "tests/fuzz/support.h"
 #include "tests/support/folder.h"
@@ -125,27 +126,30 @@ void ConfigRow(const Row& r) {
   }
 }
 
-// The file as that of the month before June 2024, for a list of 10.
+// The file as that of the month before June 2024, for a list of 10: the
+// development continues from it, or, when it is refused, develops as if
+// there were no file.
 void PreviousRow(const Row& r) {
+  auto develop = [] {
+    fuzz::SetKnownState();
+    NT = 10;
+    MesCor = 6;
+    AnnCor = 2024;
+    turL = 'L';
+    DelTab();
+    Sviluppa(0);
+    fuzz::CheckDeveloped();
+    return fuzz::Snapshot();
+  };
   fuzz::WriteFile("Mag2024.ORS", r.bytes);
-  fuzz::SetKnownState();
-  NT = 10;
-  MesCor = 6;
-  AnnCor = 2024;
-  turL = 'L';
-  DelTab();
-  for (int i = 0; i < MAXLAV; ++i) TL[i] = TS[i] = i;
-  const fuzz::RotaState before = fuzz::Snapshot();
-  const int got = Continua();
-  if (r.refused) {
-    EXPECT_EQ(got, 0);
-    EXPECT_TRUE(fuzz::Snapshot() == before) << "an unusable file changed the state";
-  } else {
-    EXPECT_EQ(got, 1);
+  EXPECT_EQ(ReadPreviousMonth(6, 2024).month.has_value(), !r.refused);
+  const fuzz::RotaState with_file = develop();
+  if (!r.refused) {
     r.check();
+    return;
   }
-  Sviluppa(0);
-  fuzz::CheckDeveloped();
+  std::remove("Mag2024.ORS");
+  EXPECT_TRUE(develop() == with_file) << "an unusable file changed the development";
 }
 
 void HelpRow(const Row& r) {

@@ -1,10 +1,11 @@
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "rota/core/continuation.h"
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 
@@ -14,15 +15,22 @@ using Continuation = RotaTest;
 
 std::vector<int> Ordine(const int* v) { return std::vector<int>(v, v + NT); }
 
-void Pronto() {
-  DelTab();
-  for (int i = 0; i < NT; ++i) TL[i] = TS[i] = i;
+// Work tables as a development starts them: blank cells, the orders
+// 0..NT-1.
+WorkTables Pronto() {
+  WorkTables w;
+  std::memset(w.tt, VUOTO, sizeof w.tt);
+  for (int i = 0; i < MAXLAV; ++i) w.tl[i] = w.ts[i] = i;
+  return w;
 }
 
-std::vector<int> Identita() {
-  std::vector<int> v(NT);
-  for (int i = 0; i < NT; ++i) v[i] = i;
-  return v;
+// The continuation of the month shown from the folder's previous month
+// into w; false when no file could be used.
+bool Continued(WorkTables& w) {
+  const PreviousMonth previous = ReadPreviousMonth(MesCor, AnnCor);
+  if (!previous.month) return false;
+  Continue(*previous.month, MonthShown(), nullptr, w);
+  return true;
 }
 
 // The December 1997 file as DOS tools write it: DIC1997.ORS, CR LF,
@@ -42,14 +50,14 @@ TEST_F(Continuation, December1997WithMoreAndFewerWorkers) {
   Fixture("DIC1997.ORS", "DIC1997.ORS");
   for (const Case& c : cases) {
     Prepara(c.nt, {7, 5, 3, 0}, {2, 2, 2, 0}, 1, 1998);
-    Pronto();
-    ASSERT_EQ(Continua(), 1);
-    EXPECT_EQ(Ordine(TL), c.tl) << c.nt;
-    EXPECT_EQ(Ordine(TS), c.ts) << c.nt;
+    WorkTables w = Pronto();
+    ASSERT_TRUE(Continued(w));
+    EXPECT_EQ(Ordine(w.tl), c.tl) << c.nt;
+    EXPECT_EQ(Ordine(w.ts), c.ts) << c.nt;
     // Every row of the file is in the work table, also those beyond NT.
-    EXPECT_EQ(TT[9][28], 'A') << c.nt;
-    EXPECT_EQ(TT[8][23], 'C') << c.nt;
-    EXPECT_EQ(TT[0][6], RIPOSO) << c.nt;
+    EXPECT_EQ(w.tt[9][28], 'A') << c.nt;
+    EXPECT_EQ(w.tt[8][23], 'C') << c.nt;
+    EXPECT_EQ(w.tt[0][6], RIPOSO) << c.nt;
   }
 }
 
@@ -72,11 +80,11 @@ TEST_F(Continuation, January1998StartsAfterTheLastWorkers) {
 TEST_F(Continuation, FallsBackToTheMonthBeforeThePrevious) {
   Fixture("DIC1997.ORS", "DIC1997.ORS");
   Prepara(10, {7, 5, 3, 0}, {2, 2, 2, 0}, 2, 1998);
-  Pronto();
-  ASSERT_EQ(Continua(), 1);
-  EXPECT_EQ(Ordine(TL), (std::vector<int>{8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(Ordine(TS), (std::vector<int>{9, 8, 7, 6, 5, 2, 1, 0, 3, 4}));
-  EXPECT_EQ(TT[5][30], 'A');
+  WorkTables w = Pronto();
+  ASSERT_TRUE(Continued(w));
+  EXPECT_EQ(Ordine(w.tl), (std::vector<int>{8, 9, 0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_EQ(Ordine(w.ts), (std::vector<int>{9, 8, 7, 6, 5, 2, 1, 0, 3, 4}));
+  EXPECT_EQ(w.tt[5][30], 'A');
 }
 
 TEST_F(Continuation, PreviousMonthWinsOverTheOneBefore) {
@@ -87,18 +95,24 @@ TEST_F(Continuation, PreviousMonthWinsOverTheOneBefore) {
   std::vector<std::string> january;
   for (int w = 0; w < NT; ++w) january.emplace_back(L[w].tur);
   MesCor = 2;
-  Pronto();
-  ASSERT_EQ(Continua(), 1);
-  for (int w = 0; w < NT; ++w) EXPECT_EQ(std::string(TT[w], 31), january[w]) << w;
+  WorkTables w = Pronto();
+  ASSERT_TRUE(Continued(w));
+  for (int r = 0; r < NT; ++r) EXPECT_EQ(std::string(w.tt[r], 31), january[r]) << r;
 }
 
 TEST_F(Continuation, NoFileChangesNothing) {
   Prepara(10, {7, 5, 3, 0}, {2, 2, 2, 0}, 1, 1998);
-  Pronto();
-  EXPECT_EQ(Continua(), 0);
-  EXPECT_EQ(Ordine(TL), Identita());
-  EXPECT_EQ(Ordine(TS), Identita());
-  EXPECT_EQ(std::string(TT[0], 69), std::string(69, ' '));
+  const PreviousMonth previous = ReadPreviousMonth(1, 1998);
+  EXPECT_FALSE(previous.month);
+  EXPECT_EQ(previous.damaged.name, "");
+}
+
+// The cells and orders of the month shown developed in normal mode.
+std::string Developed() {
+  Sviluppa(0);
+  std::string s;
+  for (int r = 0; r < NT; ++r) s += std::string(L[r].tur) + ' ' + std::to_string(TL[r]) + ' ' + std::to_string(TS[r]) + '\n';
+  return s;
 }
 
 std::string Righe(int n) {
@@ -125,11 +139,12 @@ TEST_F(Continuation, BadPreviousFileIsTreatedAsAbsent) {
   for (const auto& c : cases) {
     Scrivi("DIC1997.ORS", c.bytes);
     Prepara(10, {7, 5, 3, 0}, {2, 2, 2, 0}, 1, 1998);
-    Pronto();
-    EXPECT_EQ(Continua(), 0) << c.what;
-    EXPECT_EQ(Ordine(TL), Identita()) << c.what;
-    EXPECT_EQ(Ordine(TS), Identita()) << c.what;
-    for (int r = 0; r < MAXLAV; ++r) ASSERT_EQ(std::string(TT[r], 69), std::string(69, ' ')) << c.what;
+    const PreviousMonth previous = ReadPreviousMonth(1, 1998);
+    EXPECT_FALSE(previous.month) << c.what;
+    EXPECT_EQ(previous.damaged.name, "Dic1997.ORS") << c.what;
+    const std::string with_file = Developed();
+    ASSERT_EQ(std::remove("DIC1997.ORS"), 0);
+    EXPECT_EQ(with_file, Developed()) << c.what;
   }
 }
 
@@ -175,12 +190,12 @@ TEST_F(Continuation, RowCursorFollowsTheLastRowTaken) {
   for (const char* d : {"  ", "A ", " A", "AL", " A"}) file += "X" + std::string(16 + 29, ' ') + d + "\r\n";
   Scrivi("DIC1997.ORS", file);
   Prepara(5, {1, 0, 0, 0}, {0, 0, 0, 0}, 1, 1998);
-  Pronto();
-  ASSERT_EQ(Continua(), 1);
-  EXPECT_EQ(Ordine(TL), (std::vector<int>{0, 1, 3, 4, 2}));
+  WorkTables w = Pronto();
+  ASSERT_TRUE(Continued(w));
+  EXPECT_EQ(Ordine(w.tl), (std::vector<int>{0, 1, 3, 4, 2}));
   // No Saturday worked: every row goes in front, then the list turns to end
   // with the last row of the last weekday.
-  EXPECT_EQ(Ordine(TS), (std::vector<int>{1, 0, 4, 3, 2}));
+  EXPECT_EQ(Ordine(w.ts), (std::vector<int>{1, 0, 4, 3, 2}));
 }
 
 // Conditional mode with balanced figures: the weekday rotation follows the

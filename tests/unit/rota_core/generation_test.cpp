@@ -4,6 +4,7 @@
 
 #include "DATA/date.h"
 #include "rota/core/generation.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 

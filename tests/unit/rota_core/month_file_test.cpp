@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "rota/core/generation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 
