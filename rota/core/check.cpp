@@ -1,9 +1,9 @@
 #include "rota/core/check.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
-#include <tuple>
 
 #include "rota/core/rules/facts.h"
 
@@ -17,12 +17,21 @@ int Spread(const RotaCheck& k, int count) {
 
 // By day; within a day the short and over shifts first, by shift, then
 // each worker's findings by rule.
-bool Earlier(const Finding& a, const Finding& b) {
-  auto key = [](const Finding& f) {
-    const int rule = static_cast<int>(f.rule);
-    return std::make_tuple(f.day, f.row, f.row < 0 ? f.shift : rule, f.row < 0 ? rule : f.shift);
-  };
-  return key(a) < key(b);
+unsigned Order(const Finding& f) {
+  const unsigned rule = static_cast<unsigned>(f.rule), shift = static_cast<unsigned>(f.shift + 1);
+  return static_cast<unsigned>(f.day) << 24 | static_cast<unsigned>(f.row + 1) << 16 |
+         (f.row < 0 ? shift << 8 | rule : rule << 8 | shift);
+}
+
+// The findings in Order, those of one place in the order they came.
+void Sort(std::vector<Finding>& findings) {
+  std::vector<std::uint64_t> at(findings.size());
+  for (std::size_t i = 0; i < findings.size(); ++i) at[i] = std::uint64_t{Order(findings[i])} << 32 | i;
+  std::sort(at.begin(), at.end());
+  std::vector<Finding> sorted;
+  sorted.reserve(findings.size());
+  for (const std::uint64_t a : at) sorted.push_back(findings[a & 0xFFFFFFFFu]);
+  findings = std::move(sorted);
 }
 
 // What every worker and every day counts, from the facts.
@@ -125,7 +134,7 @@ RotaCheck CheckMonth(const Month& m, const Month* previous, const AbsenceBook* b
   k.previous = facts.previous();
   Tally(facts, k);
   for (const RuleRow& row : RuleRows()) row.find(facts, k.findings);
-  std::stable_sort(k.findings.begin(), k.findings.end(), Earlier);
+  Sort(k.findings);
   int checked[MAXGIO + 1] = {};  // the entry of day d in k.day
   for (int i = 0; i < k.ndays; ++i) checked[k.day[i].day] = i;
   for (const Finding& f : k.findings) {

@@ -61,6 +61,10 @@ std::string KeyOf(const std::string& key) {
   return OneOf(folded, WORKER_KEYS) ? folded : Trim(key);
 }
 
+// The keys of a worker's fields, in the order of WORKER_KEYS, then a shift
+// letter and a key that is none of them.
+enum WorkerKey { TURNI, GIORNI, ORE, MAI, DI_FILA, MIN_DI_FILA, LIBERI_DI_FILA, FINE_SETTIMANA, LETTER, UNKNOWN };
+
 // What is wrong with a line, in both languages; empty en when nothing is.
 struct Problem {
   std::string en, it;
@@ -88,10 +92,11 @@ Problem NotANumber(const std::string& key, const std::string& value, int lo, int
 
 // "14" (at most 14) or "10-14".
 Problem ReadRange(const std::string& key, const std::string& value, int most, CountRange* r) {
-  const std::vector<std::string> ends = Split(value, '-');
+  const std::size_t dash = value.find('-');
   int lo = 0, hi = 0;
-  const bool read = ends.size() == 1 ? Number(ends[0], 0, most, &hi)
-                                     : ends.size() == 2 && Number(ends[0], 0, most, &lo) && Number(ends[1], 0, most, &hi);
+  const bool read = dash == std::string::npos
+                        ? Number(value, 0, most, &hi)
+                        : Number(Trim(value.substr(0, dash)), 0, most, &lo) && Number(Trim(value.substr(dash + 1)), 0, most, &hi);
   if (!read)
     return {key + ": \"" + value + "\" is not a number or LOW-HIGH from 0 to " + std::to_string(most),
             It(key + ": \"" + value + "\"") + " non \x8A un numero o MIN-MAX da 0 a " + std::to_string(most)};
@@ -113,65 +118,82 @@ Problem NoShift(const std::string& letter) {
   return {"'" + letter + "' is no shift's letter", It("'" + letter + "'") + " non \x8A la lettera di un turno"};
 }
 
-// The UTF-8 characters of a text.
-std::vector<std::string> Characters(const std::string& s) {
-  std::vector<std::string> out;
+// The UTF-8 characters of a text, each given to take.
+template <class Take>
+void EachCharacter(const std::string& s, Take take) {
   const char* p = s.data();
   const char* end = p + s.size();
   while (p < end) {
     const char* at = p;
     platform::next_utf8(p, end);
-    out.emplace_back(at, p);
+    if (!take(std::string(at, p))) return;
   }
-  return out;
 }
 
-Problem ReadWorkerField(const std::string& key, const std::string& value, const Shifts& shifts, WorkerRules* w) {
-  const std::string k = KeyOf(key);
+bool OneCharacter(const std::string& s) {
   int n = 0;
-  if (k == "turni") {
-    std::uint8_t mask = 0;
-    for (const std::string& c : Characters(value)) {
-      if (c == " " || c == ",") continue;
-      const int s = ShiftOfLetter(c, shifts);
-      if (s < 0) return NoShift(c);
-      mask = static_cast<std::uint8_t>(mask | 1u << s);
+  EachCharacter(s, [&](const std::string&) { return ++n < 2; });
+  return n == 1;
+}
+
+// The key of a field, as KeyOf gives it.
+int WorkerKeyOf(const std::string& match) {
+  for (int k = 0; k < LETTER; ++k)
+    if (match == WORKER_KEYS[k]) return k;
+  return OneCharacter(match) ? LETTER : UNKNOWN;
+}
+
+// k as KeyOf gives it, id its WorkerKeyOf.
+Problem ReadWorkerField(int id, const std::string& k, const std::string& value, const Shifts& shifts, WorkerValues* w) {
+  int n = 0;
+  switch (id) {
+    case TURNI: {
+      std::uint8_t mask = 0;
+      Problem problem;
+      EachCharacter(value, [&](const std::string& c) {
+        if (c == " " || c == ",") return true;
+        const int s = ShiftOfLetter(c, shifts);
+        if (s < 0) problem = NoShift(c);
+        mask = static_cast<std::uint8_t>(mask | 1u << std::max(s, 0));
+        return s >= 0;
+      });
+      if (problem) return problem;
+      if (mask == 0) return {"turni: no shift's letter", "turni: nessuna lettera di turno"};
+      w->shifts = mask;
+      return {};
     }
-    if (mask == 0) return {"turni: no shift's letter", "turni: nessuna lettera di turno"};
-    w->shifts = mask;
-    return {};
-  }
-  if (k == "giorni") return ReadRange(k, value, MAXGIO, &w->days);
-  if (k == "ore") return ReadRange(k, value, MAXGIO * 24, &w->hours);
-  if (k == "mai") {
-    std::uint8_t never = 0;
-    for (const std::string& day : Split(value, ',')) {
-      const std::string d = Fold(day);
-      const auto at = std::find_if(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](const char* w) { return d == w; });
-      if (at == std::end(WEEKDAYS))
-        return {"mai: \"" + day + "\" is no weekday (lu ma me gi ve sa do)",
-                It("mai: \"" + day + "\"") + " non \x8A un giorno (lu ma me gi ve sa do)"};
-      never = static_cast<std::uint8_t>(never | 1u << (at - std::begin(WEEKDAYS)));
+    case GIORNI: return ReadRange(k, value, MAXGIO, &w->days);
+    case ORE: return ReadRange(k, value, MAXGIO * 24, &w->hours);
+    case MAI: {
+      std::uint8_t never = 0;
+      for (const std::string& day : Split(value, ',')) {
+        const std::string d = Fold(day);
+        const auto at = std::find_if(std::begin(WEEKDAYS), std::end(WEEKDAYS), [&](const char* w) { return d == w; });
+        if (at == std::end(WEEKDAYS))
+          return {"mai: \"" + day + "\" is no weekday (lu ma me gi ve sa do)",
+                  It("mai: \"" + day + "\"") + " non \x8A un giorno (lu ma me gi ve sa do)"};
+        never = static_cast<std::uint8_t>(never | 1u << (at - std::begin(WEEKDAYS)));
+      }
+      w->never = never;
+      return {};
     }
-    w->never = never;
-    return {};
+    case DI_FILA:
+    case MIN_DI_FILA:
+    case LIBERI_DI_FILA:
+      if (!Number(value, 1, MAXGIO, &n)) return NotANumber(k, value, 1, MAXGIO);
+      (id == DI_FILA ? w->most_run : id == MIN_DI_FILA ? w->fewest_run : w->fewest_free) = n;
+      return {};
+    case FINE_SETTIMANA:
+      if (!Number(value, 0, 6, &n)) return NotANumber(k, value, 0, 6);
+      w->most_weekends = n;
+      return {};
+    case LETTER: {
+      const int s = ShiftOfLetter(k, shifts);
+      if (s < 0) return NoShift(k);
+      return ReadRange(k, value, MAXGIO, &w->shift[s]);
+    }
+    default: return {"unknown key \"" + k + "\"", "chiave sconosciuta " + It("\"" + k + "\"")};
   }
-  if (k == "di fila" || k == "min di fila" || k == "liberi di fila") {
-    if (!Number(value, 1, MAXGIO, &n)) return NotANumber(k, value, 1, MAXGIO);
-    (k == "di fila" ? w->most_run : k == "min di fila" ? w->fewest_run : w->fewest_free) = n;
-    return {};
-  }
-  if (k == "fine settimana") {
-    if (!Number(value, 0, 6, &n)) return NotANumber(k, value, 0, 6);
-    w->most_weekends = n;
-    return {};
-  }
-  if (Characters(k).size() == 1) {
-    const int s = ShiftOfLetter(k, shifts);
-    if (s < 0) return NoShift(k);
-    return ReadRange(k, value, MAXGIO, &w->shift[s]);
-  }
-  return {"unknown key \"" + key + "\"", "chiave sconosciuta " + It("\"" + key + "\"")};
 }
 
 // A team line's fields after its key, into t or the holidays.
@@ -242,7 +264,7 @@ bool ParseHolidayDate(const std::string& text, ExtraHoliday* h) {
   return true;
 }
 
-WorkerLimits WorkerRules::Limits() const {
+WorkerLimits WorkerValues::Limits() const {
   WorkerLimits l;
   l.shifts = shifts;
   l.never = never;
@@ -256,12 +278,9 @@ WorkerLimits WorkerRules::Limits() const {
   return l;
 }
 
-bool WorkerRules::Any() const { return !(Limits() == WorkerLimits()); }
-
 const WorkerRules* RulesView::Worker(const std::string& name) const {
-  for (const WorkerRules& w : workers)
-    if (w.name == name) return &w;
-  return nullptr;
+  const auto at = at_.find(name);
+  return at == at_.end() ? nullptr : &workers[at->second];
 }
 
 Result<TeamRules> TeamRules::Read(const char* path) {
@@ -320,10 +339,13 @@ void TeamRules::Parse(Text& t) const {
   for (std::size_t i = 1; i < f.size(); ++i) {
     const std::size_t eq = f[i].find('=');
     // Only a team's scalar values and a holiday's fields stand without a key.
-    if (eq == std::string::npos || (team && key != "domenica"))
-      t.fields.push_back({"", f[i]});
-    else
-      t.fields.push_back({Trim(f[i].substr(0, eq)), Trim(f[i].substr(eq + 1))});
+    if (eq == std::string::npos || (team && key != "domenica")) {
+      t.fields.push_back({"", f[i], "", UNKNOWN});
+    } else {
+      const std::string k = Trim(f[i].substr(0, eq));
+      const std::string match = KeyOf(k);
+      t.fields.push_back({k, Trim(f[i].substr(eq + 1)), match, WorkerKeyOf(match)});
+    }
   }
   if (t.head.empty() || t.fields.empty()) t.kind = Kind::Bad;
 }
@@ -338,7 +360,6 @@ RulesView TeamRules::View(const Shifts& shifts, const lav* rows, int workers) co
   RulesView v;
   std::unordered_map<std::string, int> rows_named;
   for (int r = 0; r < workers; ++r) ++rows_named[rows[r].nom];
-  std::unordered_map<std::string, std::size_t> worker_at;
   bool hours = false;
   for (int s = 0; s < NSHIFT; ++s) {
     TimeRange range;
@@ -376,28 +397,29 @@ RulesView TeamRules::View(const Shifts& shifts, const lav* rows, int workers) co
       tell({"\"" + name + "\" is the name of no worker", "\"" + t.head + "\" non \x8A il nome di nessun lavoratore"});
       continue;
     }
-    auto [at, fresh] = worker_at.try_emplace(t.head, v.workers.size());
-    WorkerRules w;
-    if (!fresh) w = v.workers[at->second];
-    w.name = t.head;
+    auto [at, fresh] = v.at_.try_emplace(t.head, v.workers.size());
+    if (fresh) v.workers.emplace_back().name = t.head;
+    WorkerRules& w = v.workers[at->second];
+    const WorkerValues before = w;
     Problem problem;
     bool timed = false;
     for (const Field& f : t.fields) {
       problem = f.key.empty() ? Problem{"\"" + f.value + "\" is not KEY=VALUE", It("\"" + f.value + "\"") + " non \x8A CHIAVE=VALORE"}
-                              : ReadWorkerField(f.key, f.value, shifts, &w);
+                              : ReadWorkerField(f.id, f.match, f.value, shifts, &w);
       if (problem) break;
-      timed = timed || KeyOf(f.key) == "ore";
+      timed = timed || f.id == ORE;
     }
     if (problem) {
       tell(problem);
-      if (fresh) worker_at.erase(at);
+      if (fresh) {
+        v.at_.erase(at);
+        v.workers.pop_back();
+      } else {
+        static_cast<WorkerValues&>(w) = before;
+      }
       continue;
     }
     w.lines.push_back(line);
-    if (fresh)
-      v.workers.push_back(w);
-    else
-      v.workers[at->second] = w;
     if (named->second > 1)
       tell({std::to_string(named->second) + " workers are named \"" + Utf8(t.head) + "\": the line applies to each",
             std::to_string(named->second) + " lavoratori si chiamano \"" + t.head + "\": la riga vale per ciascuno"},
@@ -479,29 +501,29 @@ Status TeamRules::Set(const std::string& name, const std::string& key, const std
     }
     Text& t = lines_[at];
     if (team != "domenica") {
-      t.fields = {{"", fields[0].second}};
+      t.fields = {{"", fields[0].second, "", UNKNOWN}};
     } else {
       auto same = std::find_if(t.fields.begin(), t.fields.end(), [&](const Field& f) { return f.key == letter; });
       if (same != t.fields.end())
         same->value = fields[0].second;
       else
-        t.fields.push_back({letter, fields[0].second});
+        t.fields.push_back({letter, fields[0].second, letter, LETTER});
     }
     t.text = Joined(t);
     Parse(t);
     return {};
   }
-  WorkerRules scratch;
-  if (const Problem p = ReadWorkerField(k, val, shifts, &scratch)) return Fail(p.en);
-  Begin();
   const std::string wanted = KeyOf(k);
+  WorkerValues scratch;
+  if (const Problem p = ReadWorkerField(WorkerKeyOf(wanted), wanted, val, shifts, &scratch)) return Fail(p.en);
+  Begin();
   int last = -1;
   for (std::size_t i = lines_.size(); i-- > 0;) {
     Text& t = lines_[i];
     if (t.kind != Kind::Worker || t.head != name) continue;
     if (last < 0) last = static_cast<int>(i);
     for (auto f = t.fields.rbegin(); f != t.fields.rend(); ++f)
-      if (!f->key.empty() && KeyOf(f->key) == wanted) {
+      if (!f->key.empty() && f->match == wanted) {
         f->value = val;
         t.text = Joined(t);
         Parse(t);
@@ -509,7 +531,7 @@ Status TeamRules::Set(const std::string& name, const std::string& key, const std
       }
   }
   if (last >= 0) {
-    lines_[last].fields.push_back({k, val});
+    lines_[last].fields.push_back({k, val, wanted, WorkerKeyOf(wanted)});
     lines_[last].text = Joined(lines_[last]);
     Parse(lines_[last]);
     return {};
@@ -532,7 +554,7 @@ int TeamRules::Unset(const std::string& name, const std::string& key, const std:
       continue;
     }
     const std::size_t before = t.fields.size();
-    std::erase_if(t.fields, [&](const Field& f) { return name.empty() ? f.key == l : !f.key.empty() && KeyOf(f.key) == wanted; });
+    std::erase_if(t.fields, [&](const Field& f) { return name.empty() ? f.key == l : !f.key.empty() && f.match == wanted; });
     if (t.fields.size() == before) continue;
     n += static_cast<int>(before - t.fields.size());
     if (t.fields.empty()) {
@@ -556,7 +578,7 @@ Status TeamRules::AddHoliday(const std::string& when, const std::string& descrip
     if (other.day != h.day || other.month != h.month || other.year != h.year) continue;
     if (t.fields.size() > 1 && t.fields[1].value == text) return {};
     t.fields.resize(1);
-    if (!text.empty()) t.fields.push_back({"", text});
+    if (!text.empty()) t.fields.push_back({"", text, "", UNKNOWN});
     t.text = Joined(t);
     Parse(t);
     return {};

@@ -35,6 +35,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "DATA/date.h"
@@ -69,20 +70,25 @@ struct ExtraHoliday {
   bool On(int m, int y) const { return month == m && (year == 0 || year == y); }
 };
 
-// A worker's rules, the lines of one name taken together. Letters are
-// read with the month's shifts: shift s is bit s.
-struct WorkerRules {
-  std::string name;  // code page 437
+// What a worker's lines set. Letters are read with the month's shifts:
+// shift s is bit s.
+struct WorkerValues {
   std::uint8_t shifts = 0x0F;
   CountRange days, hours;  // hours in whole hours
   CountRange shift[NSHIFT];
   std::uint8_t never = 0;  // bit w: weekday w (0 Monday)
   int most_run = 0, fewest_run = 0, fewest_free = 0;  // 0: the team's
   int most_weekends = NO_LIMIT;
-  std::vector<int> lines;  // the lines applied
+  bool operator==(const WorkerValues&) const = default;
 
   WorkerLimits Limits() const;
-  bool Any() const;  // some rule is set
+  bool Any() const { return !(*this == WorkerValues()); }  // some rule is set
+};
+
+// A worker's rules, the lines of one name taken together.
+struct WorkerRules : WorkerValues {
+  std::string name;  // code page 437
+  std::vector<int> lines;  // the lines applied
 };
 
 // The file as it applies to a team: its values, the lines that stand.
@@ -93,6 +99,10 @@ struct RulesView {
   std::vector<RulesNotice> notices;  // by line
 
   const WorkerRules* Worker(const std::string& name) const;
+
+ private:
+  friend class TeamRules;
+  std::unordered_map<std::string, std::size_t> at_;  // the entry of each name in workers
 };
 
 class TeamRules {
@@ -145,6 +155,8 @@ class TeamRules {
   struct Field {
     std::string key;    // as read, blanks around it gone
     std::string value;
+    std::string match;  // the key as keys are matched
+    int id = 0;         // which key it is
   };
   enum class Kind { Other, Team, Worker, Bad };
   struct Text {
