@@ -1,5 +1,5 @@
 // The rules' table: one row a rule, in the order of Rule. A row without
-// its name, its text, its finder or its words does not compile.
+// its name or its text does not compile.
 #include <cstddef>
 
 #include "rota/core/rules/internal.h"
@@ -53,11 +53,11 @@ constexpr bool Complete() {
   if (std::size(ROWS) != static_cast<std::size_t>(NRULES)) return false;
   for (std::size_t i = 0; i < std::size(ROWS); ++i) {
     const RuleRow& r = ROWS[i];
-    if (static_cast<std::size_t>(r.rule) != i || !Written(r.name) || !Written(r.text) || !r.find || !r.say) return false;
+    if (static_cast<std::size_t>(r.rule) != i || !Written(r.name) || !Written(r.text)) return false;
   }
   return true;
 }
-static_assert(Complete(), "every rule has one row, in the order of Rule, with its name, text, finder and words");
+static_assert(Complete(), "every rule has one row, in the order of Rule, with its name and its text");
 
 }  // namespace
 

@@ -378,3 +378,20 @@ TEST_F(CheckRules, WhatTheNewFindingsSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each row finds and says its breaks under a name of its own.
+TEST(RuleTable, EveryRowIsWhole) {
+  std::vector<std::string> names;
+  for (const RuleRow& row : RuleRows()) {
+    EXPECT_NE(row.find, nullptr) << row.name;
+    EXPECT_NE(row.say, nullptr) << row.name;
+    EXPECT_EQ(&RowOf(row.rule), &row);
+    EXPECT_EQ(std::count(names.begin(), names.end(), row.name), 0) << row.name;
+    names.push_back(row.name);
+  }
+  EXPECT_EQ(names.size(), std::size_t(NRULES));
+}
+
+}  // namespace
