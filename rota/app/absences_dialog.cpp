@@ -1,6 +1,7 @@
 #include "rota/app/absences_dialog.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "rota/app/absence_pages.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
+#include "rota/core/check_files.h"
 #include "rota/core/cover.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -220,12 +222,16 @@ class AbsencesWindow {
       Messaggio("Copri", "Impossibile coprire:", "Assenze.txt non valido");
       return;
     }
-    const CoverResult r = ::Cover(MonthUnderAbsences(book_), book_);
+    const Month m = MonthUnderAbsences(book_);
+    const std::optional<Month> before = MonthBefore(m);
+    const MonthLimits limits = FolderRules().LimitsFor(m);
+    const CoverResult r = ::Cover(m, book_, before ? &*before : nullptr, &limits);
     if (!r.changes.empty()) {
       ShowMonth(r.month);
       SAL = 0;
     }
     SayInTwoLines("Copri", CoverSummary(r));
+    if (r.saturdays_unfree > 0) Messaggio("Copri", CoverSaturdays(r.month, r).c_str(), "nella sua settimana");
   }
 
   void Save() {
