@@ -86,6 +86,15 @@ Result<AbsenceBook> BookOf(const Request& r) {
   return book;
 }
 
+Result<TeamRules> RulesOf(const Request& r) {
+  if (!r.rules) return TeamRules();
+  InMemory file(r.rules->bytes);
+  if (!file.ok()) return NoMemory();
+  Result<TeamRules> rules = TeamRules::Read(file.path());
+  if (!rules) return Named(rules.why(), file, r.rules->name);
+  return rules;
+}
+
 // The menu's text and HTML exports, byte for byte: text mode's CR LF.
 template <void (*Write)(std::FILE*, const Month&)>
 Result<std::string> Report(const Month& m) {
@@ -108,11 +117,12 @@ Result<std::string> Report(const Month& m) {
   return out;
 }
 
-Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book) {
+Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book,
+                            const MonthLimits& limits) {
   switch (f) {
     case Format::Csv: return CsvOfMonth(v, book);
-    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m), book);
-    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m), book);
+    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
+    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
     case Format::Txt: return Report<WriteReport>(m);
     case Format::Htm: return Report<WriteHtml>(m);
     case Format::Ics: break;
@@ -181,12 +191,15 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   if (!m) return m.failure();
   Result<AbsenceBook> book = BookOf(r);
   if (!book) return book.failure();
-  const MonthView v = ViewOfMonth(*m);
+  Result<TeamRules> rules = RulesOf(r);
+  if (!rules) return rules.failure();
+  const MonthLimits limits = rules->LimitsFor(*m);
+  const MonthView v = ViewOfMonth(*m, limits.holidays);
   // The absences go on the exports only when the file can be applied.
   const AbsenceBook none;
   const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
   if (r.format == Format::Ics) return CalendarsOfMonth(v, used, r.stamp, r.calendars);
-  Result<std::string> bytes = OneFile(r.format, *m, v, used);
+  Result<std::string> bytes = OneFile(r.format, *m, v, used, limits);
   if (!bytes) return bytes.failure();
   const std::string name = ExportName(r.format, m->month, m->year);
   return std::vector<NamedBytes>{{name, std::move(*bytes)}};
