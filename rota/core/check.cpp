@@ -109,6 +109,17 @@ const DayCheck* CheckOfDay(const RotaCheck& k, int day) {
   return nullptr;
 }
 
+std::string CountLabel(const Shifts& shifts, int count) {
+  switch (count) {
+    case COUNT_SATURDAYS: return "Sa";
+    case COUNT_HOLIDAYS: return "Fe";
+    case COUNT_WORKED: return "Lv";
+    case COUNT_WEEKENDS: return "Fs";
+    case COUNT_MINUTES: return "Ore";
+    default: return std::string(1, static_cast<char>(shifts.letter[count]));
+  }
+}
+
 Extremes ExtremesOf(const RotaCheck& k, int count) {
   return ExtremesOver(k.workers, count, [&k](int r) -> const WorkerCheck& { return k.worker[r]; });
 }

@@ -93,10 +93,10 @@ bool ShiftShown(const RotaCheck& k, int s);
 const DayCheck* CheckOfDay(const RotaCheck& k, int day);
 
 // The counts whose most and fewest the check gives, in this order: the four
-// shifts, the free day, Saturdays, Sundays and holidays, days worked, and
-// minutes (only over workers with hours). Counts is a WorkerCheck or any
-// record with the same fields.
-enum Count { COUNT_FREE = NSHIFT, COUNT_SATURDAYS, COUNT_HOLIDAYS, COUNT_WORKED, COUNT_MINUTES, NCOUNT };
+// shifts, the free day, Saturdays, Sundays and holidays, days worked,
+// weekends worked, and minutes (only over workers with hours). Counts is a
+// WorkerCheck or any record with the same fields.
+enum Count { COUNT_FREE = NSHIFT, COUNT_SATURDAYS, COUNT_HOLIDAYS, COUNT_WORKED, COUNT_WEEKENDS, COUNT_MINUTES, NCOUNT };
 template <class Counts>
 int CountOf(const Counts& w, int count) {
   switch (count) {
@@ -104,10 +104,14 @@ int CountOf(const Counts& w, int count) {
     case COUNT_SATURDAYS: return w.saturdays;
     case COUNT_HOLIDAYS: return w.holidays_worked;
     case COUNT_WORKED: return w.working_days;
+    case COUNT_WEEKENDS: return w.weekends;
     case COUNT_MINUTES: return w.minutes;
     default: return w.shifts[count];
   }
 }
+// A count's label in the pages' tables: the shift's letter, "Sa", "Fe",
+// "Lv", "Fs", "Ore".
+std::string CountLabel(const Shifts& shifts, int count);
 
 // The most and the fewest of count over counts(0) .. counts(n-1), each a
 // Counts record; for minutes only over those with hours.

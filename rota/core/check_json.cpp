@@ -94,7 +94,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
     j.Item(first, true) << "{\"row\": " << r + 1 << ", \"name\": " << JsonString(m.row[r].nom) << ",\n   \"counts\": {";
     bool f = true;
     for (int s = 0; s <= NSHIFT; ++s) j.Item(f) << "\"" << NAME[s] << "\": " << (s < NSHIFT ? w.shifts[s] : w.free_days);
-    j << "},\n   \"saturdays\": " << w.saturdays << ", \"holidays_worked\": " << w.holidays_worked
+    j << "},\n   \"saturdays\": " << w.saturdays << ", \"weekends\": " << w.weekends << ", \"holidays_worked\": " << w.holidays_worked
       << ", \"worked\": " << w.working_days << ", \"longest_run\": " << w.longest_run
       << ", \"hours\": " << (w.has_hours ? JsonHours(w.minutes) : std::string("null")) << ", \"absences\": {";
     f = true;

@@ -120,14 +120,11 @@ void MostAndFewest(Text& t, const Month& m, const RotaCheck& k, const bool* show
     return s;
   };
   for (int c = 0; c < NCOUNT; ++c) {
-    if ((c < NSHIFT && !shown[c]) || (c == COUNT_MINUTES && !k.hours_known)) continue;
+    // Weekends are the year's count (F5).
+    if ((c < NSHIFT && !shown[c]) || (c == COUNT_MINUTES && !k.hours_known) || c == COUNT_WEEKENDS) continue;
     const Extremes e = ExtremesOf(k, c);
     if (e.most_row < 0) continue;
-    std::string label = c < NSHIFT || c == COUNT_FREE ? std::string(1, static_cast<char>(m.shifts.letter[c]))
-                        : c == COUNT_SATURDAYS        ? "Sa"
-                        : c == COUNT_HOLIDAYS         ? "Fe"
-                        : c == COUNT_WORKED           ? "Lv"
-                                                      : "Ore";
+    const std::string label = CountLabel(m.shifts, c);
     auto value = [&](int v) { return c == COUNT_MINUTES ? HoursText(v) : std::to_string(v); };
     t.Line(Formatted("%-4s pi\x97  %5s %s", label.c_str(), value(e.most).c_str(), who(e.most_row, e.most_ties).c_str()));
     t.Line(Formatted("     meno %5s %s", value(e.fewest).c_str(), who(e.fewest_row, e.fewest_ties).c_str()));
