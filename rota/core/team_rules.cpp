@@ -163,7 +163,7 @@ Problem ReadWorkerField(int id, const std::string& k, const std::string& value, 
       return {};
     }
     case GIORNI: return ReadRange(k, value, MAXGIO, &w->days);
-    case ORE: return ReadRange(k, value, MAXGIO * 24, &w->hours);
+    case ORE: return ReadRange(k, value, MAX_HOURS, &w->hours);
     case MAI: {
       std::uint8_t never = 0;
       for (const std::string& day : Split(value, ',')) {
@@ -609,4 +609,67 @@ int TeamRules::Rename(const std::string& from, const std::string& to) {
     ++n;
   }
   return n;
+}
+
+std::string HolidayDateText(const ExtraHoliday& h) {
+  char s[16];
+  if (h.year)
+    std::snprintf(s, sizeof s, "%02d/%02d/%04d", h.day, h.month, h.year);
+  else
+    std::snprintf(s, sizeof s, "%02d/%02d", h.day, h.month);
+  return s;
+}
+
+std::string RangeText(const CountRange& r, int most) {
+  if (!r.Any()) return {};
+  if (r.low == 0) return std::to_string(r.high);
+  return std::to_string(r.low) + "-" + std::to_string(std::min(r.high, most));
+}
+
+std::string ShiftLetters(std::uint8_t shifts, const Shifts& letters) {
+  std::string s;
+  for (int k = 0; k < NSHIFT; ++k)
+    if (shifts >> k & 1) s += static_cast<char>(letters.letter[k]);
+  return s;
+}
+
+std::string WeekdaysText(std::uint8_t never) {
+  std::string s;
+  for (int d = 0; d < 7; ++d)
+    if (never >> d & 1) s += (s.empty() ? "" : ",") + std::string(WEEKDAYS[d]);
+  return s;
+}
+
+std::vector<std::string> RulesText(const RulesView& v, const Shifts& shifts) {
+  const TeamValues& t = v.team;
+  std::vector<std::string> out = {
+      "riposo;" + std::to_string(t.rest_hours), "di fila;" + std::to_string(t.most_run),
+      "min di fila;" + std::to_string(t.fewest_run), "liberi di fila;" + std::to_string(t.fewest_free),
+      "sabato;" + (t.saturday_free_day ? std::string(1, static_cast<char>(shifts.letter[FREE])) : std::string("no"))};
+  if (t.sundays_staffed) {
+    std::string sunday = "domenica";
+    for (int s = 0; s < NSHIFT; ++s)
+      if (t.sunday[s] > 0) sunday += ";" + std::string(1, static_cast<char>(shifts.letter[s])) + "=" + std::to_string(t.sunday[s]);
+    out.push_back(sunday);
+  }
+  for (const ExtraHoliday& h : v.holidays)
+    out.push_back("festa;" + HolidayDateText(h) + (h.description.empty() ? "" : ";" + h.description));
+  for (const WorkerRules& w : v.workers) {
+    std::string line = w.name;
+    auto add = [&](const std::string& key, const std::string& value) {
+      if (!value.empty()) line += ";" + key + "=" + value;
+    };
+    if (w.shifts != 0x0F) add("turni", ShiftLetters(w.shifts, shifts));
+    add("giorni", RangeText(w.days, MAXGIO));
+    add("ore", RangeText(w.hours, MAX_HOURS));
+    for (int s = 0; s < NSHIFT; ++s)
+      add(std::string(1, static_cast<char>(shifts.letter[s])), RangeText(w.shift[s], MAXGIO));
+    add("mai", WeekdaysText(w.never));
+    if (w.most_run) add("di fila", std::to_string(w.most_run));
+    if (w.fewest_run) add("min di fila", std::to_string(w.fewest_run));
+    if (w.fewest_free) add("liberi di fila", std::to_string(w.fewest_free));
+    if (w.most_weekends < NO_LIMIT) add("fine settimana", std::to_string(w.most_weekends));
+    if (line != w.name) out.push_back(line);
+  }
+  return out;
 }

@@ -178,3 +178,20 @@ class TeamRules {
 
 // "02/06" or "02/06/2027" as an extra holiday's day; false otherwise.
 bool ParseHolidayDate(const std::string& text, ExtraHoliday* h);
+// The day as the file writes it: "02/06", "02/06/2027".
+std::string HolidayDateText(const ExtraHoliday& h);
+
+// The most hours a month's range may name.
+inline constexpr int MAX_HOURS = MAXGIO * 24;
+
+// Values as the file writes them (code page 437): "10-14", "14" (at most),
+// "10-31" (at least, most being the highest the key takes), "" for no
+// limit; "AB" for shifts 0 and 1; "sa,me".
+std::string RangeText(const CountRange& r, int most);
+std::string ShiftLetters(std::uint8_t shifts, const Shifts& letters);
+std::string WeekdaysText(std::uint8_t never);
+
+// The rules as they apply, as lines of the file (code page 437): every team
+// value (the defaults too), the extra holidays, then a line for each worker
+// with what their lines set.
+std::vector<std::string> RulesText(const RulesView& view, const Shifts& shifts);
