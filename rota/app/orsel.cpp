@@ -18,6 +18,7 @@
 #include "rota/app/absence_notices.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
+#include "rota/app/history.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/recovery.h"
@@ -25,6 +26,7 @@
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -51,12 +53,14 @@ date SystemDate() {
     const int n = SceltaT(NV, Nam, 0);
     if (n >= 0) {
       EvidPul(n);
+      RecordStep("Rinomina");
       Modifica();
     }
     const int m = SceltaT(6, Mov, 1);
     if (m >= 0) Muovi(m);
     CheckEdit();
     CheckAbsenceClick();
+    EndOfPass();
   }
 }
 

@@ -6,8 +6,6 @@
 #include <utility>
 
 #include "platform/dos.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/core/text_reader.h"
 
 namespace {
@@ -81,15 +79,3 @@ Month ConfiguredTeam(const char* path, Result<bool>* read) {
   if (read) *read = std::move(said);
   return team;
 }
-
-Result<bool> LoadConfiguration(const char* path) {
-  Result<bool> read = false;
-  const Month team = ConfiguredTeam(path, &read);
-  DelTab();
-  ShowTeam(team);
-  return read;
-}
-
-void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
-
-int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }

@@ -25,15 +25,3 @@ Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<bool>* read = nullpt
 // and the names of its workers. Fails when the open, a write or the close
 // failed (the old file then stays as it was).
 Status WriteConfiguration(const Month& m);
-
-// Into the globals: the defaults, the table cleared, the file path (the
-// folder's configuration unless told) laid over the defaults when there is
-// one, the totals computed.
-void LoadOptions(const char* path = CONFIG_FILE);
-// LoadOptions, saying what it found: whether there was a file, or, with the
-// state as LoadOptions leaves it, why one that is there could not be read
-// or does not give the worker count and the eight figures (the team is
-// then the defaults').
-Result<bool> LoadConfiguration(const char* path = CONFIG_FILE);
-// WriteConfiguration of the values shown: 1 when written whole, 0 when not.
-int SaveOptions();

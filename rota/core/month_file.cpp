@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "rota/core/shown_month.h"
 #include "rota/core/text_reader.h"
 
 namespace {
@@ -88,16 +87,3 @@ char* MeseFile(char* s, unsigned char m, int a) {
   std::snprintf(s, 13, "%.3s%d.ORS", stm[m - 1], a);
   return s;
 }
-
-Status LoadMonthFile(const char* fg) {
-  Result<Month> m = ReadMonthFile(fg);
-  if (!m) return m.failure();
-  m->shifts = ShiftsShown();
-  m->developed = MonthShown().developed;
-  ShowMonth(*m);
-  return {};
-}
-
-int LeggiFile(const char* fg) { return LoadMonthFile(fg) ? 1 : 0; }
-
-int ScriviFile(const char* fg) { return WriteMonthFile(fg, MonthShown()) ? 1 : 0; }

@@ -31,12 +31,3 @@ Result<Month> ReadMonthFile(const char* fg, MonthHeading heading = MonthHeading:
 Status WriteMonthFile(const char* fg, const Month& m);
 
 char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS", "" outside the years taken
-
-// Reads the file fg into the month shown: its month, year, workers,
-// figures and rows; the letters, descriptions and SVI stay. Nothing changes
-// when it fails.
-Status LoadMonthFile(const char* fg);
-// LoadMonthFile: 1 when the file was read into the state, 0 when not.
-int LeggiFile(const char* fg);
-// WriteMonthFile of the month shown: 1 when it was written whole, 0 when not.
-int ScriviFile(const char* fg);

@@ -56,9 +56,33 @@ void Absences(const uint8_t* data, std::size_t size) {
   const Result<AbsenceBook> read = AbsenceBook::Read("ASSENZE.TXT");
   FUZZ_CHECK(read.ok());
   const AbsenceBook& book = *read;
-  FUZZ_CHECK(book.Write("Copia.txt").ok());
-  const Result<AbsenceBook> again = AbsenceBook::Read("Copia.txt");
-  FUZZ_CHECK(again.ok() && SameBook(book, *again));
+  // Written back unchanged it is the same bytes, or, held back by a Ctrl-Z
+  // inside, not written at all.
+  const bool written = book.Write("Copia.txt").ok();
+  FUZZ_CHECK(written == book.Rewritable());
+  if (written) {
+    FUZZ_CHECK(ReadFile("Copia.txt") == std::string(reinterpret_cast<const char*>(data), size));
+    const Result<AbsenceBook> again = AbsenceBook::Read("Copia.txt");
+    FUZZ_CHECK(again.ok() && SameBook(book, *again));
+  } else {
+    FUZZ_CHECK(!book.Usable(DefaultShifts()));
+  }
+  // A change keeps every other line's meaning, in the encoding it was read in.
+  if (written) {
+    AbsenceBook changed = book;
+    changed.Add({"Nicol\x95 \x9Bx", date{2024, 1, 2}, date{2024, 2, 2}, 'F'});
+    FUZZ_CHECK(changed.Write("Copia.txt").ok());
+    const Result<AbsenceBook> after = AbsenceBook::Read("Copia.txt");
+    FUZZ_CHECK(after.ok() && after->kinds().size() == book.kinds().size());
+    for (std::size_t i = 0; i < book.kinds().size(); ++i)
+      FUZZ_CHECK(after->kinds()[i].description == book.kinds()[i].description);
+    for (std::size_t i = 0; i < book.absences().size(); ++i) {
+      const Absence &x = book.absences()[i], &y = after->absences()[i];
+      FUZZ_CHECK(x.name == y.name && x.letter == y.letter && x.line == y.line);
+    }
+    FUZZ_CHECK(after->absences().size() == book.absences().size() + 1);
+    FUZZ_CHECK(after->absences().back().name == "Nicol\x95 \x9Bx");
+  }
 
   const Month m = Team(book);
   for (const AbsenceNotice& n : book.Notices(m.shifts, m.row, m.workers)) FUZZ_CHECK(n.line >= 0 && !n.text.empty());

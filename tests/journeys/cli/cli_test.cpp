@@ -454,7 +454,7 @@ TEST_F(Cli, DevelopFinishesACutOffSaveAndSaysSo) {
   const std::string may = DevelopedMay();
   Write("Mag2024.ORS", may.substr(0, 300) + "torn");
   fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
-  Write(".Mag2024.ORS.whole", may);
+  Write(".Mag2024.ORS.whole", dos::testing::whole_copy_for(Path("Mag2024.ORS").c_str(), may));
   const Ran r = RunCli({"-C", Path(""), "develop", "6", "2024"});
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.err.find("orsel-cli: Mag2024.ORS: a save cut off was finished\n"), std::string::npos) << r.err;

@@ -192,6 +192,17 @@ TEST_F(CheckRules, KindsRequestsAndAwayOnAShortDay) {
   EXPECT_EQ(k.nshort, 3);
 }
 
+// A request is honoured by any day without a shift: its own letter, the
+// free day, an absence; only a shift refuses it.
+TEST_F(CheckRules, ARequestIsHonouredByADayWithoutAShift) {
+  const AbsenceBook book = Book(
+      "Mario Rossi;04/08/2026;07/08/2026;R\r\n"
+      "Mario Rossi;05/08/2026;;F\r\n");
+  const RotaCheck k = CheckMonth(MonthOf(8, 2026, {With(CLEAN, 4, "LFRA")}), nullptr, &book);
+  EXPECT_EQ(k.worker[0].requests_honoured, 3);
+  EXPECT_EQ(k.worker[0].requests_refused, 1);
+}
+
 TEST_F(CheckRules, ShortAndOverPerDayAndShift) {
   Month m = MonthOf(8, 2026, {With(CLEAN, 4, "B ")});
   m.staffing.weekday[0] = 1;

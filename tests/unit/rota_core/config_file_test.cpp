@@ -4,6 +4,7 @@
 
 #include "platform/dos.h"
 #include "rota/core/config_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
 
