@@ -62,9 +62,7 @@ void Tally(const MonthFacts& f, RotaCheck& k) {
       const CellKind kind = f.KindAt(r, d);
       // A request is honoured by any day without a shift: its letter, the
       // free day, an absence.
-      const unsigned char asked = f.Booked(r, d);
-      if (f.Staffed(d) && !f.Holiday(d) && asked && f.KindOfLetter(asked) == 2)
-        ++(s < 0 ? w.requests_honoured : w.requests_refused);
+      if (f.Staffed(d) && !f.Holiday(d) && f.Requested(r, d)) ++(s < 0 ? w.requests_honoured : w.requests_refused);
       if (s < 0) {
         inside = 0;
         if (kind == CellKind::Free) ++w.free_days;
