@@ -70,6 +70,10 @@ std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (a
 // Ctrl-Z ended it (platform/cp437.h reads the encoding from that). False,
 // with errno, when it cannot be opened or a read fails.
 bool read_text(const char* name, std::size_t limit, std::string* text, bool* ended_by_ctrl_z);
+// Code page 437 text as "wt" writes it into a file: each line end CR LF,
+// then the Ctrl-Z the text needs to read back as code page 437. For text
+// files made in memory.
+std::string text_file_bytes(const std::string& text);
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them

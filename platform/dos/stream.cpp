@@ -431,6 +431,15 @@ bool read_text(const char* name, std::size_t limit, std::string* text, bool* end
   return ok;
 }
 
+std::string text_file_bytes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 1);
+  detail::append_crlf(out, text.data(), text.size());
+  // As publish ends a text file written (see there).
+  if (platform::text_needs_ctrl_z(out)) out += kCtrlZ;
+  return out;
+}
+
 namespace detail {
 
 bool rewrite_in_place(int fd, const std::string& data, bool* touched) {

@@ -3,6 +3,8 @@
 // 31 day cells). Named from the month's first three letters and the year.
 #pragma once
 
+#include <string>
+
 #include "platform/result.h"
 #include "rota/core/month.h"
 
@@ -25,6 +27,8 @@ enum class MonthHeading { Read, Skipped };
 // 1..100 or the file holds fewer worker lines than it declares.
 Result<Month> ReadMonthFile(const char* fg, MonthHeading heading = MonthHeading::Read);
 
+// m as the lines of its month file, each ended by "\n".
+std::string MonthFileText(const Month& m);
 // Writes m as the month file fg. Fails, with nothing written, for a year no
 // month file holds (what is saved must load again), and when the open, a
 // write or the close failed (the old file then stays as it was).

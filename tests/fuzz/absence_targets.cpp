@@ -12,6 +12,7 @@
 #include "rota/core/generation.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
+#include "tests/support/month.h"
 
 namespace fuzz {
 namespace {
@@ -33,19 +34,14 @@ bool SameBook(const AbsenceBook& a, const AbsenceBook& b) {
 
 // February 2024, ten workers named as the file's first lines name them.
 Month Team(const AbsenceBook& book) {
-  Month m;
-  m.month = 2;
-  m.year = 2024;
-  m.workers = 10;
-  m.shifts = DefaultShifts();
-  const int weekday[NSHIFT] = {3, 2, 2, 1}, saturday[NSHIFT] = {1, 1, 1, 0};
-  std::copy(weekday, weekday + NSHIFT, m.staffing.weekday);
-  std::copy(saturday, saturday + NSHIFT, m.staffing.saturday);
-  for (int r = 0; r < m.workers; ++r) {
-    const std::string name = r < static_cast<int>(book.absences().size()) ? book.absences()[r].name : "W" + std::to_string(r);
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "%s", name.c_str());
-  }
-  return m;
+  std::vector<std::string> names;
+  for (std::size_t r = 0; r < 10 && r < book.absences().size(); ++r) names.push_back(book.absences()[r].name);
+  return support::MakeMonth({.month = 2,
+                             .year = 2024,
+                             .cells = support::Rows(10),
+                             .names = names,
+                             .staffing = support::Figures({3, 2, 2, 1}, {1, 1, 1, 0}),
+                             .developed = false});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "rota/app/absence_notices.h"
 #include "tests/journeys/app/journey.h"
+#include "tests/support/month.h"
 
 namespace apptest {
 namespace {
@@ -256,10 +257,7 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
 // What the window shows: each notice with its line, cut to the viewer's
 // width, and whether the absences are left out.
 TEST_F(Journey, TheWindowsLinesAboutTheFile) {
-  Month m;
-  m.shifts = DefaultShifts();
-  m.workers = 1;
-  std::snprintf(m.row[0].nom, sizeof m.row[0].nom, "Nome 1");
+  const Month m = support::MakeMonth({.cells = {""}, .names = {"Nome 1"}, .developed = false});
   auto lines = [&](const std::string& text) {
     Write("Assenze.txt", text);
     Result<AbsenceBook> b = AbsenceBook::Read(Path("Assenze.txt").c_str());

@@ -10,6 +10,7 @@
 #include "rota/core/check_text.h"
 #include "rota/core/team_rules.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
@@ -34,19 +35,10 @@ Shifts HourShifts() {
 }
 
 Month MonthOf(int month, int year, const std::vector<std::string>& rows) {
-  Month m;
-  m.month = month;
-  m.year = year;
-  m.workers = static_cast<int>(rows.size());
-  m.shifts = HourShifts();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, r == 0 ? "Mario Rossi" : "W%zu", r);
-    std::memset(m.row[r].tur, VUOTO, MAXGIO);
-    const std::string c = Cells(rows[r]);
-    std::memcpy(m.row[r].tur, c.data(), std::min<std::size_t>(c.size(), MAXGIO));
-  }
-  m.developed = true;
-  return m;
+  std::vector<std::string> cells;
+  for (const std::string& r : rows) cells.push_back(Cells(r));
+  return support::MakeMonth(
+      {.month = month, .year = year, .cells = cells, .names = {"Mario Rossi"}, .shifts = HourShifts()});
 }
 
 // July 2026 with its last days as given (the string ends on the 31st).

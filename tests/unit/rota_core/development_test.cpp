@@ -8,23 +8,19 @@
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
 using Development = RotaTest;
 
 Month Team(int workers, std::array<int, 4> weekday, std::array<int, 4> saturday, int month, int year) {
-  Month m;
-  m.month = month;
-  m.year = year;
-  m.workers = workers;
-  m.shifts = DefaultShifts();
-  for (int s = 0; s < NSHIFT; ++s) m.staffing.weekday[s] = weekday[s], m.staffing.saturday[s] = saturday[s];
-  for (int r = 0; r < workers; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "W%d", r);
-    std::memset(m.row[r].tur, 'Z', MAXGIO);  // what the month held before is replaced
-  }
-  return m;
+  // Cells of no kind: what the month held before is replaced.
+  return support::MakeMonth({.month = month,
+                             .year = year,
+                             .cells = support::Rows(workers, std::string(MAXGIO, 'Z')),
+                             .staffing = support::Figures(weekday, saturday),
+                             .developed = false});
 }
 
 AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }
