@@ -3,6 +3,8 @@
 #include "platform/dos.h"
 
 namespace {
+int shift_of_key = 0;  // the shift word of the key Key gave last
+
 int ReadKey() {
   int c = dos::getch();
   return c != 0 ? c : -dos::getch();
@@ -14,6 +16,7 @@ int Key() {
   // sign) wait from the call before: they take no input step of their own.
   if (!dos::spelling_follows() && !dos::kbhit()) return 0;
   int code = ReadKey();
+  shift_of_key = dos::key_shift_word();
   // Type-ahead goes a whole key at a time: each keyboard test is an input
   // step, so one per key leaves a click queued behind them for later passes.
   // The rest of the character just read is no type-ahead: it comes at the
@@ -35,6 +38,8 @@ namespace {
 int flag(int mask) { return (dos::bioskey(0x02) & mask) != 0 ? 1 : 0; }
 int extended(int mask) { return (dos::bioskey(0x12) & mask) != 0 ? 1 : 0; }
 }  // namespace
+
+int KEYSHIFT() { return (shift_of_key & 0x03) != 0 ? 1 : 0; }
 
 int RSHIFT() { return flag(0x01); }
 int LSHIFT() { return flag(0x02); }

@@ -56,3 +56,7 @@ int NUM();
 int CAPS();
 int SCROLL();
 int SYSREQ();
+
+// 1 when Shift was held with the key Key gave last (Ctrl+Shift+Z), however
+// soon it was let go.
+int KEYSHIFT();

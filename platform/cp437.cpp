@@ -152,20 +152,24 @@ bool starts_marked(const std::string& text) { return text.compare(0, 3, kByteOrd
 
 }  // namespace
 
-bool text_is_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
-  if (ended_by_ctrl_z) return false;
+Utf8Kind utf8_kind(const std::string& bytes) {
   const char* p = bytes.data();
   const char* end = p + bytes.size();
-  bool multi_byte = false;
+  bool beyond = false;
   while (p < end) {
     if (static_cast<unsigned char>(*p) < 0x80) {
       ++p;
       continue;
     }
-    if (next_utf8(p, end) < 0) return false;
-    multi_byte = true;
+    if (next_utf8(p, end) < 0) return Utf8Kind::broken;
+    beyond = true;
   }
-  return multi_byte;  // a byte order mark is a multi-byte character
+  return beyond ? Utf8Kind::beyond_ascii : Utf8Kind::ascii;
+}
+
+bool text_is_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
+  // A byte order mark is a character beyond ASCII.
+  return !ended_by_ctrl_z && utf8_kind(bytes) == Utf8Kind::beyond_ascii;
 }
 
 bool text_needs_ctrl_z(const std::string& cp437) { return text_is_utf8(cp437, false); }

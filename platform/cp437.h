@@ -26,6 +26,11 @@ std::string cp437_to_utf8(const std::string& bytes);
 // byte, an overlong form or a surrogate, and stops where a sequence is cut.
 int32_t next_utf8(const char*& p, const char* end);
 
+// How bytes stand as UTF-8: ASCII only, valid UTF-8 holding a character
+// beyond ASCII, or not UTF-8.
+enum class Utf8Kind { ascii, beyond_ascii, broken };
+Utf8Kind utf8_kind(const std::string& bytes);
+
 // ---- Text files ----------------------------------------------------------
 // One rule for every reader of the program's text files, over the bytes up
 // to any Ctrl-Z: a file that a Ctrl-Z ended is code page 437 (files written

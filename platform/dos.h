@@ -50,6 +50,9 @@ int spelling_follows();
 // BIOS keyboard service: cmd 2 gives the shift-flag byte, cmd 0x12 the
 // extended shift word (low byte: the shift-flag byte).
 int bioskey(int cmd);
+// The extended shift word as it was when the key read last came: the
+// modifiers of a chord, also once they have been let go.
+int key_shift_word();
 
 // ---- Mouse driver (interrupt 33h) -------------------------------------------
 struct MouseRegs {
@@ -67,9 +70,18 @@ std::FILE* fopen(const char* name, const char* mode);  // "rt" "wt" "rb" "wb" (a
 // Ctrl-Z ended it (platform/cp437.h reads the encoding from that). False,
 // with errno, when it cannot be opened or a read fails.
 bool read_text(const char* name, std::size_t limit, std::string* text, bool* ended_by_ctrl_z);
+// Code page 437 text as "wt" writes it into a file: each line end CR LF,
+// then the Ctrl-Z the text needs to read back as code page 437. For text
+// files made in memory.
+std::string text_file_bytes(const std::string& text);
 int exists(const char* name);                          // 1 when a normal file of that name is in the working directory
 int not_a_file(const char* name);                      // 1 when a folder, pipe, device or socket (or a link to one)
                                                        // has the name: fopen opens none of them
+// What has the name, for telling why a file is not read: a normal file,
+// nothing (also a symbolic link that leads nowhere: a save creates its end),
+// or what stands in a file's place.
+enum class Entry { none, file, folder, pipe, device, socket, link_loop, other };
+Entry entry_kind(const char* name);
 int remove(const char* name);                          // 0 on success
 // The path the files find for name: name itself when something has it,
 // else the entry of its folder that differs from it only in case, else name.
@@ -77,6 +89,11 @@ std::string name_on_disk(const char* name);
 // 1 when file a was last written no earlier than file b; 0 when it was
 // earlier or either is missing.
 int not_older(const char* a, const char* b);
+// 1 when name (a name in a folder, without the folder) is one the file
+// services keep for themselves: the hidden temporary of a write, or the
+// whole copy a save into a file with other hard links puts aside. Nothing
+// else may be written under such a name.
+int reserved_name(const char* name);
 // Removes from the working directory the temporaries of writes that never
 // reached their close (the process died between write and rename): those
 // made for a name `ours` accepts and unchanged for min_age_s seconds or
@@ -86,7 +103,9 @@ int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
 // links that were cut off (killed, or failed) while they copied the new
 // contents into the old file: each such file, for a name `ours` accepts,
 // takes the whole new contents the save kept aside, and so every one of its
-// names. Gives the names finished. Only for a program alone in its folder:
+// names. A hidden file under that name is used only when it is such a copy
+// made for that very file (its device and inode) and whole (its length and
+// checksum); anything else stays as it is. Gives the names finished. Only for a program alone in its folder:
 // another one may be in the middle of such a save.
 std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name));
 

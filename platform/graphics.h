@@ -1,7 +1,10 @@
 // The graphics surface: a 640x480 framebuffer of 4-bit colour indices and a
-// 16-entry palette, driven by classic BGI-style operations (initgraph,
-// line, bar, outtextxy...). Everything draws into the framebuffer only; a backend
-// presents it (platform/backend.h).
+// 16-entry palette. Plain C functions set it up (initgraph, closegraph),
+// keep the current colours and styles (setcolor, setfillstyle,
+// settextstyle...), draw lines, bars, frames and text into it (line, bar,
+// rectangle, outtextxy...), and save and restore blocks of it (getimage,
+// putimage). Everything draws into the framebuffer only; a backend presents
+// it (platform/backend.h).
 //
 // Invariants a reader cannot see from the calls:
 // - corners are inclusive everywhere; the viewport is the whole screen and

@@ -2,6 +2,12 @@
 # installs the Debian packages named, by name, when any is missing (as root,
 # or through sudo). Without either it says what to run and stops the script
 # (exit 1) before anything is built.
+
+# How the program is built for use: ./run and tools/package build their
+# release tree so, and the normal pass of ./test builds its tree so, which
+# its package test packages as tools/package does (Debian's own
+# optimisation, -O2 with debugging data, stripped when installed).
+RELEASE_BUILD_TYPE=RelWithDebInfo
 ensure_packages() {
   local missing=()
   local p

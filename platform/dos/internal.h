@@ -31,6 +31,13 @@ std::string temporary_template(const std::string& dir, const std::string& base);
 std::string whole_copy_name(const std::string& dir, const std::string& base);
 // The base name a whole copy was made for; empty when entry is none.
 std::string whole_copy_base(const std::string& entry);
+// What a whole copy holds: a first line naming the file it is for (device,
+// inode), the length and a checksum of the new contents, then the contents.
+// Only a copy whose line matches the file and its contents is ever used.
+std::string whole_copy_bytes(dev_t dev, ino_t ino, const std::string& contents);
+// The contents a whole copy holds for the file (dev, ino); false when the
+// bytes are no whole copy of it.
+bool whole_copy_contents(const std::string& bytes, dev_t dev, ino_t ino, std::string* contents);
 // The base name a temporary entry of the folder was made for; empty when
 // entry is no such temporary.
 std::string temporary_base(const std::string& entry);

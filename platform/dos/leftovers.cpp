@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -42,6 +44,48 @@ std::string whole_copy_base(const std::string& entry) {
   return entry.substr(1, entry.size() - n - 1);
 }
 
+namespace {
+
+constexpr char kWholeMark[] = "ORSEL-WHOLE 1";
+
+uint64_t checksum(const std::string& bytes) {
+  uint64_t h = 14695981039346656037ull;  // FNV-1a
+  for (unsigned char c : bytes) {
+    h ^= c;
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+}  // namespace
+
+std::string whole_copy_bytes(dev_t dev, ino_t ino, const std::string& contents) {
+  char line[128];
+  std::snprintf(line, sizeof line, "%s %llu %llu %zu %016llx\n", kWholeMark, static_cast<unsigned long long>(dev),
+                static_cast<unsigned long long>(ino), contents.size(),
+                static_cast<unsigned long long>(checksum(contents)));
+  return line + contents;
+}
+
+bool whole_copy_contents(const std::string& bytes, dev_t dev, ino_t ino, std::string* contents) {
+  const std::size_t end = bytes.find('\n');
+  if (end == std::string::npos || end > 127) return false;
+  unsigned long long d = 0, i = 0, sum = 0;
+  std::size_t size = 0;
+  char tail = 0;
+  const std::string line = bytes.substr(0, end);
+  if (line.rfind(kWholeMark, 0) != 0 ||
+      std::sscanf(line.c_str() + sizeof kWholeMark - 1, " %llu %llu %zu %llx%c", &d, &i, &size, &sum, &tail) != 4)
+    return false;
+  if (d != static_cast<unsigned long long>(dev) || i != static_cast<unsigned long long>(ino) ||
+      size != bytes.size() - end - 1)
+    return false;
+  std::string body = bytes.substr(end + 1);
+  if (checksum(body) != sum) return false;
+  *contents = std::move(body);
+  return true;
+}
+
 std::string temporary_base(const std::string& entry) {
   if (entry.size() < 9 || entry[0] != '.') return "";
   const std::size_t dot = entry.size() - 7;
@@ -50,6 +94,16 @@ std::string temporary_base(const std::string& entry) {
 }
 
 }  // namespace detail
+
+std::string testing::whole_copy_for(const char* target, const std::string& contents) {
+  struct stat st;
+  if (::stat(target, &st) != 0) return {};
+  return detail::whole_copy_bytes(st.st_dev, st.st_ino, contents);
+}
+
+int reserved_name(const char* name) {
+  return !detail::whole_copy_base(name).empty() || !detail::temporary_base(name).empty();
+}
 
 int not_older(const char* a, const char* b) {
   struct stat sa, sb;
@@ -93,15 +147,19 @@ bool read_whole(const char* name, std::string* bytes) {
   return ok;
 }
 
-// The whole copy into the file base: in place when base is a file (its
-// other names see it), else under that name.
+// The whole copy into the file base, in place (its other names see it),
+// when it is a whole copy made for that very file; anything else stays as
+// it is, as does a copy whose file is gone.
 bool finish(const std::string& whole, const std::string& base) {
   std::string bytes;
   if (!read_whole(whole.c_str(), &bytes)) return false;
   const int fd = ::open(base.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT && ::rename(whole.c_str(), base.c_str()) == 0;
+  if (fd < 0) return false;
   struct stat st;
-  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && detail::rewrite_in_place(fd, bytes);
+  std::string contents;
+  const bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                  detail::whole_copy_contents(bytes, st.st_dev, st.st_ino, &contents) &&
+                  detail::rewrite_in_place(fd, contents);
   ::close(fd);
   return ok && ::unlink(whole.c_str()) == 0;
 }

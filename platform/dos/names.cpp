@@ -146,6 +146,17 @@ int not_a_file(const char* name) {
   return ::stat(detail::resolve(name).c_str(), &st) == 0 && !S_ISREG(st.st_mode) ? 1 : 0;
 }
 
+Entry entry_kind(const char* name) {
+  struct stat st;
+  if (::stat(detail::resolve(name).c_str(), &st) != 0) return errno == ELOOP ? Entry::link_loop : Entry::none;
+  if (S_ISREG(st.st_mode)) return Entry::file;
+  if (S_ISDIR(st.st_mode)) return Entry::folder;
+  if (S_ISFIFO(st.st_mode)) return Entry::pipe;
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return Entry::device;
+  if (S_ISSOCK(st.st_mode)) return Entry::socket;
+  return Entry::other;
+}
+
 int remove(const char* name) {
   std::string path = detail::resolve(name);
   return detail::with_retry(detail::Access::write, [&] { return ::unlink(path.c_str()); }) == 0 ? 0

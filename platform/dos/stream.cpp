@@ -189,29 +189,15 @@ bool sync(File& f) {
   }
 }
 
-enum class InPlace {
-  done,
-  not_that_file,  // the name no longer has the old file: nothing was written
-  untouched,      // failed before its first byte went: the old file is whole
-  failed,         // cut off: the old file may be half rewritten
-};
-
-// A file with other hard links is rewritten in place once the new contents
-// are whole on disk, so that every name sees them.
-InPlace copy_in_place(const File& f) {
-  int fd = ::open(f.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return InPlace::not_that_file;
+// The old file of a save into a file with other hard links, open for the
+// copy: -1 when its name no longer has that file.
+int open_old_file(const File& f) {
+  const int fd = ::open(f.target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
   struct stat st;
-  InPlace r = InPlace::not_that_file;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino)
-  {
-    bool touched = false;
-    r = detail::rewrite_in_place(fd, f.copy, &touched) ? InPlace::done
-        : touched                                      ? InPlace::failed
-                                                       : InPlace::untouched;
-  }
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_dev == f.dev && st.st_ino == f.ino) return fd;
   ::close(fd);
-  return r;
+  return -1;
 }
 
 void sync_folder(const std::string& path) {
@@ -230,6 +216,24 @@ int rename_call(const std::string& from, const std::string& to) {
   });
 }
 
+// The whole new contents, marked as the copy for the old file (dev, ino),
+// under the name whole, on disk before the copy into the old file starts.
+bool keep_whole_copy(const File& f, const std::string& dir, const std::string& whole) {
+  const std::string base = f.target.substr(dir.size());
+  std::string temp;
+  const int fd = with_retry(Access::create, [&] {
+    temp = detail::temporary_template(dir, base);
+    return ::mkostemp(temp.data(), O_CLOEXEC);
+  });
+  if (fd < 0) return false;
+  const std::string bytes = detail::whole_copy_bytes(f.dev, f.ino, f.copy);
+  bool ok = detail::write_all(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && rename_call(temp, whole) == 0;
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
 bool publish(File& f) {
   // Code page 437 text that would read as UTF-8 ends with the mark that
   // says it is not (platform/cp437.h).
@@ -242,21 +246,29 @@ bool publish(File& f) {
   f.fd = -1;
   if (::close(fd) != 0 && errno != EINTR) return false;
   if (f.in_place) {
-    // The whole new contents take a name of their own before the copy
-    // starts: a kill during the copy leaves them for the next start to
-    // finish (finish_interrupted_saves), and so does a copy that fails.
-    const std::size_t slash = f.target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "" : f.target.substr(0, slash + 1);
-    const std::string whole = detail::whole_copy_name(dir, f.target.substr(dir.size()));
-    if (rename_call(f.temp, whole) != 0) return false;
-    f.temp = whole;
-    sync_folder(f.target);
-    switch (copy_in_place(f)) {
-      case InPlace::done: ::unlink(whole.c_str()); return true;
-      case InPlace::failed: f.temp.clear(); return false;
-      case InPlace::untouched: return false;  // the close removes the whole copy
-      case InPlace::not_that_file: break;  // a new file under the name: the rename puts ours there
+    // A file with other hard links is rewritten in place, so that every
+    // name sees the new contents. They take a name of their own first,
+    // marked for that file: a kill during the copy leaves them for the
+    // next start to finish (finish_interrupted_saves), and so does a copy
+    // that fails.
+    if (const int fd = open_old_file(f); fd >= 0) {
+      const std::size_t slash = f.target.rfind('/');
+      const std::string dir = slash == std::string::npos ? "" : f.target.substr(0, slash + 1);
+      const std::string whole = detail::whole_copy_name(dir, f.target.substr(dir.size()));
+      if (!keep_whole_copy(f, dir, whole)) {
+        ::close(fd);
+        return false;  // the close removes the temporary
+      }
+      ::unlink(f.temp.c_str());
+      f.temp.clear();
+      sync_folder(f.target);
+      bool touched = false;
+      const bool copied = detail::rewrite_in_place(fd, f.copy, &touched);
+      ::close(fd);
+      if (copied || !touched) ::unlink(whole.c_str());
+      return copied;
     }
+    // A new file under the name: the rename puts ours there.
   }
   if (rename_call(f.temp, f.target) != 0) return false;
   // The new name must survive a crash too; failing here loses nothing.
@@ -417,6 +429,15 @@ bool read_text(const char* name, std::size_t limit, std::string* text, bool* end
   *ended_by_ctrl_z = f->ctrl_z;
   delete f;
   return ok;
+}
+
+std::string text_file_bytes(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16 + 1);
+  detail::append_crlf(out, text.data(), text.size());
+  // As publish ends a text file written (see there).
+  if (platform::text_needs_ctrl_z(out)) out += kCtrlZ;
+  return out;
 }
 
 namespace detail {

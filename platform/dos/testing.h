@@ -2,6 +2,8 @@
 // errors in the file services, and an exhausted heap.
 #pragma once
 
+#include <string>
+
 namespace dos::testing {
 
 // The system calls behind the file streams that a test can make fail.
@@ -25,6 +27,11 @@ void spooler_time_limit_ms(long ms);
 
 // farmalloc gives `successes` more blocks, then null until reset; -1 lifts it.
 void fail_allocations_after(long successes);
+
+// The bytes a save into the hard-linked file target (which must exist)
+// keeps aside while it copies contents into it, as a save cut off leaves
+// them under ".NAME.whole".
+std::string whole_copy_for(const char* target, const std::string& contents);
 
 // Lifts every pending failure of this header.
 void reset();

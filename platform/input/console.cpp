@@ -146,4 +146,6 @@ int bioskey(int cmd) {
   }
 }
 
+int key_shift_word() { return platform::input::detail::read_key_shift(); }
+
 }  // namespace dos

@@ -16,6 +16,8 @@ int take_byte();
 // none waits; take removes it.
 int peek_word();
 int take_word();
+// The shift word as it was when the key taken last came.
+uint16_t read_key_shift();
 
 // The shift word with the Insert toggle folded in.
 uint16_t shift_word();

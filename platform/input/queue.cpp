@@ -44,6 +44,7 @@ constexpr size_t kTypeAhead = 15;
 struct Key {
   uint8_t ch, scan;
   bool spelling;  // a later letter of one typed character's spelling
+  uint16_t shift;  // the modifiers held when it came
 };
 
 struct Pending {
@@ -58,6 +59,7 @@ struct State {
   std::deque<Key> keys;
   bool spelling_lost = false;  // a letter of the spelling being taken found no room
   bool scan_next = false;  // the 0 of an extended key was read, its scan code is next
+  uint16_t read_shift = 0;  // the modifiers of the key taken last
 
   int x = 0, y = 0;
   unsigned buttons = 0;
@@ -76,7 +78,8 @@ void take_key(const InputEvent& e) {
   // A spelling that lost a letter loses the rest: half of it is no letter.
   if (e.spelling && s.spelling_lost) return;
   s.spelling_lost = s.keys.size() >= kTypeAhead;
-  if (!s.spelling_lost) s.keys.push_back({static_cast<uint8_t>(e.ch), static_cast<uint8_t>(e.scan), e.spelling});
+  if (!s.spelling_lost)
+    s.keys.push_back({static_cast<uint8_t>(e.ch), static_cast<uint8_t>(e.scan), e.spelling, s.shift});
 }
 
 }  // namespace
@@ -199,6 +202,7 @@ int take_byte() {
     return 0;
   }
   s.scan_next = false;
+  s.read_shift = k.shift;
   s.keys.pop_front();
   return k.ch ? k.ch : k.scan;
 }
@@ -212,11 +216,14 @@ int peek_word() {
 int take_word() {
   int w = peek_word();
   if (w >= 0) {
+    st().read_shift = st().keys.front().shift;
     st().keys.pop_front();
     st().scan_next = false;
   }
   return w;
 }
+
+uint16_t read_key_shift() { return st().read_shift; }
 
 uint16_t shift_word() {
   const State& s = st();

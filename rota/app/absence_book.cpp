@@ -8,6 +8,7 @@
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
 #include "platform/dos.h"
+#include "rota/app/history.h"
 #include "rota/core/shown_month.h"
 
 bool ReadFolderBook(AbsenceBook* book) {
@@ -42,6 +43,12 @@ void GiveKinds(AbsenceBook* book) {
 }
 
 bool SaveFolderBook(const AbsenceBook& book) {
+  // What a Ctrl-Z inside the file hides from an editor would be lost.
+  if (!book.Rewritable()) {
+    Messaggio("Assenze", "Ctrl-Z dentro il file:", "Assenze.txt non riscritto");
+    return false;
+  }
+  NoteFileChange(ABSENCE_FILE);
   const int reported = CriticalErrors();
   if (Fsave(ABSENCE_FILE, [&book](const char* to) { return book.Write(to) ? 1 : 0; })) return true;
   if (CriticalErrors() == reported) Messaggio("Assenze", "Impossibile salvare:", ABSENCE_FILE);

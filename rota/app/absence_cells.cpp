@@ -1,12 +1,13 @@
 #include "rota/app/absence_cells.h"
 
 #include <algorithm>
-#include <cstring>
+#include <functional>
 #include <iterator>
 #include <vector>
 
 #include "rota/app/absence_book.h"
 #include "rota/app/app_state.h"
+#include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
@@ -14,14 +15,16 @@
 
 namespace {
 
-bool Same(const Month& a, const Month& b) {
-  if (a.month != b.month || a.year != b.year || a.workers != b.workers || a.developed != b.developed) return false;
-  for (int r = 0; r < a.workers; ++r)
-    if (std::memcmp(&a.row[r], &b.row[r], sizeof a.row[r]) != 0) return false;
-  return true;
+// The month as the right clicks' records know it, told apart by a digest of
+// its month, year, workers, flag and rows rather than kept a second time.
+std::size_t Digest(const Month& m) {
+  const int head[4] = {m.month, m.year, m.workers, m.developed ? 1 : 0};
+  std::string bytes(reinterpret_cast<const char*>(head), sizeof head);
+  bytes.append(reinterpret_cast<const char*>(m.row), sizeof(lav) * static_cast<std::size_t>(m.workers));
+  return std::hash<std::string>{}(bytes);
 }
 
-date Day(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+date Day(int d) { return DayShown(d); }
 
 // The record of a cell, when it still holds what was written.
 Overwritten* Record(const std::string& name, int day, char cell) {
@@ -89,17 +92,18 @@ void CheckAbsenceClick() {
   if (KindOfDay(d) == DayKind::Holiday || !NameFitsBook(L[row].nom)) return;
   AbsenceBook book;
   if (!OpenFolderBook(&book)) return;
+  RecordStep("Assenza");
   const std::string name = L[row].nom;
   const Shifts shifts = ShiftsShown();
   const unsigned char next = NextAbsenceLetter(book, shifts, book.On(name.c_str(), d));
   SetAbsenceDay(book, name, d, next);
   if (!SaveFolderBook(book)) return;
   if (SVI) {
-    if (!Same(MonthShown(), app.right_clicks.marked)) app.right_clicks.overwritten.clear();
+    if (Digest(MonthShown()) != app.right_clicks.marked) app.right_clicks.overwritten.clear();
     // Every row of that name shares the line, as the development applies it.
     for (int r = 0; r < NT; ++r)
       if (name == L[r].nom) WriteCell(book, L[r].tur[day - 1], name, day, next);
-    app.right_clicks.marked = MonthShown();
+    app.right_clicks.marked = Digest(MonthShown());
     SAL = 0;
   }
   RefreshAbsencesShown();
@@ -126,7 +130,7 @@ void RefreshAbsencesShown() {
 
 Month MonthUnderAbsences(const AbsenceBook& book) {
   Month m = MonthShown();
-  if (!Same(m, app.right_clicks.marked)) return m;
+  if (Digest(m) != app.right_clicks.marked) return m;
   for (const Overwritten& o : app.right_clicks.overwritten) {
     const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
     if (k == nullptr || k->request) continue;

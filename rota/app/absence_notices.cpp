@@ -1,6 +1,7 @@
 #include "rota/app/absence_notices.h"
 
 #include "RUNLIB/viewer.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/shown_month.h"
 
 namespace {
@@ -27,14 +28,14 @@ void Wrap(std::string text, std::vector<std::string>& out) {
 std::vector<std::string> AbsenceNoticeLines(const AbsenceBook& book, const Month& month, const std::string& unreadable) {
   std::vector<std::string> out;
   if (!unreadable.empty()) {
-    Wrap(Cp437Text(unreadable), out);
+    Wrap(unreadable, out);
     out.push_back("Nessuna assenza applicata.");
     return out;
   }
   bool blocking = false;
   for (const AbsenceNotice& n : book.Notices(month.shifts, month.row, month.workers)) {
     const std::string where = n.line > 0 ? "riga " + std::to_string(n.line) + ": " : std::string();
-    Wrap(std::string(ABSENCE_FILE) + " " + where + Cp437Text(n.text), out);
+    Wrap(std::string(ABSENCE_FILE) + " " + where + n.italian, out);
     blocking = blocking || n.blocking;
   }
   if (blocking) {
@@ -44,10 +45,16 @@ std::vector<std::string> AbsenceNoticeLines(const AbsenceBook& book, const Month
   return out;
 }
 
+std::string UnreadableAbsences() {
+  const std::string what = NonUnFile(ABSENCE_FILE);
+  if (!what.empty()) return std::string(ABSENCE_FILE) + " \x8a " + what + ", non un file.";
+  return std::string("Impossibile leggere ") + ABSENCE_FILE + ".";
+}
+
 AbsenceBook FolderAbsences() {
   Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
   const AbsenceBook book = read ? *read : AbsenceBook();
-  const std::vector<std::string> lines = AbsenceNoticeLines(book, MonthShown(), read ? std::string() : read.why());
+  const std::vector<std::string> lines = AbsenceNoticeLines(book, MonthShown(), read ? std::string() : UnreadableAbsences());
   if (!lines.empty()) {
     std::vector<const char*> text;
     for (const std::string& l : lines) text.push_back(l.c_str());

@@ -15,6 +15,7 @@
 #include "rota/app/absence_cells.h"
 #include "rota/app/absence_notices.h"
 #include "rota/app/absence_pages.h"
+#include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
 #include "rota/core/check_files.h"
@@ -92,6 +93,7 @@ class AbsencesWindow {
       Refresh();
       const Command c = Poll();
       if (c == CLOSE) return;
+      if (c != NONE) RecordStep(LABEL[c]);
       if (c == ADD) Add();
       if (c == REMOVE) Remove();
       if (c == KINDS) Kinds();

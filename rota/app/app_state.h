@@ -5,6 +5,7 @@
 // into it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 #include "GOBJ/Menu.h"
 #include "GOBJ/PulText.h"
 #include "KEYMOUSE/Mouse.h"
+#include "rota/app/history.h"
+#include "rota/app/renames.h"
 #include "rota/core/absences.h"
 #include "rota/core/month.h"
 
@@ -33,6 +36,14 @@ struct GridState {
   // 1 when at the previous poll the left (0) or right (1) button was down
   // over a cell.
   int pp[2] = {};
+  // The cells the last Copri changed, marked until the next change: row
+  // of the list and day (1..31).
+  struct Cell {
+    int row, day;
+  };
+  std::vector<Cell> covered;
+  bool covered_fresh = false;  // made by the step open now
+  bool redraw = false;  // the cells' marks changed: the grid is drawn at the end of the pass
   // The book's letters laid over the month shown, and which letters are
   // its kinds', as read when the grid was last drawn.
   AbsenceDays away;
@@ -49,7 +60,7 @@ struct Overwritten {
 };
 struct RightClicks {
   std::vector<Overwritten> overwritten;
-  Month marked;  // the month shown as the last right click left it
+  std::size_t marked = 0;  // a digest of the month shown as the last right click left it
 };
 
 // What the month files' commands keep between passes.
@@ -63,6 +74,10 @@ struct AppState {
   GridState grid;
   RightClicks right_clicks;
   MonthFiles month_files;
+  History history;
+  // The renames whose lines Assenze.txt has and the configuration file not,
+  // oldest first.
+  std::vector<Rename> renames;
 };
 
 extern AppState app;

@@ -4,9 +4,11 @@
 
 #include "KEYMOUSE/Key.h"
 #include "rota/app/absence_notices.h"
+#include "rota/app/app_state.h"
 #include "rota/app/absences_dialog.h"
 #include "rota/app/check_window.h"
 #include "rota/app/export_dialog.h"
+#include "rota/app/history.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
@@ -30,6 +32,9 @@ void Develop(int cond) {
   if (!previous.name.empty()) SayDamaged(previous.name.c_str());
 }
 
+// Ctrl and a letter give the letter's place in the alphabet.
+constexpr int CTRL_Y = 25, CTRL_Z = 26;
+
 // The menus in order, each item where it stands in its menu; a command run by
 // a key alone is a row without a menu.
 constexpr Command COMMANDS[] = {
@@ -38,28 +43,30 @@ constexpr Command COMMANDS[] = {
     {"File", "Esporta .TXT", 0, EsportaTXT},
     {"File", "Esporta .HTM", 0, EsportaHTM},
     {"File", "Esci", ESC, Quit},
-    {"Setup", "Parametri", 0, [] { ChangeOptions(2); }},
-    {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }},
+    {"Setup", "Parametri", 0, [] { ChangeOptions(2); }, "Parametri"},
+    {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }, "Def. Orsel"},
     {"Setup", "Carica config.", 0,
      [] {
-       LoadOptions();
+       const bool damaged = CaricaConfig();
        ini = 0;
        pe = 0;
        DisFin();
+       if (damaged) SayDamaged(CONFIG_FILE);
        FolderAbsences();  // the names may have changed
-     }},
+     },
+     "Carica config."},
     {"Setup", "Salva config.", 0, SalvaConfig},
-    {"Azioni", "Inserisci", INS, Inserisci},
-    {"Azioni", "Cancella", DEL, Cancella},
-    {"Azioni", "Sviluppa norm.", 0, [] { Develop(0); }},
-    {"Azioni", "Sviluppa cond.", 0, [] { Develop(1); }},
+    {"Azioni", "Inserisci", INS, Inserisci, "Inserisci"},
+    {"Azioni", "Cancella", DEL, Cancella, "Cancella"},
+    {"Azioni", "Sviluppa norm.", 0, [] { Develop(0); }, "Sviluppa norm."},
+    {"Azioni", "Sviluppa cond.", 0, [] { Develop(1); }, "Sviluppa cond."},
     {"Azioni", "Stampa", 0, [] { Print("PRN"); }},
-    {"?", "Aiuto", 0, [] { ShowText("Aiuto", "Orsel.hlp"); }},
+    {"?", "Aiuto", F1, [] { ShowText("Aiuto", "Orsel.hlp"); }},
     {"?", "Informazioni", 0, [] { ShowText("Informazioni", "Orsel.inf"); }},
     {"?", "About", 0, About},
     {nullptr, nullptr, SIN, [] { StepMonth(-1); }},
     {nullptr, nullptr, DES, [] { StepMonth(1); }},
-    {nullptr, nullptr, INV, Modifica},
+    {nullptr, nullptr, INV, Modifica, "Rinomina"},
     {nullptr, nullptr, HOM, [] { Muovi(0); }},
     {nullptr, nullptr, PGS, [] { Muovi(1); }},
     {nullptr, nullptr, SU, [] { Muovi(2); }},
@@ -70,6 +77,8 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, F3, EsportaFormati},
     {nullptr, nullptr, F4, ShowAbsences},
     {nullptr, nullptr, F5, ShowYear},
+    {nullptr, nullptr, CTRL_Z, [] { KEYSHIFT() ? Redo() : Undo(); }},
+    {nullptr, nullptr, CTRL_Y, Redo},
 };
 
 constexpr bool SameText(const char* a, const char* b) {
@@ -122,6 +131,11 @@ const Layout& MenuLayout() {
   return layout;
 }
 
+void Run(const Command& c) {
+  if (c.step) RecordStep(c.step);
+  c.run();
+}
+
 }  // namespace
 
 void LoadMenu() {
@@ -139,7 +153,7 @@ void OnMenu(int item) {
   const Layout& m = MenuLayout();
   for (int t = 0; t < m.nt && item > 0; item -= m.nm[t++]) {
     if (item <= m.nm[t]) {
-      m.row[t][item - 1]->run();
+      Run(*m.row[t][item - 1]);
       return;
     }
   }
@@ -149,7 +163,7 @@ void OnKey(int k) {
   if (k == 0) return;
   for (const Command& c : COMMANDS) {
     if (c.key == k) {
-      c.run();
+      Run(c);
       return;
     }
   }
@@ -158,7 +172,7 @@ void OnKey(int k) {
 void StepMonth(int dir) {
   // The steps end at the first and last year the program takes.
   if (dir < 0 ? MesCor == 1 && AnnCor <= ANNO_MIN : MesCor == 12 && AnnCor >= ANNO_MAX) return;
-  if (!ChiediSalva()) return;  // the month stays, unsaved
+  if (ChiediSalva() != Leave::yes) return;  // the month stays, unsaved
   if (dir < 0) {
     if (MesCor == 1) {
       MesCor = 12;
@@ -176,4 +190,13 @@ void StepMonth(int dir) {
   }
   CaricaMese();
   MonthNotices();
+}
+
+void EndOfPass() {
+  CloseStep();
+  if (app.grid.redraw) {
+    app.grid.redraw = false;
+    DisTab();
+  }
+  ShowHistoryStatus();
 }

@@ -8,6 +8,9 @@ struct Command {
   const char* item;  // its label in that menu
   int key;           // the key that runs it (Key's code), or 0 for none
   void (*run)();
+  // What Ctrl+Z says it takes back ("Annulla: Copri") when the command
+  // changes the month shown; null for a command that does not.
+  const char* step = nullptr;
 };
 
 // The menu bar of the rows that have a menu: a menu stands where its title
@@ -18,3 +21,7 @@ void OnMenu(int item);  // the command of that item number; any other does nothi
 void OnKey(int k);      // the command of that key; any other does nothing
 
 void StepMonth(int dir);  // -1 the month before, 1 the month after
+
+// What the loop does at the end of each pass: the step of the pass closed,
+// the grid's marks and the undo line drawn when they changed.
+void EndOfPass();

@@ -113,7 +113,11 @@ void EvidPul(int npe) {
 }
 
 void Quit() {
-  if (!ChiediSalva()) Messaggio("File non salvato!", "Le modifiche", "non sono salvate");
+  switch (ChiediSalva()) {
+    case Leave::cancelled: return;
+    case Leave::unsaved: Messaggio("File non salvato!", "Le modifiche", "non sono salvate"); break;
+    case Leave::yes: break;
+  }
   if (Domanda("Esci", "Vuoi veramente", "uscire ?")) Exit();
 }
 

@@ -11,10 +11,12 @@
 #include "platform/dos.h"
 #include "rota/app/app_state.h"
 #include "rota/app/chooser.h"
+#include "rota/app/history.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
 #include "rota/core/backup.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -72,6 +74,7 @@ void CaricaMese() {
     DelTab();
   }
   AfterLoad(old_nt);
+  StartHistory(true);
   DisFin();
 }
 
@@ -95,6 +98,7 @@ void MonthNotices() {
   char rec[13];
   if (!Load(RecoveryFile(rec))) return;
   SAL = 0;  // taken back, not saved
+  StartHistory(false);
   DisFin();
 }
 
@@ -103,6 +107,7 @@ int Carica() {
   LoadFile2(Lang("Carica", "Load"), fn, "ORS");
   if (!fn[0]) return 0;
   if (!Load(fn)) return 0;
+  StartHistory(true);
   DisFin();
   return 1;
 }
@@ -121,12 +126,18 @@ void Salva() {
   // Saved once written whole: an end from outside while the message shows
   // must keep no copy of it as unsaved work.
   SAL = 1;
+  MarkSaved();
   DropRecovery();
   Messaggio("Salva", "File salvato:", fn);
 }
 
-bool ChiediSalva() {
-  if (SAL != 0 || SVI != 1 || !Domanda("File non salvato!", "Vuoi salvare", "le modifiche ?")) return true;
+Leave ChiediSalva() {
+  if (SAL != 0 || SVI != 1) return Leave::yes;
+  switch (Ask("File non salvato!", "Vuoi salvare", "le modifiche ?")) {
+    case Reply::no: return Leave::yes;
+    case Reply::escape: return Leave::cancelled;
+    case Reply::yes: break;
+  }
   Salva();
-  return SAL == 1;
+  return SAL == 1 ? Leave::yes : Leave::unsaved;
 }

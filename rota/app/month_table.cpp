@@ -6,6 +6,7 @@
 #include "rota/app/absence_cells.h"
 #include "rota/app/app_state.h"
 #include "rota/app/grid.h"
+#include "rota/app/history.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -73,6 +74,7 @@ void CheckEdit() {
   if (!SVI) return;
   const Casella c = SceltaCas();
   if (c.riga < 0) return;
+  RecordStep("Cella");
   const date d = Day(c.colonna);
   char& cell = L[ini + c.riga].tur[c.colonna];
   cell = static_cast<char>(ShiftsShown().Successor(static_cast<unsigned char>(cell), KindOfDay(d)));

@@ -18,13 +18,16 @@
 #include "rota/app/absence_notices.h"
 #include "rota/app/commands.h"
 #include "rota/app/folder_check.h"
+#include "rota/app/history.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
+#include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {
@@ -51,12 +54,14 @@ date SystemDate() {
     const int n = SceltaT(NV, Nam, 0);
     if (n >= 0) {
       EvidPul(n);
+      RecordStep("Rinomina");
       Modifica();
     }
     const int m = SceltaT(6, Mov, 1);
     if (m >= 0) Muovi(m);
     CheckEdit();
     CheckAbsenceClick();
+    EndOfPass();
   }
 }
 
@@ -109,7 +114,7 @@ int OrselMain(int argc, char** argv) {
   ini = 0;
   pe = -1;
   SAL = 1;
-  LoadOptions();
+  bool config_damaged = CaricaConfig();
   LoadMenu();
 
   M.CM(1);
@@ -123,9 +128,10 @@ int OrselMain(int argc, char** argv) {
   M.AC();
   const FolderHold folder;
   if (folder.finished_saves()) {
-    LoadOptions();
+    config_damaged = CaricaConfig();
     CaricaMese();
   }
+  if (config_damaged) SayDamaged(CONFIG_FILE);
   MonthNotices();
   FolderAbsences();
 

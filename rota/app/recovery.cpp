@@ -10,6 +10,7 @@
 #include "platform/termination.h"
 #include "rota/core/backup.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
 namespace {

@@ -19,26 +19,6 @@
 
 namespace {
 
-// Everything the pages can change, as it was when the window opened.
-struct Values {
-  int nt;
-  Staffing staffing;
-  Shifts shifts;
-};
-
-Values Keep() { return {NT, StaffingShown(), ShiftsShown()}; }
-
-void PutBack(const Values& v) {
-  NT = v.nt;
-  SetStaffingShown(v.staffing);
-  SetShiftsShown(v.shifts);
-}
-
-bool LettersChanged(const Values& v) {
-  const Shifts now = ShiftsShown();
-  return !std::equal(now.letter, now.letter + NSHIFT + 1, v.shifts.letter);
-}
-
 // Every cell holding an old letter takes the new letter of the same shift.
 // Each cell is looked at once, so letters that swap places swap in the
 // table too.
@@ -86,52 +66,62 @@ int KeyResult(int k, int page) {
 
 int CommandKey(int k) { return k == 'S' || k == 's' ? 2 : -1; }
 
-int DoCommand(PulText cmd[4], int b, int page) {
+int DoCommand(PulText cmd[4], int b, int page, const Month& team) {
   if (b < 0) b = SceltaT(4, cmd, 0);
   switch (b) {
     case 0: return 1;
     case 1: return 0;
     case 2: return page;
     case SALVA:
-      SalvaConfig();
+      SalvaConfig(team);
       return -1;
     default: return -1;
   }
 }
 
-void SalvaConfig() {
-  Fsave(CONFIG_FILE, [](const char*) { return SaveOptions(); });
+bool CaricaConfig() {
+  const Result<ConfigFound> read = LoadConfiguration();
+  return read && *read == ConfigFound::Damaged;
+}
+
+void SalvaConfig() { SalvaConfig(MonthShown()); }
+
+void SalvaConfig(const Month& team) {
+  Fsave(CONFIG_FILE, [&team](const char*) { return WriteConfiguration(team) ? 1 : 0; });
 }
 
 void ChangeOptions(int code) {
   if (code != 2 && code != 3) return;  // no page to open
-  const Values kept = Keep();
+  Month team = TeamShown();
   Window w;
   w.Apri(130, 120, 509, 339, "", LIGHTGRAY);
   int r = code;
   while (r == 2 || r == 3) {
     if (r == 2) {
       w.Clear("Parametri");
-      r = Options();
+      r = Options(team);
     } else {
       w.Clear("Definizione Orsel");
-      r = DefOrsel();
+      r = DefOrsel(team);
     }
   }
   w.Chiudi();
 
-  if (r != 1) {
-    PutBack(kept);  // what Salva wrote stays in the file
-    return;
-  }
-  SommaTotali();
-  if (NT != kept.nt) {
+  if (r != 1) return;  // what Salva wrote stays in the file
+  const int was_nt = NT;
+  const Staffing was_staffing = StaffingShown();
+  const Shifts was_shifts = ShiftsShown();
+  NT = team.workers;
+  SetStaffingShown(team.staffing);
+  SetShiftsShown(team.shifts);
+  if (NT != was_nt) {
     ini = 0;
     pe = 0;
     DelTab();
     DisFin();
   }
-  if (LettersChanged(kept)) RewriteLetters(kept.shifts.letter);
-  if (!(StaffingShown() == kept.staffing)) DelTab();
+  if (!std::equal(team.shifts.letter, team.shifts.letter + NSHIFT + 1, was_shifts.letter))
+    RewriteLetters(was_shifts.letter);
+  if (!(team.staffing == was_staffing)) DelTab();
   DisTab();
 }

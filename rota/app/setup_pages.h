@@ -3,6 +3,7 @@
 #pragma once
 
 #include "GOBJ/PulText.h"
+#include "rota/core/month.h"
 
 // A sunken light grey panel, as behind the command buttons.
 void SetupPanel(int x1, int y1, int x2, int y2);
@@ -19,5 +20,5 @@ int KeyResult(int k, int page);
 int CommandKey(int k);
 // Acts on command button b, or on the button clicked in this pass when b is
 // negative: the page's result (1 Ok, 0 Annulla, switch gives `page`), or -1
-// when the page goes on (nothing chosen, or Salva written).
-int DoCommand(PulText cmd[4], int b, int page);
+// when the page goes on (nothing chosen, or Salva wrote the team edited).
+int DoCommand(PulText cmd[4], int b, int page, const Month& team);

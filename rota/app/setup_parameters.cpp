@@ -7,26 +7,26 @@
 #include "platform/graphics.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/setup_pages.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 
 namespace {
 
-// Value v (display v) is moved by arrow buttons 2v (down) and 2v + 1 (up):
-// 0 the worker count, 1-4 shifts A-D Monday to Friday, 5-8 on Saturday.
-int* const VALUE[9] = {&NT, &NAL, &NBL, &NCL, &NDL, &NAS, &NBS, &NCS, &NDS};
 constexpr int WEEKDAY = 1, SATURDAY = 5;  // first figure of each kind of day
 constexpr int MAXNT = MAXLAV;
 
-int Sum(int first) { return *VALUE[first] + *VALUE[first + 1] + *VALUE[first + 2] + *VALUE[first + 3]; }
+// Value v (display v) is moved by arrow buttons 2v (down) and 2v + 1 (up):
+// 0 the worker count, 1-4 shifts A-D Monday to Friday, 5-8 on Saturday.
+int& Value(Month& team, int v) {
+  if (v == 0) return team.workers;
+  return v < SATURDAY ? team.staffing.weekday[v - WEEKDAY] : team.staffing.saturday[v - SATURDAY];
+}
 
 // After the worker count went down: the figures fitted to the team, and
 // the displays of those that moved.
-void Fit(Display dp[9]) {
-  Staffing fitted = StaffingShown();
-  fitted.FitTo(NT);
-  auto put = [dp](int v, int x) {
-    if (*VALUE[v] != x) dp[v].Aggiorna(*VALUE[v] = x);
+void Fit(Month& team, Display dp[9]) {
+  Staffing fitted = team.staffing;
+  fitted.FitTo(team.workers);
+  auto put = [&](int v, int x) {
+    if (Value(team, v) != x) dp[v].Aggiorna(Value(team, v) = x);
   };
   for (int s = 0; s < NSHIFT; ++s) {
     put(WEEKDAY + s, fitted.weekday[s]);
@@ -34,18 +34,19 @@ void Fit(Display dp[9]) {
   }
 }
 
-void Arrow(int b, Display dp[9]) {
+void Arrow(Month& team, int b, Display dp[9]) {
   const int v = b / 2;
   const bool up = b % 2 != 0;
-  int& x = *VALUE[v];
+  int& x = Value(team, v);
+  int& nt = team.workers;
   if (v == 0 && !up) {
-    if (NT > 1) --NT;
-    Fit(dp);
+    if (nt > 1) --nt;
+    Fit(team, dp);
   } else if (v == 0) {
-    if (NT < MAXNT) ++NT;
+    if (nt < MAXNT) ++nt;
   } else if (!up) {
     if (x > 0) --x;
-  } else if (x < MAXFIG && Sum(v < SATURDAY ? WEEKDAY : SATURDAY) < NT) {
+  } else if (x < MAXFIG && (v < SATURDAY ? team.staffing.WeekdayTotal() : team.staffing.SaturdayTotal()) < nt) {
     ++x;
   }
   dp[v].Aggiorna(x);
@@ -60,7 +61,7 @@ int ArrowKey(int k) {
   return -1;
 }
 
-void Draw(PulText arrows[18], Display dp[9], PulText cmd[4]) {
+void Draw(Month& team, PulText arrows[18], Display dp[9], PulText cmd[4]) {
   {
     HiddenCursor hide;
     SetupPanel(150, 160, 385, 191);
@@ -77,7 +78,7 @@ void Draw(PulText arrows[18], Display dp[9], PulText cmd[4]) {
   // One value's row: down button, display, up button, from x on, at y.
   auto row = [&](int v, int x, int y) {
     arrows[2 * v].SetShow(x, y, x + 17, y + 17, fnorm, "\x11", tnorm, pul);
-    dp[v].SetShow(x + 20, y, x + 57, y + 17, fnorm, BLACK, WHITE, DARKGRAY, BLACK, *VALUE[v], 3, 0, LIGHTGREEN);
+    dp[v].SetShow(x + 20, y, x + 57, y + 17, fnorm, BLACK, WHITE, DARKGRAY, BLACK, Value(team, v), 3, 0, LIGHTGREEN);
     arrows[2 * v + 1].SetShow(x + 60, y, x + 77, y + 17, fnorm, "\x10", tnorm, pul);
   };
   row(0, 160, 167);
@@ -92,17 +93,17 @@ constexpr int TO_SHIFTS = 3;
 
 }  // namespace
 
-int Options() {
+int Options(Month& team) {
   PulText arrows[18], cmd[4];
   Display dp[9];
-  Draw(arrows, dp, cmd);
+  Draw(team, arrows, dp, cmd);
   for (;;) {
     const int k = Key();
     if (const int r = KeyResult(k, TO_SHIFTS); r >= 0) return r;
     int b = ArrowKey(k);
     if (b < 0) b = SceltaT(18, arrows, 1);
-    if (b >= 0) Arrow(b, dp);
-    const int r = DoCommand(cmd, CommandKey(k), TO_SHIFTS);
+    if (b >= 0) Arrow(team, b, dp);
+    const int r = DoCommand(cmd, CommandKey(k), TO_SHIFTS, team);
     if (r >= 0) return r;
   }
 }

@@ -8,11 +8,9 @@
 #include "platform/graphics.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/setup_pages.h"
-#include "rota/core/state.h"
 
 namespace {
 
-unsigned char* const LETTER[5] = {&turA, &turB, &turC, &turD, &turL};
 constexpr char DEFAULT[5] = {'A', 'B', 'C', 'D', 'L'};
 
 constexpr FStyle FIELD = {1, 0, 0};
@@ -20,7 +18,7 @@ constexpr Palette FIELD_COLOURS = {{BLACK, WHITE, DARKGRAY, DARKGRAY, LIGHTCYAN,
                                     BLACK, DARKGRAY, DARKGRAY, WHITE, LIGHTCYAN, DARKGRAY, BLUE, BLUE}};
 constexpr TStyle DESC_TEXT = {0, 0, 1, 1, 0, 1};
 
-void Draw(PulText letters[5], PulText descs[5], PulText cmd[4]) {
+void Draw(const Shifts& shifts, PulText letters[5], PulText descs[5], PulText cmd[4]) {
   {
     HiddenCursor hide;
     SetupPanel(150, 160, 385, 320);
@@ -33,26 +31,26 @@ void Draw(PulText letters[5], PulText descs[5], PulText cmd[4]) {
   }
   for (int i = 0; i < 5; ++i) {
     const int y = 183 + 28 * i;
-    const char letter[2] = {static_cast<char>(*LETTER[i]), 0};
+    const char letter[2] = {static_cast<char>(shifts.letter[i]), 0};
     letters[i].SetShow(175, y, 195, y + 19, FIELD, letter, tnorm, FIELD_COLOURS);
-    descs[i].SetShow(205, y, 375, y + 19, FIELD, DESC[i], DESC_TEXT, FIELD_COLOURS);
+    descs[i].SetShow(205, y, 375, y + 19, FIELD, shifts.desc[i], DESC_TEXT, FIELD_COLOURS);
   }
   ShowCommands(cmd, "Param.");
 }
 
 // A letter left empty is the row's default letter again, not the old one.
-void EditLetter(PulText& f, int i) {
+void EditLetter(Shifts& shifts, PulText& f, int i) {
   f.Get(3, 1);
   if (f.s[0] == 0) {
     const char d[2] = {DEFAULT[i], 0};
     f.AggStr(d);
   }
-  *LETTER[i] = static_cast<unsigned char>(f.s[0]);
+  shifts.letter[i] = static_cast<unsigned char>(f.s[0]);
 }
 
-void EditDesc(PulText& f, int i) {
+void EditDesc(Shifts& shifts, PulText& f, int i) {
   f.Get(0, 20);
-  CopyLabel(DESC[i], f.s, MAXDESC);
+  CopyLabel(shifts.desc[i], f.s, MAXDESC);
 }
 
 // The field a function key stands for: F1 + i gives the field i of first.
@@ -62,19 +60,19 @@ constexpr int TO_PARAMETERS = 2;
 
 }  // namespace
 
-int DefOrsel() {
+int DefOrsel(Month& team) {
   PulText letters[5], descs[5], cmd[4];
-  Draw(letters, descs, cmd);
+  Draw(team.shifts, letters, descs, cmd);
   for (;;) {
     const int k = Key();
     if (const int r = KeyResult(k, TO_PARAMETERS); r >= 0) return r;
     int i = FieldKey(k, F1);
     if (i < 0) i = SceltaT(5, letters, 0);
-    if (i >= 0) EditLetter(letters[i], i);
+    if (i >= 0) EditLetter(team.shifts, letters[i], i);
     i = FieldKey(k, F6);
     if (i < 0) i = SceltaT(5, descs, 0);
-    if (i >= 0) EditDesc(descs[i], i);
-    const int r = DoCommand(cmd, CommandKey(k), TO_PARAMETERS);
+    if (i >= 0) EditDesc(team.shifts, descs[i], i);
+    const int r = DoCommand(cmd, CommandKey(k), TO_PARAMETERS, team);
     if (r >= 0) return r;
   }
 }

@@ -109,37 +109,22 @@ std::string AbsenceDateText(date d) {
 }
 
 Result<AbsenceBook> AbsenceBook::Read(const char* path) {
+  Result<TextLines> file = TextLines::Read(path);
+  if (!file) return file.failure();
   AbsenceBook book;
-  if (!dos::exists(path)) {
-    if (dos::not_a_file(path)) return Fail(std::string(path) + ": not a regular file");
-    return book;
-  }
-  errno = 0;
-  std::string bytes;
-  bool ctrl_z = false;
-  if (!dos::read_text(path, std::string::npos, &bytes, &ctrl_z))
-    return Fail(std::string(path) + ": cannot be read: " + std::strerror(errno ? errno : EIO));
-  const std::string text = platform::text_file_to_utf8(bytes, ctrl_z);
-  book.exists_ = true;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    book.lines_.push_back({std::move(line)});
-    at = end + 1;
-  }
-  book.Parse();
+  book.file_ = std::move(*file);
+  book.exists_ = book.file_.exists();
+  // No file: no kinds, no absences, nothing to tell.
+  if (book.exists_) book.Parse();
   return book;
 }
 
 AbsenceBook AbsenceBook::Created(const Shifts& shifts, std::vector<std::string>* moved) {
   AbsenceBook book;
   book.exists_ = true;
-  book.lines_.push_back({"# Assenze e richieste. Una riga per tipo: LETTERA;DESCRIZIONE"});
-  book.lines_.push_back({"# (con ;richiesta per un desiderio concesso se la squadra lo permette),"});
-  book.lines_.push_back({"# una per assenza: NOME;DAL;AL;LETTERA, date gg/mm/aaaa, AL vuoto per un giorno."});
+  book.file_.Append("# Assenze e richieste. Una riga per tipo: LETTERA;DESCRIZIONE");
+  book.file_.Append("# (con ;richiesta per un desiderio concesso se la squadra lo permette),");
+  book.file_.Append("# una per assenza: NOME;DAL;AL;LETTERA, date gg/mm/aaaa, AL vuoto per un giorno.");
   std::vector<AbsenceKind> kinds(std::begin(kDefaultKinds), std::end(kDefaultKinds));
   auto shift_letter = [&](unsigned char c) {
     return c == ' ' || c == static_cast<unsigned char>(RIPOSO) ||
@@ -157,21 +142,12 @@ AbsenceBook AbsenceBook::Created(const Shifts& shifts, std::vector<std::string>*
       break;
     }
   }
-  for (const AbsenceKind& k : kinds) book.lines_.push_back({KindText(k)});
+  for (const AbsenceKind& k : kinds) book.file_.Append(KindText(k));
   book.Parse();
   return book;
 }
 
-Status AbsenceBook::Write(const char* path) const {
-  std::string bytes;
-  for (const Line& l : lines_) bytes += l.text + "\r\n";
-  errno = 0;
-  std::FILE* f = dos::fopen(path, "wb");
-  if (f == nullptr) return Fail(std::string(path) + ": cannot be written: " + std::strerror(errno ? errno : EIO));
-  const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (std::fclose(f) != 0 || !wrote) return Fail(std::string(path) + ": cannot be written: " + std::strerror(errno ? errno : EIO));
-  return {};
-}
+Status AbsenceBook::Write(const char* path) const { return file_.Write(path); }
 
 const AbsenceKind* AbsenceBook::Kind(unsigned char letter) const {
   for (const AbsenceKind& k : kinds_)
@@ -194,30 +170,29 @@ std::string AbsenceBook::AbsenceText(const Absence& a) {
 void AbsenceBook::Parse() {
   kinds_.clear();
   absences_.clear();
-  unreadable_.clear();
+  unreadable_ = file_.notices();
   kind_lines_.clear();
+  line_kinds_.assign(file_.size(), LineKind::Other);
   explicit_kinds_ = false;
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    Line& l = lines_[i];
+  for (std::size_t i = 0; i < file_.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
-    const std::string t = Trim(l.text);
-    l.kind = LineKind::Other;
+    const std::string t = Trim(file_[i]);
     if (t.empty() || t[0] == '#') continue;
-    auto bad = [&](std::string why) { unreadable_.push_back({number, std::move(why), true}); };
+    auto bad = [&](const char* why, const char* perche) { unreadable_.push_back({number, why, perche, true}); };
     const std::vector<std::string> f = Fields(t);
     if (f.size() == 2 || (f.size() == 3 && strcasecmp(f[2].c_str(), kRequestMark) == 0)) {
       AbsenceKind k;
       if (!KindLetter(f[0], &k.letter)) {
-        bad("a kind's letter is one character");
+        bad("a kind's letter is one character", "la lettera di un tipo \x8a un solo carattere");
         continue;
       }
       if (f[1].empty()) {
-        bad("a kind needs a description");
+        bad("a kind needs a description", "un tipo vuole la sua descrizione");
         continue;
       }
       k.description = Cp437Text(f[1]);
       k.request = f.size() == 3;
-      l.kind = LineKind::Kind;
+      line_kinds_[i] = LineKind::Kind;
       kinds_.push_back(std::move(k));
       kind_lines_.push_back(number);
       explicit_kinds_ = true;
@@ -228,34 +203,38 @@ void AbsenceBook::Parse() {
       a.line = number;
       a.name = Cp437Text(f[0]);
       if (a.name.empty()) {
-        bad("an absence needs the worker's name");
+        bad("an absence needs the worker's name", "un'assenza vuole il nome del lavoratore");
         continue;
       }
       if (!ParseAbsenceDate(f[1], &a.from)) {
-        bad("the first day is not a date (dd/mm/yyyy or yyyy-mm-dd)");
+        bad("the first day is not a date (dd/mm/yyyy or yyyy-mm-dd)",
+            "il primo giorno non \x8a una data (gg/mm/aaaa o aaaa-mm-gg)");
         continue;
       }
       a.to = a.from;
       if (!f[2].empty() && !ParseAbsenceDate(f[2], &a.to)) {
-        bad("the last day is not a date (dd/mm/yyyy or yyyy-mm-dd)");
+        bad("the last day is not a date (dd/mm/yyyy or yyyy-mm-dd)",
+            "l'ultimo giorno non \x8a una data (gg/mm/aaaa o aaaa-mm-gg)");
         continue;
       }
       if (Compare(a.to, a.from) < 0) {
-        bad("the last day is before the first");
+        bad("the last day is before the first", "l'ultimo giorno viene prima del primo");
         continue;
       }
       if (!KindLetter(f[3], &a.letter)) {
-        bad("an absence's letter is one character");
+        bad("an absence's letter is one character", "la lettera di un'assenza \x8a un solo carattere");
         continue;
       }
-      l.kind = LineKind::Absence;
+      line_kinds_[i] = LineKind::Absence;
       absences_.push_back(std::move(a));
       continue;
     }
     if (f.size() == 3)
-      bad("the third field of a kind can only be \"richiesta\"");
+      bad("the third field of a kind can only be \"richiesta\"",
+          "il terzo campo di un tipo pu\x95 essere solo \"richiesta\"");
     else
-      bad("a line is a kind (LETTER;DESCRIPTION[;richiesta]) or an absence (NAME;FROM;TO;LETTER)");
+      bad("a line is a kind (LETTER;DESCRIPTION[;richiesta]) or an absence (NAME;FROM;TO;LETTER)",
+          "una riga \x8a un tipo (LETTERA;DESCRIZIONE[;richiesta]) o un'assenza (NOME;DAL;AL;LETTERA)");
   }
   if (!explicit_kinds_) {
     kinds_.assign(std::begin(kDefaultKinds), std::end(kDefaultKinds));
@@ -263,55 +242,78 @@ void AbsenceBook::Parse() {
   }
 }
 
-std::string AbsenceBook::KindClash(std::size_t i, const Shifts& shifts) const {
+AbsenceBook::Clash AbsenceBook::KindClash(std::size_t i, const Shifts& shifts) const {
   const unsigned char c = kinds_[i].letter;
-  if (c == ' ' || c == static_cast<unsigned char>(RIPOSO)) return "the blank or the rest mark";
-  for (int s = 0; s <= FREE; ++s)
-    if (shifts.letter[s] == c) return s == FREE ? "the free day's letter" : std::string("shift ") + char('A' + s) + "'s letter";
+  if (c == ' ' || c == static_cast<unsigned char>(RIPOSO)) return {"the blank or the rest mark", "lo spazio o il segno di riposo"};
+  for (int s = 0; s <= FREE; ++s) {
+    if (shifts.letter[s] != c) continue;
+    if (s == FREE) return {"the free day's letter", "la lettera del giorno libero"};
+    const char shift = static_cast<char>('A' + s);
+    return {std::string("shift ") + shift + "'s letter", std::string("la lettera del turno ") + shift};
+  }
   for (std::size_t j = 0; j < i; ++j)
-    if (kinds_[j].letter == c) return "another kind's letter";
+    if (kinds_[j].letter == c) return {"another kind's letter", "la lettera di un altro tipo"};
   return {};
 }
 
 std::vector<AbsenceNotice> AbsenceBook::Notices(const Shifts& shifts, const lav* rows, int workers) const {
   std::vector<AbsenceNotice> out = unreadable_;
   for (std::size_t i = 0; i < kinds_.size(); ++i) {
-    const std::string clash = KindClash(i, shifts);
-    if (!clash.empty())
-      out.push_back({kind_lines_[i], "the kind letter " + LetterText(kinds_[i].letter) + " is " + clash +
-                                         ": a kind's letter must differ from the shifts' letters, the blank, the rest "
-                                         "mark and the other kinds",
+    const Clash clash = KindClash(i, shifts);
+    const std::string letter = LetterText(kinds_[i].letter);
+    if (!clash.english.empty())
+      out.push_back({kind_lines_[i],
+                     "the kind letter " + letter + " is " + clash.english +
+                         ": a kind's letter must differ from the shifts' letters, the blank, the rest mark and the "
+                         "other kinds",
+                     "la lettera " + Cp437Text(letter) + " del tipo \x8a " + clash.italian +
+                         ": la lettera di un tipo deve differire da quelle dei turni, dallo spazio, dal segno di "
+                         "riposo e dagli altri tipi",
                      true});
   }
   for (const Absence& a : absences_) {
-    if (Kind(a.letter) == nullptr) out.push_back({a.line, "no kind has the letter " + LetterText(a.letter), true});
+    const std::string letter = LetterText(a.letter);
+    if (Kind(a.letter) == nullptr)
+      out.push_back({a.line, "no kind has the letter " + letter, "nessun tipo ha la lettera " + Cp437Text(letter), true});
     int matches = 0;
     for (int r = 0; r < workers; ++r) matches += a.name == rows[r].nom;
+    const std::string name = platform::cp437_to_utf8(a.name);
     if (matches == 0)
-      out.push_back({a.line, "\"" + platform::cp437_to_utf8(a.name) + "\" is the name of no worker", false});
+      out.push_back({a.line, "\"" + name + "\" is the name of no worker",
+                     "\"" + a.name + "\" non \x8a il nome di nessun lavoratore", false});
     else if (matches > 1)
-      out.push_back({a.line, std::to_string(matches) + " workers are named \"" + platform::cp437_to_utf8(a.name) +
-                                 "\": the line applies to each",
+      out.push_back({a.line, std::to_string(matches) + " workers are named \"" + name + "\": the line applies to each",
+                     std::to_string(matches) + " lavoratori si chiamano \"" + a.name + "\": la riga vale per ognuno",
                      false});
   }
-  std::sort(out.begin(), out.end(), [](const AbsenceNotice& a, const AbsenceNotice& b) { return a.line < b.line; });
+  std::stable_sort(out.begin(), out.end(), [](const AbsenceNotice& a, const AbsenceNotice& b) { return a.line < b.line; });
   return out;
 }
 
 bool AbsenceBook::Usable(const Shifts& shifts) const {
-  if (!unreadable_.empty()) return false;
+  for (const AbsenceNotice& n : unreadable_)
+    if (n.blocking) return false;
   for (std::size_t i = 0; i < kinds_.size(); ++i)
-    if (!KindClash(i, shifts).empty()) return false;
+    if (!KindClash(i, shifts).english.empty()) return false;
   for (const Absence& a : absences_)
     if (Kind(a.letter) == nullptr) return false;
   return true;
 }
 
+bool AbsenceBook::Takes(unsigned char held, unsigned char letter) const {
+  if (held == 0) return true;
+  const AbsenceKind* h = Kind(held);
+  const AbsenceKind* l = Kind(letter);
+  return h && h->request && l && !l->request;
+}
+
 unsigned char AbsenceBook::On(const char* name, date d) const {
   d = RealDay(d);
+  unsigned char letter = 0;
   for (const Absence& a : absences_)
-    if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0) return a.letter;
-  return 0;
+    if (a.name == name && Compare(a.from, d) <= 0 && Compare(d, a.to) <= 0 && Takes(letter, a.letter))
+      letter = a.letter;
+  return letter;
 }
 
 AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
@@ -333,9 +335,8 @@ AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
     const auto at = row_of.find(a.name);
     if (at == row_of.end()) continue;
     for (int r = at->second; r >= 0; r = next[r]) {
-      // The first line that covers a day wins.
       for (int d = lo; d <= hi; ++d)
-        if (out.at[r][d] == 0) out.at[r][d] = a.letter;
+        if (Takes(out.at[r][d], a.letter)) out.at[r][d] = a.letter;
       out.any = true;
     }
   }
@@ -344,14 +345,14 @@ AbsenceDays AbsenceBook::DaysOf(const Month& month) const {
 
 void AbsenceBook::Add(Absence a) {
   exists_ = true;
-  lines_.push_back({AbsenceText(a)});
+  file_.Append(AbsenceText(a));
   Parse();
 }
 
 bool AbsenceBook::Remove(const std::string& name, date from, date to) {
   for (const Absence& a : absences_) {
     if (a.name == name && Compare(a.from, from) == 0 && Compare(a.to, to) == 0) {
-      lines_.erase(lines_.begin() + (a.line - 1));
+      file_.Erase(static_cast<std::size_t>(a.line - 1));
       Parse();
       return true;
     }
@@ -363,10 +364,10 @@ int AbsenceBook::Rename(const std::string& from, const std::string& to) {
   int n = 0;
   for (const Absence& a : absences_) {
     if (a.name != from) continue;
-    std::string& text = lines_[a.line - 1].text;
+    const std::size_t i = static_cast<std::size_t>(a.line - 1);
     // Only the name changes: the dates stay written as they were.
-    const std::size_t semi = text.find(';');
-    text = platform::cp437_to_utf8(to) + text.substr(semi);
+    const std::string& text = file_[i];
+    file_.Replace(i, platform::cp437_to_utf8(to) + text.substr(text.find(';')));
     ++n;
   }
   if (n > 0) Parse();
@@ -375,19 +376,17 @@ int AbsenceBook::Rename(const std::string& from, const std::string& to) {
 
 void AbsenceBook::SetKinds(const std::vector<AbsenceKind>& kinds) {
   exists_ = true;
-  std::size_t at = lines_.size();
-  for (std::size_t i = lines_.size(); i-- > 0;) {
-    if (lines_[i].kind != LineKind::Kind) continue;
-    lines_.erase(lines_.begin() + i);
+  std::size_t at = file_.size();
+  for (std::size_t i = file_.size(); i-- > 0;) {
+    if (line_kinds_[i] != LineKind::Kind) continue;
+    file_.Erase(i);
     at = i;
   }
-  if (at == lines_.size()) {
+  if (at == file_.size()) {
     // Without kind lines they go after the comments that open the file.
     at = 0;
-    while (at < lines_.size() && Trim(lines_[at].text).rfind('#', 0) == 0) ++at;
+    while (at < file_.size() && Trim(file_[at]).rfind('#', 0) == 0) ++at;
   }
-  std::vector<Line> made;
-  for (const AbsenceKind& k : kinds) made.push_back({KindText(k)});
-  lines_.insert(lines_.begin() + at, made.begin(), made.end());
+  for (const AbsenceKind& k : kinds) file_.Insert(at++, KindText(k));
   Parse();
 }

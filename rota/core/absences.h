@@ -12,9 +12,10 @@
 // '#' starts a comment line; blank lines and blanks around a field are
 // ignored. Without any kind line the kinds are F Ferie, M Malattia,
 // P Permesso and the request R Riposo richiesto. The file is kept as a
-// person wrote it: lines the program does not change are written back as
-// they were, comments included. It is written as UTF-8 with CR LF and read
-// as UTF-8 or code page 437.
+// person wrote it: lines the program does not change are written back byte
+// for byte, comments included; it is read and written as a file of lines
+// (rota/core/text_lines.h: UTF-8, or code page 437 for a file that is, a
+// Ctrl-Z only at its end).
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "DATA/date.h"
 #include "platform/result.h"
 #include "rota/core/month.h"
+#include "rota/core/text_lines.h"
 
 inline constexpr char ABSENCE_FILE[] = "Assenze.txt";
 
@@ -44,14 +46,11 @@ struct Absence {
 };
 
 // Something a file says that the program cannot take as it stands. A
-// blocking one (a line that cannot be read, a kind letter that clashes)
-// keeps every absence of the file from being applied; the others (a name
-// that matches nobody, a name two workers share) are only told.
-struct AbsenceNotice {
-  int line = 0;  // 0: the file as a whole
-  std::string text;  // plain English
-  bool blocking = false;
-};
+// blocking one (a line that cannot be read, a kind letter that clashes, a
+// Ctrl-Z inside) keeps every absence of the file from being applied; the
+// others (a name that matches nobody, a name two workers share, a line
+// read as code page 437 in a UTF-8 file) are only told.
+using AbsenceNotice = LineNotice;
 
 // The letters of a book's absences and requests laid over a month's rows:
 // at[r][d - 1] for row r on day d (1..ABSENCE_DAYS), 0 where none.
@@ -75,10 +74,14 @@ class AbsenceBook {
   // capital letter still free; moved tells which ("M -> N", ...).
   static AbsenceBook Created(const Shifts& shifts, std::vector<std::string>* moved = nullptr);
 
-  // Writes the book to path, crash-safe, as UTF-8 with CR LF.
+  // Writes the book to path, crash-safe, each line the changes left as it
+  // was read (text_lines.h); fails, writing nothing, for a file read with a
+  // Ctrl-Z inside.
   Status Write(const char* path) const;
 
   bool exists() const { return exists_; }
+  // False when the file was read with a Ctrl-Z inside: it is not written.
+  bool Rewritable() const { return file_.rewritable(); }
   const std::vector<AbsenceKind>& kinds() const { return kinds_; }
   const std::vector<Absence>& absences() const { return absences_; }
 
@@ -94,7 +97,8 @@ class AbsenceBook {
   bool Usable(const Shifts& shifts) const;
 
   // The letter of the absence or request of the worker named name on day
-  // d, or 0. The first line that covers the day wins.
+  // d, or 0. The first line that covers the day wins, but an absence wins
+  // over a request: someone away needs no day off.
   unsigned char On(const char* name, date d) const;
   // The same for every row of the month and every day the development
   // reaches, the rows matched by name.
@@ -108,23 +112,25 @@ class AbsenceBook {
 
  private:
   enum class LineKind { Other, Kind, Absence };
-  struct Line {
-    std::string text;  // UTF-8, as read or as made
-    LineKind kind = LineKind::Other;
+  struct Clash {
+    std::string english, italian;  // empty: none
   };
 
   void Parse();
-  // What kind i's letter clashes with, or empty.
-  std::string KindClash(std::size_t i, const Shifts& shifts) const;
+  // Whether a line's letter takes a day an earlier line gave held (0: none).
+  bool Takes(unsigned char held, unsigned char letter) const;
+  // What kind i's letter clashes with.
+  Clash KindClash(std::size_t i, const Shifts& shifts) const;
   static std::string AbsenceText(const Absence& a);
   static std::string KindText(const AbsenceKind& k);
 
   bool exists_ = false;
   bool explicit_kinds_ = false;  // the file has kind lines of its own
-  std::vector<Line> lines_;
+  TextLines file_;
+  std::vector<LineKind> line_kinds_;  // what each line of the file is
   std::vector<AbsenceKind> kinds_;
   std::vector<Absence> absences_;
-  std::vector<AbsenceNotice> unreadable_;  // lines that cannot be read
+  std::vector<AbsenceNotice> unreadable_;  // lines that cannot be read, and what reading the file found
   std::vector<int> kind_lines_;  // the line of each kind, 0 for a default one
 };
 

@@ -60,9 +60,9 @@ void Tally(const MonthFacts& f, RotaCheck& k) {
     for (int d = 1; d <= k.days; ++d) {
       const int s = f.ShiftAt(r, d);
       const CellKind kind = f.KindAt(r, d);
-      const unsigned char asked = f.Booked(r, d);
-      if (f.Staffed(d) && !f.Holiday(d) && asked && f.KindOfLetter(asked) == 2)
-        ++(f.LetterAt(r, d) == asked ? w.requests_honoured : w.requests_refused);
+      // A request is honoured by any day without a shift: its letter, the
+      // free day, an absence.
+      if (f.Staffed(d) && !f.Holiday(d) && f.Requested(r, d)) ++(s < 0 ? w.requests_honoured : w.requests_refused);
       if (s < 0) {
         inside = 0;
         if (kind == CellKind::Free) ++w.free_days;

@@ -6,90 +6,95 @@
 #include <utility>
 
 #include "platform/dos.h"
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/core/text_reader.h"
 
 namespace {
 
-// False when the worker count and the eight figures are not all there.
-bool Parse(TextReader& in, Month& team) {
-  int* const numbers[9] = {&team.workers,
-                           &team.staffing.weekday[0],  &team.staffing.weekday[1],  &team.staffing.weekday[2],
-                           &team.staffing.weekday[3],  &team.staffing.saturday[0], &team.staffing.saturday[1],
-                           &team.staffing.saturday[2], &team.staffing.saturday[3]};
+// The file's text laid over team; a damaged one leaves it as it was.
+ConfigFound Parse(TextReader& in, Month& team) {
+  Month read = team;
+  int* const numbers[9] = {&read.workers,
+                           &read.staffing.weekday[0],  &read.staffing.weekday[1],  &read.staffing.weekday[2],
+                           &read.staffing.weekday[3],  &read.staffing.saturday[0], &read.staffing.saturday[1],
+                           &read.staffing.saturday[2], &read.staffing.saturday[3]};
   int figures = 0;
   for (long long v; figures < 9 && in.Number(v); ++figures) {
     const long long lo = figures == 0 ? 1 : 0;
     const long long hi = figures == 0 ? MAXLAV : MAXFIG;
     *numbers[figures] = static_cast<int>(std::clamp(v, lo, hi));
   }
+  if (unsigned char c; figures < 9 && in.Char(c)) return ConfigFound::Damaged;
+  team = read;
+  if (figures < 9) return ConfigFound::Early;
   for (int i = 0; i <= NSHIFT; ++i)
     if (!in.Char(team.shifts.letter[i])) break;
   in.SkipLine();
   std::string line;
   for (int i = 0; i <= NSHIFT; ++i) {
-    if (!in.Line(line)) return figures == 9;
+    if (!in.Line(line)) return ConfigFound::Whole;
     Field(team.shifts.desc[i], MAXDESC, line, 0, false);
   }
   for (int r = 0; r < team.workers; ++r) {
-    if (!in.Line(line)) return figures == 9;
+    if (!in.Line(line)) return ConfigFound::Whole;
     Field(team.row[r].nom, MAXNOM, line, 0, true);
   }
-  return figures == 9;
+  return ConfigFound::Whole;
 }
 
 Failure Reason(const char* path, const std::string& why) { return Fail(std::string(path) + ": " + why); }
 
 }  // namespace
 
-Result<bool> ReadConfiguration(Month& team, const char* path) {
+Result<ConfigFound> ReadConfiguration(Month& team, const char* path) {
   Result<std::string> text = ReadText(path);
   if (!text) {
     if (dos::not_a_file(path)) return Reason(path, "not a regular file");
-    if (!dos::exists(path)) return false;
+    if (!dos::exists(path)) return ConfigFound::None;
     return Reason(path, text.why());
   }
   TextReader in(std::move(*text));
-  if (!Parse(in, team)) return Reason(path, "damaged: it does not begin with the worker count and the eight figures");
-  return true;
+  return Parse(in, team);
 }
 
 Status WriteConfiguration(const Month& m) {
-  Status wrote = WriteText(
-      CONFIG_FILE,
-      [](std::FILE* f, const void* what) {
-        const Month& m = *static_cast<const Month*>(what);
-        const Staffing& s = m.staffing;
-        const unsigned char* t = m.shifts.letter;
-        bool ok = std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", m.workers, s.weekday[0], s.weekday[1],
-                               s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2],
-                               s.saturday[3]) >= 0 &&
-                  std::fprintf(f, "%c %c %c %c %c\n", t[0], t[1], t[2], t[3], t[4]) >= 0;
-        for (int i = 0; ok && i <= NSHIFT; ++i) ok = std::fprintf(f, "%.21s\n", m.shifts.desc[i]) >= 0;
-        for (int r = 0; ok && r < m.workers; ++r) ok = std::fprintf(f, "%-16.16s\n", m.row[r].nom) >= 0;
-        return ok;
-      },
-      &m);
+  Status wrote = WriteText(CONFIG_FILE, ConfigurationText(m));
   if (!wrote) return Reason(CONFIG_FILE, wrote.why());
   return {};
 }
 
-Month ConfiguredTeam(const char* path, Result<bool>* read) {
+std::string ConfigurationText(const Month& m) {
+  const Staffing& s = m.staffing;
+  const unsigned char* t = m.shifts.letter;
+  char line[256];
+  std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d\n%c %c %c %c %c\n", m.workers, s.weekday[0],
+                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3],
+                t[0], t[1], t[2], t[3], t[4]);
+  std::string text = line;
+  for (int i = 0; i <= NSHIFT; ++i) {
+    std::snprintf(line, sizeof line, "%.21s\n", m.shifts.desc[i]);
+    text += line;
+  }
+  for (int r = 0; r < m.workers; ++r) {
+    std::snprintf(line, sizeof line, "%-16.16s\n", m.row[r].nom);
+    text += line;
+  }
+  return text;
+}
+
+Month ConfiguredTeam(const char* path, Result<ConfigFound>* read) {
   Month team = DefaultTeam();
-  Result<bool> said = ReadConfiguration(team, path);
+  Result<ConfigFound> said = ReadConfiguration(team, path);
   if (read) *read = std::move(said);
   return team;
 }
 
-Result<bool> LoadConfiguration(const char* path) {
-  Result<bool> read = false;
-  const Month team = ConfiguredTeam(path, &read);
-  DelTab();
-  ShowTeam(team);
-  return read;
+Status OwnTeam(const Result<ConfigFound>& read, const char* path) {
+  if (!read) return read.failure();
+  switch (*read) {
+    case ConfigFound::None:
+    case ConfigFound::Whole: return {};
+    case ConfigFound::Early: return Reason(path, "it ends before the worker count and the eight figures");
+    case ConfigFound::Damaged: return Reason(path, "damaged: text stands where the worker count or a figure belongs");
+  }
+  return {};
 }
-
-void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
-
-int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }

@@ -64,8 +64,14 @@ class Sviluppo {
         case DayKind::Holiday:
           for (int r = 0; r < nt_; ++r) TT_[r][j] = RIPOSO;
           break;
-        case DayKind::Weekday: PassoFeriale(it, j); break;
-        case DayKind::Saturday: PassoSabato(j); break;
+        case DayKind::Weekday:
+          Richieste(k, j, ntl_);
+          PassoFeriale(it, j);
+          break;
+        case DayKind::Saturday:
+          Richieste(k, j, nts_);
+          PassoSabato(j);
+          break;
       }
     }
 
@@ -80,37 +86,34 @@ class Sviluppo {
   }
 
  private:
-  // The absences into every column that gets a pass, then the requests of
-  // the month's days, day by day and row by row, while the day keeps its
-  // total without the one who asked.
+  // The absences into every column that gets a pass; the requests wait
+  // for their day's pass.
   void Assenze() {
-    const AbsenceDays giorni = book_->DaysOf(m_);
-    if (!giorni.any) return;
-    auto richiesta = [&](unsigned char c) { return book_->Kind(c)->request; };
+    giorni_ = book_->DaysOf(m_);
+    if (!giorni_.any) return;
     for (int it = 0; it < ngt_; ++it) {
       const int k = TabSucc_[it];
       if (KindOfDay(m_.Day(k + 1)) == DayKind::Holiday) continue;
       for (int r = 0; r < nt_; ++r) {
-        const unsigned char c = giorni.On(r, k + 1);
-        if (c != 0 && !richiesta(c)) TT_[r][lp_ + k] = static_cast<char>(c);
+        const unsigned char c = giorni_.On(r, k + 1);
+        if (c != 0 && !book_->Kind(c)->request) TT_[r][lp_ + k] = static_cast<char>(c);
       }
     }
-    for (int k = 0; k < l_; ++k) {
-      const DayKind kind = KindOfDay(m_.Day(k + 1));
-      if (kind == DayKind::Holiday) continue;
-      const int totale = kind == DayKind::Weekday ? ntl_ : nts_;
-      char* col[MAXLAV];
-      int presenti = 0;
-      for (int r = 0; r < nt_; ++r) {
-        col[r] = &TT_[r][lp_ + k];
-        presenti += !via_[static_cast<unsigned char>(*col[r])];
-      }
-      for (int r = 0; r < nt_; ++r) {
-        const unsigned char c = giorni.On(r, k + 1);
-        if (c == 0 || !richiesta(c) || *col[r] != VUOTO || presenti - 1 < totale) continue;
-        *col[r] = static_cast<char>(c);
-        --presenti;
-      }
+  }
+
+  // At the start of the pass of a day of the month, once the week's free
+  // days stand: in row order, a worker whose cell is blank has the day he
+  // asked for while the blank cells without his keep the day's total. A
+  // free day, an absence or a letter already there needs nothing.
+  void Richieste(int k, int j, int totale) {
+    if (!book_ || !giorni_.any || k >= l_) return;
+    int vuoti = 0;
+    for (int r = 0; r < nt_; ++r) vuoti += TT_[r][j] == VUOTO;
+    for (int r = 0; r < nt_ && vuoti - 1 >= totale; ++r) {
+      const unsigned char c = giorni_.On(r, k + 1);
+      if (c == 0 || !book_->Kind(c)->request || TT_[r][j] != VUOTO) continue;
+      TT_[r][j] = static_cast<char>(c);
+      --vuoti;
     }
   }
 
@@ -275,6 +278,7 @@ class Sviluppo {
   int (&TS_)[MAXLAV] = w_.ts;
   const AbsenceBook* book_ = nullptr;  // applied: no blocking notice
   bool via_[256] = {};                 // the book's kind letters, when applied
+  AbsenceDays giorni_;                 // the book's letters over the rows, when applied
   int nt_ = 0, ntl_ = 0, nts_ = 0;
   unsigned char turL_ = 0;
   bool cond_;

@@ -15,8 +15,8 @@ int OrdineGiorni(unsigned char mese, int anno, int* TabSucc);
 // out shift D first and at most once per worker and week. Continues the
 // rotation of previous (the month file ReadPreviousMonth reads) when given.
 // With a book that has no blocking notice its absences are written before
-// the day loop, its requests are honoured while each day keeps its total,
-// and the passes go past both as past a free day. The rows' cells are
+// the day loop, its requests are honoured at their day's pass while the day
+// keeps its total, and the passes go past both as past a free day. The rows' cells are
 // replaced, the month comes back developed; a month without workers comes
 // back as it is. tables, when given, holds the rotation orders to start
 // from and receives the work tables as the run leaves them.

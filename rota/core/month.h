@@ -1,6 +1,6 @@
-// A month as a value: what the core reads, takes and gives back. The
-// program's globals (state.h) are its storage of the month shown, copied in
-// and out in one place (shown_month.h); everything else works on a Month.
+// A month as a value: what the core reads, takes and gives back. The month
+// shown (state.h) holds one, taken and given in one place (shown_month.h);
+// everything else works on a Month.
 #pragma once
 
 #include "DATA/date.h"
@@ -56,8 +56,8 @@ struct Month {
   // Rows in use, 0..MAXLAV: whatever makes a month (the file readers,
   // MonthShown) takes it into range, so nothing that takes one needs to.
   int workers = 0;
-  Staffing staffing;
-  Shifts shifts;
+  Staffing staffing = {};
+  Shifts shifts = {};
   lav row[MAXLAV] = {};
   bool developed = false;  // the cells hold a development or a loaded month
 

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "rota/core/shown_month.h"
 #include "rota/core/text_reader.h"
 
 namespace {
@@ -65,19 +64,20 @@ Result<Month> ReadMonthFile(const char* fg, MonthHeading heading) {
 
 Status WriteMonthFile(const char* fg, const Month& m) {
   if (!InYears(m.year)) return Fail("the year " + std::to_string(m.year) + " is out of range for a month file");
-  return WriteText(
-      fg,
-      [](std::FILE* f, const void* what) {
-        const Month& m = *static_cast<const Month*>(what);
-        const Staffing& s = m.staffing;
-        bool ok = std::fprintf(f, "%d %d\n", m.month, m.year) >= 0 &&
-                  std::fprintf(f, "%d %d %d %d %d %d %d %d %d\n", m.workers, s.weekday[0], s.weekday[1], s.weekday[2],
-                               s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3]) >= 0;
-        for (int r = 0; ok && r < m.workers; ++r)
-          ok = std::fprintf(f, "%-16.16s %-31.31s\n", m.row[r].nom, m.row[r].tur) >= 0;
-        return ok;
-      },
-      &m);
+  return WriteText(fg, MonthFileText(m));
+}
+
+std::string MonthFileText(const Month& m) {
+  const Staffing& s = m.staffing;
+  char line[256];
+  std::snprintf(line, sizeof line, "%d %d\n%d %d %d %d %d %d %d %d %d\n", m.month, m.year, m.workers, s.weekday[0],
+                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3]);
+  std::string text = line;
+  for (int r = 0; r < m.workers; ++r) {
+    std::snprintf(line, sizeof line, "%-16.16s %-31.31s\n", m.row[r].nom, m.row[r].tur);
+    text += line;
+  }
+  return text;
 }
 
 char* MeseFile(char* s, unsigned char m, int a) {
@@ -88,16 +88,3 @@ char* MeseFile(char* s, unsigned char m, int a) {
   std::snprintf(s, 13, "%.3s%d.ORS", stm[m - 1], a);
   return s;
 }
-
-Status LoadMonthFile(const char* fg) {
-  Result<Month> m = ReadMonthFile(fg);
-  if (!m) return m.failure();
-  m->shifts = ShiftsShown();
-  m->developed = MonthShown().developed;
-  ShowMonth(*m);
-  return {};
-}
-
-int LeggiFile(const char* fg) { return LoadMonthFile(fg) ? 1 : 0; }
-
-int ScriviFile(const char* fg) { return WriteMonthFile(fg, MonthShown()) ? 1 : 0; }

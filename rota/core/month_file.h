@@ -3,6 +3,8 @@
 // 31 day cells). Named from the month's first three letters and the year.
 #pragma once
 
+#include <string>
+
 #include "platform/result.h"
 #include "rota/core/month.h"
 
@@ -25,18 +27,11 @@ enum class MonthHeading { Read, Skipped };
 // 1..100 or the file holds fewer worker lines than it declares.
 Result<Month> ReadMonthFile(const char* fg, MonthHeading heading = MonthHeading::Read);
 
+// m as the lines of its month file, each ended by "\n".
+std::string MonthFileText(const Month& m);
 // Writes m as the month file fg. Fails, with nothing written, for a year no
 // month file holds (what is saved must load again), and when the open, a
 // write or the close failed (the old file then stays as it was).
 Status WriteMonthFile(const char* fg, const Month& m);
 
 char* MeseFile(char* s, unsigned char m, int a);  // s: 13 bytes; "Gen2024.ORS", "" outside the years taken
-
-// Reads the file fg into the month shown: its month, year, workers,
-// figures and rows; the letters, descriptions and SVI stay. Nothing changes
-// when it fails.
-Status LoadMonthFile(const char* fg);
-// LoadMonthFile: 1 when the file was read into the state, 0 when not.
-int LeggiFile(const char* fg);
-// WriteMonthFile of the month shown: 1 when it was written whole, 0 when not.
-int ScriviFile(const char* fg);

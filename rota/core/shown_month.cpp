@@ -4,97 +4,93 @@
 #include <cstring>
 
 #include "rota/core/generation.h"
+#include "rota/core/month_file.h"
 #include "rota/core/state.h"
 
 namespace {
 
-int* const kWeekday[NSHIFT] = {&NAL, &NBL, &NCL, &NDL};
-int* const kSaturday[NSHIFT] = {&NAS, &NBS, &NCS, &NDS};
-unsigned char* const kLetter[NSHIFT + 1] = {&turA, &turB, &turC, &turD, &turL};
+constexpr Month& shown = shown_month.month;
 
 DamagedFile DevelopShown(int cond, const AbsenceBook* book) {
-  if (NT < 1 || NT > MAXLAV) return {};
-  const Month shown = MonthShown();
-  const PreviousMonth read = ReadPreviousMonth(shown.month, shown.year);
+  if (shown.workers < 1 || shown.workers > MAXLAV) return {};
+  const Month before = MonthShown();
+  const PreviousMonth read = ReadPreviousMonth(before.month, before.year);
   const std::optional<Month>& previous = read.month;
-  WorkTables w;
-  std::copy(TL, TL + MAXLAV, w.tl);
-  std::copy(TS, TS + MAXLAV, w.ts);
-  const Month out = Develop(shown, cond, previous ? &*previous : nullptr, book, &w);
   DelTab();
-  ShowMonth(out);
-  std::memcpy(TT, w.tt, sizeof TT);
-  std::copy(w.tl, w.tl + MAXLAV, TL);
-  std::copy(w.ts, w.ts + MAXLAV, TS);
+  // The rotation orders held start the run; the run leaves its tables there.
+  ShowMonth(Develop(before, cond, previous ? &*previous : nullptr, book, &shown_month.work));
   return read.damaged;
 }
 
 }  // namespace
 
-Staffing StaffingShown() {
-  Staffing s;
-  for (int i = 0; i < NSHIFT; ++i) {
-    s.weekday[i] = *kWeekday[i];
-    s.saturday[i] = *kSaturday[i];
-  }
-  return s;
-}
+Staffing StaffingShown() { return shown.staffing; }
 
 Shifts ShiftsShown() {
-  Shifts s;
-  for (int i = 0; i <= NSHIFT; ++i) {
-    s.letter[i] = *kLetter[i];
-    std::memcpy(s.desc[i], DESC[i], sizeof s.desc[i]);
-    s.desc[i][MAXDESC] = '\0';
-  }
+  Shifts s = shown.shifts;
+  for (char* d : s.desc) d[MAXDESC] = '\0';
   return s;
 }
 
 void SetStaffingShown(const Staffing& s) {
-  for (int i = 0; i < NSHIFT; ++i) {
-    *kWeekday[i] = s.weekday[i];
-    *kSaturday[i] = s.saturday[i];
-  }
+  shown.staffing = s;
   SommaTotali();
 }
 
-void SetShiftsShown(const Shifts& s) {
-  for (int i = 0; i <= NSHIFT; ++i) {
-    *kLetter[i] = s.letter[i];
-    std::memcpy(DESC[i], s.desc[i], sizeof DESC[i]);
-  }
-}
+void SetShiftsShown(const Shifts& s) { shown.shifts = s; }
 
-date DayShown(int d) { return {static_cast<short>(AnnCor), static_cast<unsigned char>(d), MesCor}; }
+date DayShown(int d) { return shown.Day(d); }
 
 Month MonthShown() {
-  Month m;
-  m.month = MesCor;
-  m.year = AnnCor;
-  m.workers = std::clamp(NT, 0, MAXLAV);
-  m.staffing = StaffingShown();
-  m.shifts = ShiftsShown();
-  std::copy(L, L + m.workers, m.row);
-  m.developed = SVI != 0;
+  Month m = shown;
+  m.workers = std::clamp(m.workers, 0, MAXLAV);
+  std::fill(m.row + m.workers, m.row + MAXLAV, lav{});
   return m;
 }
 
+Month TeamShown() { return shown; }
+
 void ShowMonth(const Month& m) {
-  MesCor = static_cast<unsigned char>(m.month);
-  AnnCor = m.year;
-  NT = std::clamp(m.workers, 0, MAXLAV);
+  shown.month = m.month;
+  shown.year = m.year;
+  shown.workers = std::clamp(m.workers, 0, MAXLAV);
   SetStaffingShown(m.staffing);
   SetShiftsShown(m.shifts);
-  std::copy(m.row, m.row + NT, L);
-  SVI = m.developed ? 1 : 0;
+  std::copy(m.row, m.row + shown.workers, shown.row);
+  shown.developed = m.developed;
 }
 
 void ShowTeam(const Month& m) {
-  NT = std::clamp(m.workers, 0, MAXLAV);
+  shown.workers = std::clamp(m.workers, 0, MAXLAV);
   SetStaffingShown(m.staffing);
   SetShiftsShown(m.shifts);
-  for (int r = 0; r < MAXLAV; ++r) std::memcpy(L[r].nom, m.row[r].nom, sizeof L[r].nom);
+  for (int r = 0; r < MAXLAV; ++r) std::memcpy(shown.row[r].nom, m.row[r].nom, sizeof shown.row[r].nom);
 }
+
+Status LoadMonthFile(const char* fg) {
+  Result<Month> m = ReadMonthFile(fg);
+  if (!m) return m.failure();
+  m->shifts = ShiftsShown();
+  m->developed = MonthShown().developed;
+  ShowMonth(*m);
+  return {};
+}
+
+int LeggiFile(const char* fg) { return LoadMonthFile(fg) ? 1 : 0; }
+
+int ScriviFile(const char* fg) { return WriteMonthFile(fg, MonthShown()) ? 1 : 0; }
+
+Result<ConfigFound> LoadConfiguration(const char* path) {
+  Result<ConfigFound> read = ConfigFound::None;
+  const Month team = ConfiguredTeam(path, &read);
+  DelTab();
+  ShowTeam(team);
+  return read;
+}
+
+void LoadOptions(const char* path) { (void)LoadConfiguration(path); }
+
+int SaveOptions() { return WriteConfiguration(MonthShown()) ? 1 : 0; }
 
 void Sviluppa(int cond) { DevelopShown(cond, nullptr); }
 

@@ -1,10 +1,11 @@
-// The one place where the month shown meets the program's globals (state.h):
-// the month as a value taken from them, a value put into them, and the
-// commands that work on the month shown through the core's values. Nothing
-// else in the core reads the globals to learn the month.
+// The month shown (state.h) as values: the month taken from its object and
+// put into it, and the program's commands on it (read a month file or the
+// configuration into it, write it, develop it), made of the core's value
+// functions. Nothing else in the core touches the month shown.
 #pragma once
 
 #include "rota/core/absences.h"
+#include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
 #include "rota/core/month.h"
 
@@ -25,10 +26,35 @@ Month MonthShown();
 // caller. Records past m.workers keep what they held.
 void ShowMonth(const Month& m);
 
-// The team of m into the globals: NT, the figures (NTL and NTS follow),
+// The month shown with all MAXLAV records, those past NT as they stay
+// behind: the team a larger NT takes its names from.
+Month TeamShown();
+
+// The team of m into the month shown: NT, the figures (NTL and NTS follow),
 // the letters, DESC and the names of all MAXLAV records. The month, the
 // cells and the flags stay.
 void ShowTeam(const Month& m);
+
+// The month files (month_file.h) read into the month shown and written
+// from it. Reads the file fg into the month shown: its month, year, workers,
+// figures and rows; the letters, descriptions and SVI stay. Nothing changes
+// when it fails.
+Status LoadMonthFile(const char* fg);
+// LoadMonthFile: 1 when the file was read into the state, 0 when not.
+int LeggiFile(const char* fg);
+// WriteMonthFile of the month shown: 1 when it was written whole, 0 when not.
+int ScriviFile(const char* fg);
+
+// The configuration (config_file.h) read into the month shown and written
+// from it. LoadOptions: the defaults, the table cleared, the file path (the
+// folder's configuration unless told) laid over the defaults when there is
+// one, the totals computed.
+void LoadOptions(const char* path = CONFIG_FILE);
+// LoadOptions, saying what it found, or why a file that is there could not
+// be read. The defaults stand for a file that cannot be read or is damaged.
+Result<ConfigFound> LoadConfiguration(const char* path = CONFIG_FILE);
+// WriteConfiguration of the values shown: 1 when written whole, 0 when not.
+int SaveOptions();
 
 // Develops the month shown (MesCor, AnnCor, NT, L ...) with the previous
 // month's file of the working folder, and the book's absences when given.

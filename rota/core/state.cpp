@@ -4,27 +4,37 @@
 
 #include "rota/core/shown_month.h"
 
-lav L[MAXLAV];
-int NT;
+// Zero, as every global starts: no month, no year, nobody.
+ShownMonth shown_month = {.month = {.month = 0, .year = 0}};
 
-unsigned char turA, turB, turC, turD, turL;
-char DESC[5][MAXDESC + 1];
+namespace {
+constexpr Month& month = shown_month.month;
+}  // namespace
 
-int NAL, NBL, NCL, NDL, NTL;
-int NAS, NBS, NCS, NDS, NTS;
+lav (&L)[MAXLAV] = month.row;
+int& NT = month.workers;
 
-unsigned char MesCor;
-int AnnCor;
-int SVI;
-int SAL;
+unsigned char &turA = month.shifts.letter[0], &turB = month.shifts.letter[1], &turC = month.shifts.letter[2],
+              &turD = month.shifts.letter[3], &turL = month.shifts.letter[FREE];
+char (&DESC)[NSHIFT + 1][MAXDESC + 1] = month.shifts.desc;
 
-char TT[MAXLAV][TTCOL];
-int TS[MAXLAV];
-int TL[MAXLAV];
+int &NAL = month.staffing.weekday[0], &NBL = month.staffing.weekday[1], &NCL = month.staffing.weekday[2],
+    &NDL = month.staffing.weekday[3], &NTL = shown_month.weekday_total;
+int &NAS = month.staffing.saturday[0], &NBS = month.staffing.saturday[1], &NCS = month.staffing.saturday[2],
+    &NDS = month.staffing.saturday[3], &NTS = shown_month.saturday_total;
+
+int& MesCor = month.month;
+int& AnnCor = month.year;
+bool& SVI = month.developed;
+bool& SAL = shown_month.saved;
+
+char (&TT)[MAXLAV][TTCOL] = shown_month.work.tt;
+int (&TS)[MAXLAV] = shown_month.work.ts;
+int (&TL)[MAXLAV] = shown_month.work.tl;
 
 void SommaTotali() {
-  NTL = NAL + NBL + NCL + NDL;
-  NTS = NAS + NBS + NCS + NDS;
+  NTL = month.staffing.WeekdayTotal();
+  NTS = month.staffing.SaturdayTotal();
 }
 
 void DelTab() {
@@ -34,8 +44,8 @@ void DelTab() {
     std::memset(L[r].tur, VUOTO, MAXGIO);
     L[r].tur[MAXGIO] = '\0';
   }
-  SVI = 0;
-  SAL = 0;
+  SVI = false;
+  SAL = false;
 }
 
 void Predefiniti() { ShowTeam(DefaultTeam()); }

@@ -1,7 +1,6 @@
 #include "rota/core/team_rules.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -10,7 +9,6 @@
 #include "platform/dos.h"
 #include "rota/core/absences.h"
 #include "rota/core/shift_hours.h"
-#include "rota/core/text_reader.h"
 
 namespace {
 
@@ -284,47 +282,26 @@ const WorkerRules* RulesView::Worker(const std::string& name) const {
 }
 
 Result<TeamRules> TeamRules::Read(const char* path) {
-  if (!dos::exists(path)) {
-    if (dos::not_a_file(path)) return Fail(std::string(path) + ": not a regular file");
-    return TeamRules();
-  }
-  errno = 0;
-  std::string bytes;
-  bool ctrl_z = false;
-  if (!dos::read_text(path, std::string::npos, &bytes, &ctrl_z))
-    return Fail(std::string(path) + ": cannot be read: " + std::strerror(errno ? errno : EIO));
-  return FromText(platform::text_file_to_utf8(bytes, ctrl_z));
+  Result<TextLines> file = TextLines::Read(path);
+  if (!file) return file.failure();
+  return Of(std::move(*file));
 }
 
-TeamRules TeamRules::FromText(const std::string& text) {
+TeamRules TeamRules::FromText(const std::string& bytes) { return Of(TextLines::FromBytes(bytes)); }
+
+TeamRules TeamRules::Of(TextLines file) {
   TeamRules rules;
-  rules.exists_ = true;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
+  rules.file_ = std::move(file);
+  for (std::size_t i = 0; i < rules.file_.size(); ++i) {
     Text t;
-    t.text = text.substr(at, end - at);
-    if (!t.text.empty() && t.text.back() == '\r') t.text.pop_back();
+    t.text = rules.file_[i];
     rules.Parse(t);
     rules.lines_.push_back(std::move(t));
-    at = end + 1;
   }
   return rules;
 }
 
-Status TeamRules::Write(const char* path) const {
-  // Text mode puts the CR before each line's LF.
-  const Status wrote = WriteText(
-      path,
-      [](std::FILE* f, const void* what) {
-        for (const Text& t : static_cast<const TeamRules*>(what)->lines_)
-          if (std::fputs(t.text.c_str(), f) < 0 || std::fputc('\n', f) < 0) return false;
-        return true;
-      },
-      this);
-  if (!wrote) return Fail(std::string(path) + ": " + wrote.why());
-  return {};
-}
+Status TeamRules::Write(const char* path) const { return file_.Write(path); }
 
 void TeamRules::Parse(Text& t) const {
   t.kind = Kind::Other;
@@ -358,6 +335,13 @@ std::string TeamRules::Joined(const Text& t) {
 
 RulesView TeamRules::View(const Shifts& shifts, const lav* rows, int workers) const {
   RulesView v;
+  // What reading found: a Ctrl-Z inside keeps every line from applying.
+  bool blocked = false;
+  for (const LineNotice& n : file_.notices()) {
+    v.notices.push_back({n.line, n.text, n.italian, !n.blocking});
+    blocked = blocked || n.blocking;
+  }
+  if (blocked) return v;
   std::unordered_map<std::string, int> rows_named;
   for (int r = 0; r < workers; ++r) ++rows_named[rows[r].nom];
   bool hours = false;
@@ -427,6 +411,7 @@ RulesView TeamRules::View(const Shifts& shifts, const lav* rows, int workers) co
     if (timed && !hours)
       tell({"ore: no shift's description gives hours", "ore: nessuna descrizione di turno d\x85 le ore"}, true);
   }
+  std::stable_sort(v.notices.begin(), v.notices.end(), [](const RulesNotice& a, const RulesNotice& b) { return a.line < b.line; });
   return v;
 }
 
@@ -459,12 +444,24 @@ void TeamRules::Append(std::string text) {
   Text t;
   t.text = std::move(text);
   Parse(t);
+  file_.Append(t.text);
   lines_.push_back(std::move(t));
 }
 
+void TeamRules::Changed(std::size_t i) {
+  Text& t = lines_[i];
+  t.text = Joined(t);
+  Parse(t);
+  file_.Replace(i, t.text);
+}
+
+void TeamRules::Drop(std::size_t i) {
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+  file_.Erase(i);
+}
+
 void TeamRules::Begin() {
-  if (exists_) return;
-  exists_ = true;
+  if (file_.exists()) return;
   for (const char* s : {"# Regole della squadra. Righe della squadra: riposo;11  di fila;6  liberi di fila;2",
                         "# sabato;L (o no)  domenica;A=1;B=1  festa;02/06;Festa della Repubblica (o gg/mm/aaaa).",
                         "# Righe di un lavoratore: NOME;turni=AB;giorni=10-14;ore=80-120;C=0-4;mai=sa,me;",
@@ -509,8 +506,7 @@ Status TeamRules::Set(const std::string& name, const std::string& key, const std
       else
         t.fields.push_back({letter, fields[0].second, letter, LETTER});
     }
-    t.text = Joined(t);
-    Parse(t);
+    Changed(at);
     return {};
   }
   const std::string wanted = KeyOf(k);
@@ -525,15 +521,13 @@ Status TeamRules::Set(const std::string& name, const std::string& key, const std
     for (auto f = t.fields.rbegin(); f != t.fields.rend(); ++f)
       if (!f->key.empty() && f->match == wanted) {
         f->value = val;
-        t.text = Joined(t);
-        Parse(t);
+        Changed(i);
         return {};
       }
   }
   if (last >= 0) {
     lines_[last].fields.push_back({k, val, wanted, WorkerKeyOf(wanted)});
-    lines_[last].text = Joined(lines_[last]);
-    Parse(lines_[last]);
+    Changed(last);
     return {};
   }
   Append(Utf8(name) + ";" + k + "=" + val);
@@ -549,7 +543,7 @@ int TeamRules::Unset(const std::string& name, const std::string& key, const std:
     const bool mine = name.empty() ? t.kind == Kind::Team && t.head == team : t.kind == Kind::Worker && t.head == name;
     if (!mine) continue;
     if (name.empty() && (team != "domenica" || l.empty())) {
-      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+      Drop(i);
       ++n;
       continue;
     }
@@ -557,12 +551,10 @@ int TeamRules::Unset(const std::string& name, const std::string& key, const std:
     std::erase_if(t.fields, [&](const Field& f) { return name.empty() ? f.key == l : !f.key.empty() && f.match == wanted; });
     if (t.fields.size() == before) continue;
     n += static_cast<int>(before - t.fields.size());
-    if (t.fields.empty()) {
-      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    t.text = Joined(t);
-    Parse(t);
+    if (t.fields.empty())
+      Drop(i);
+    else
+      Changed(i);
   }
   return n;
 }
@@ -572,15 +564,15 @@ Status TeamRules::AddHoliday(const std::string& when, const std::string& descrip
   if (!ParseHolidayDate(when, &h)) return Fail("\"" + when + "\" is not a day (dd/mm or dd/mm/yyyy)");
   Begin();
   const std::string text = Utf8(description);
-  for (Text& t : lines_) {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    Text& t = lines_[i];
     ExtraHoliday other;
     if (t.kind != Kind::Team || t.head != "festa" || !ParseHolidayDate(t.fields[0].value, &other)) continue;
     if (other.day != h.day || other.month != h.month || other.year != h.year) continue;
-    if (t.fields.size() > 1 && t.fields[1].value == text) return {};
+    if ((t.fields.size() > 1 ? t.fields[1].value : std::string()) == text) return {};
     t.fields.resize(1);
     if (!text.empty()) t.fields.push_back({"", text, "", UNKNOWN});
-    t.text = Joined(t);
-    Parse(t);
+    Changed(i);
     return {};
   }
   Append("festa;" + when + (text.empty() ? "" : ";" + text));
@@ -590,22 +582,28 @@ Status TeamRules::AddHoliday(const std::string& when, const std::string& descrip
 int TeamRules::RemoveHoliday(const std::string& when) {
   ExtraHoliday h;
   if (!ParseHolidayDate(when, &h)) return 0;
-  const std::size_t before = lines_.size();
-  std::erase_if(lines_, [&](const Text& t) {
+  int n = 0;
+  for (std::size_t i = lines_.size(); i-- > 0;) {
+    const Text& t = lines_[i];
     ExtraHoliday other;
-    return t.kind == Kind::Team && t.head == "festa" && ParseHolidayDate(t.fields[0].value, &other) &&
-           other.day == h.day && other.month == h.month && other.year == h.year;
-  });
-  return static_cast<int>(before - lines_.size());
+    if (t.kind == Kind::Team && t.head == "festa" && ParseHolidayDate(t.fields[0].value, &other) &&
+        other.day == h.day && other.month == h.month && other.year == h.year) {
+      Drop(i);
+      ++n;
+    }
+  }
+  return n;
 }
 
 int TeamRules::Rename(const std::string& from, const std::string& to) {
   int n = 0;
-  for (Text& t : lines_) {
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    Text& t = lines_[i];
     if (t.kind != Kind::Worker || t.head != from) continue;
     // Only the name changes: the rest stays written as it was.
     t.text = Utf8(to) + t.text.substr(t.text.find(';'));
     Parse(t);
+    file_.Replace(i, t.text);
     ++n;
   }
   return n;

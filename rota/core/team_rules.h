@@ -1,6 +1,7 @@
 // The team's own rules: the file "Regole.txt" of a data folder, read and
-// written as Assenze.txt is (kept as a person wrote it, comments and lines
-// the program does not know included). Fields are separated by ';', blanks
+// written as Assenze.txt is, as a file of lines (text_lines.h: kept as a
+// person wrote it, byte for byte where the program changes nothing,
+// comments and lines it does not know included). Fields are separated by ';', blanks
 // around a field are ignored, '#' starts a comment line.
 //
 // Team lines (without one, the value in brackets):
@@ -42,6 +43,7 @@
 #include "platform/result.h"
 #include "rota/core/month.h"
 #include "rota/core/rules/limits.h"
+#include "rota/core/text_lines.h"
 
 inline constexpr char RULES_FILE[] = "Regole.txt";
 
@@ -114,11 +116,13 @@ class TeamRules {
   // defaults; one that exists and cannot be read fails with the reason.
   static Result<TeamRules> Read(const char* path);
   // The rules of a file's bytes, as Read takes them.
-  static TeamRules FromText(const std::string& utf8);
-  // Writes the file to path, crash-safe, as UTF-8 with CR LF.
+  static TeamRules FromText(const std::string& bytes);
+  // Writes the file to path, crash-safe, each line the changes left as it
+  // was read (text_lines.h); fails, writing nothing, for a file read with a
+  // Ctrl-Z inside.
   Status Write(const char* path) const;
 
-  bool exists() const { return exists_; }
+  bool exists() const { return file_.exists(); }
   std::size_t lines() const { return lines_.size(); }
 
   // The file as it applies to a team with these shifts and workers.
@@ -166,14 +170,17 @@ class TeamRules {
     std::vector<Field> fields;  // after the head
   };
 
+  static TeamRules Of(TextLines file);
   void Parse(Text& t) const;
   static std::string Joined(const Text& t);
   void Append(std::string text);
+  void Changed(std::size_t i);  // line i's fields changed: its text made again
+  void Drop(std::size_t i);
   void Begin();  // a new file's opening comments
   int LastLine(Kind kind, const std::string& head) const;
 
-  bool exists_ = false;
-  std::vector<Text> lines_;
+  TextLines file_;
+  std::vector<Text> lines_;  // what each line of file_ says
 };
 
 // "02/06" or "02/06/2027" as an extra holiday's day; false otherwise.

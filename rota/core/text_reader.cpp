@@ -22,12 +22,12 @@ Result<std::string> ReadText(const char* fg, bool columns) {
   return platform::text_file_to_cp437(read, ctrl_z, columns);
 }
 
-Status WriteText(const char* fg, bool (*write)(std::FILE* f, const void* what), const void* what) {
+Status WriteText(const char* fg, const std::string& text) {
   auto failed = [](int err) { return Fail(std::string("cannot be written: ") + std::strerror(err ? err : EIO)); };
   errno = 0;
   std::FILE* f = dos::fopen(fg, "wt");
   if (!f) return failed(errno);
-  const bool wrote = write(f, what);
+  const bool wrote = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
   const int write_err = wrote ? 0 : errno;
   errno = 0;
   const bool closed = std::fclose(f) == 0;

@@ -20,10 +20,10 @@ inline constexpr std::size_t MAXTESTO = 1 << 20;
 // file cannot be opened or read.
 Result<std::string> ReadText(const char* fg, bool columns = false);
 
-// Opens fg for writing in text mode, has write(f, what) put the lines
-// (false when a write failed) and closes it. Fails with "cannot be written:
-// <the system's reason>" when the open, a write or the close failed.
-Status WriteText(const char* fg, bool (*write)(std::FILE* f, const void* what), const void* what);
+// Writes text (lines each ended by "\n") as the file fg in text mode.
+// Fails with "cannot be written: <the system's reason>" when the open, the
+// write or the close failed.
+Status WriteText(const char* fg, const std::string& text);
 
 class TextReader {
  public:

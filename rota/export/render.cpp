@@ -11,7 +11,7 @@
 #include <fstream>
 #include <algorithm>
 
-#include "platform/cp437.h"
+#include "platform/dos.h"
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
 #include "rota/core/config_file.h"
@@ -70,7 +70,8 @@ Result<Month> MonthOf(const Request& r) {
   InMemory config(r.config.bytes), month(r.month.bytes);
   if (!config.ok() || !month.ok()) return NoMemory();
   Month team = DefaultTeam();
-  if (Result<bool> read = ReadConfiguration(team, config.path()); !read) return Named(read.why(), config, r.config.name);
+  if (const Status own = OwnTeam(ReadConfiguration(team, config.path()), config.path()); !own)
+    return Named(own.why(), config, r.config.name);
   Result<Month> m = ReadMonthFile(month.path());
   if (!m) return Named(m.why(), month, r.month.name);
   m->shifts = team.shifts;
@@ -95,7 +96,7 @@ Result<TeamRules> RulesOf(const Request& r) {
   return rules;
 }
 
-// The menu's text and HTML exports, byte for byte: text mode's CR LF.
+// The menu's text and HTML exports, byte for byte, as a text file holds them.
 template <void (*Write)(std::FILE*, const Month&)>
 Result<std::string> Report(const Month& m) {
   char* text = nullptr;
@@ -104,16 +105,8 @@ Result<std::string> Report(const Month& m) {
   if (f == nullptr) return NoMemory();
   Write(f, m);
   std::fclose(f);
-  std::string out;
-  out.reserve(size + size / 16);
-  for (std::size_t i = 0; i < size; ++i) {
-    if (text[i] == '\n') out += '\r';
-    out += text[i];
-  }
+  std::string out = dos::text_file_bytes(std::string(text, size));
   std::free(text);
-  // As a text file is written: code page 437 that would read as UTF-8
-  // ends with the mark that says it is not.
-  if (platform::text_needs_ctrl_z(out)) out += '\x1A';
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "rota/core/generation.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
+#include "tests/support/month.h"
 
 namespace fuzz {
 namespace {
@@ -33,19 +34,14 @@ bool SameBook(const AbsenceBook& a, const AbsenceBook& b) {
 
 // February 2024, ten workers named as the file's first lines name them.
 Month Team(const AbsenceBook& book) {
-  Month m;
-  m.month = 2;
-  m.year = 2024;
-  m.workers = 10;
-  m.shifts = DefaultShifts();
-  const int weekday[NSHIFT] = {3, 2, 2, 1}, saturday[NSHIFT] = {1, 1, 1, 0};
-  std::copy(weekday, weekday + NSHIFT, m.staffing.weekday);
-  std::copy(saturday, saturday + NSHIFT, m.staffing.saturday);
-  for (int r = 0; r < m.workers; ++r) {
-    const std::string name = r < static_cast<int>(book.absences().size()) ? book.absences()[r].name : "W" + std::to_string(r);
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "%s", name.c_str());
-  }
-  return m;
+  std::vector<std::string> names;
+  for (std::size_t r = 0; r < 10 && r < book.absences().size(); ++r) names.push_back(book.absences()[r].name);
+  return support::MakeMonth({.month = 2,
+                             .year = 2024,
+                             .cells = support::Rows(10),
+                             .names = names,
+                             .staffing = support::Figures({3, 2, 2, 1}, {1, 1, 1, 0}),
+                             .developed = false});
 }
 
 }  // namespace
@@ -56,9 +52,33 @@ void Absences(const uint8_t* data, std::size_t size) {
   const Result<AbsenceBook> read = AbsenceBook::Read("ASSENZE.TXT");
   FUZZ_CHECK(read.ok());
   const AbsenceBook& book = *read;
-  FUZZ_CHECK(book.Write("Copia.txt").ok());
-  const Result<AbsenceBook> again = AbsenceBook::Read("Copia.txt");
-  FUZZ_CHECK(again.ok() && SameBook(book, *again));
+  // Written back unchanged it is the same bytes, or, held back by a Ctrl-Z
+  // inside, not written at all.
+  const bool written = book.Write("Copia.txt").ok();
+  FUZZ_CHECK(written == book.Rewritable());
+  if (written) {
+    FUZZ_CHECK(ReadFile("Copia.txt") == std::string(reinterpret_cast<const char*>(data), size));
+    const Result<AbsenceBook> again = AbsenceBook::Read("Copia.txt");
+    FUZZ_CHECK(again.ok() && SameBook(book, *again));
+  } else {
+    FUZZ_CHECK(!book.Usable(DefaultShifts()));
+  }
+  // A change keeps every other line's meaning, in the encoding it was read in.
+  if (written) {
+    AbsenceBook changed = book;
+    changed.Add({"Nicol\x95 \x9Bx", date{2024, 1, 2}, date{2024, 2, 2}, 'F'});
+    FUZZ_CHECK(changed.Write("Copia.txt").ok());
+    const Result<AbsenceBook> after = AbsenceBook::Read("Copia.txt");
+    FUZZ_CHECK(after.ok() && after->kinds().size() == book.kinds().size());
+    for (std::size_t i = 0; i < book.kinds().size(); ++i)
+      FUZZ_CHECK(after->kinds()[i].description == book.kinds()[i].description);
+    for (std::size_t i = 0; i < book.absences().size(); ++i) {
+      const Absence &x = book.absences()[i], &y = after->absences()[i];
+      FUZZ_CHECK(x.name == y.name && x.letter == y.letter && x.line == y.line);
+    }
+    FUZZ_CHECK(after->absences().size() == book.absences().size() + 1);
+    FUZZ_CHECK(after->absences().back().name == "Nicol\x95 \x9Bx");
+  }
 
   const Month m = Team(book);
   for (const AbsenceNotice& n : book.Notices(m.shifts, m.row, m.workers)) FUZZ_CHECK(n.line >= 0 && !n.text.empty());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# deb_test.sh CPACK BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE: cpack builds the
-# Debian package of the build tree; its control data names the computed
+# deb_test.sh SOURCE BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE: tools/package
+# of the checkout SOURCE packages the build tree BUILD (its normal build, made
+# as the release tree is); the package's control data names the computed
 # library dependencies, the export helper's (HELPER, under /usr) among them,
 # and its contents hold every installed file under /usr; lintian, where it
 # is installed, finds no error and no warning in it, nor, in a build that
@@ -8,12 +9,12 @@
 # program without Debian's hardening.
 # Skipped (77) where cpack, dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
-cpack=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7
-for tool in "$cpack" dpkg-deb dpkg-shlibdeps file; do
+source=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7
+for tool in "${CPACK:-cpack}" dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 rm -rf "$out"
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
+"$source/tools/package" "$build" "$out" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
 arch=$(dpkg --print-architecture)
 deb=$out/orsel_${version}_$arch.deb
 [ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$out"; exit 1; }
@@ -46,7 +47,10 @@ grep -qx "Exec=/usr/bin/orsel-start" <<<"$entry" || bad "the packaged desktop en
 # built without Debian's hardening or stripped as Debian would not.
 if command -v lintian >/dev/null; then
   echo "== lintian"
-  said=$(lintian --info --display-info "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+  # Its temporaries (some it never removes) in a folder of its own.
+  scratch=$(mktemp -d)
+  said=$(TMPDIR=$scratch lintian --info --display-info "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+  rm -rf "$scratch"
   echo "$said"
   grep -q "^[EW]: " <<<"$said" && bad "lintian reports errors or warnings"
   grep -q "^I: .*binary-has-unneeded-section" <<<"$said" && bad "lintian notes unneeded sections"

@@ -15,7 +15,7 @@ mkdir -p "$checkout/tools" "$checkout/build-release/rota" "$work/bin" "$work/cal
 cp "$source/run" "$checkout/run"
 cat > "$checkout/tools/packages.sh" <<'STUB'
 ensure_packages() { :; }
-BUILD_PACKAGES=() RUN_PACKAGES=()
+BUILD_PACKAGES=() RUN_PACKAGES=() RELEASE_BUILD_TYPE=RelWithDebInfo
 STUB
 printf '#!/bin/sh\nexit 0\n' > "$work/bin/cmake"
 cat > "$checkout/build-release/rota/orsel-start" <<'STUB'

@@ -1,6 +1,9 @@
 #include "rota/core/rules/facts.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 void KindsOfLetters(const Shifts& shifts, const AbsenceBook* book, unsigned char kinds[256]) {
   std::fill_n(kinds, 256, 0);
@@ -48,6 +51,7 @@ MonthFacts::MonthFacts(const Month& m, const Month* previous, const AbsenceBook*
   if (book && book->absences().size() > 0) {
     const AbsenceDays away = book->DaysOf(m);
     for (int r = 0; r < workers_ && away.any; ++r) std::copy_n(away.at[r], days_, booked_[r]);
+    Requests(*book);
   }
   for (int r = 0; r < workers_; ++r) {
     for (int d = 1 - before_; d <= 0; ++d)
@@ -56,6 +60,21 @@ MonthFacts::MonthFacts(const Month& m, const Month* previous, const AbsenceBook*
       cell_[r][d + TAIL] = Read(static_cast<unsigned char>(m.row[r].tur[d - 1]));
       Count(r, d, 1);
     }
+  }
+}
+
+void MonthFacts::Requests(const AbsenceBook& book) {
+  std::unordered_map<std::string_view, std::vector<int>> rows;
+  for (int r = 0; r < workers_; ++r) rows[m_.row[r].nom].push_back(r);
+  const date first = m_.First();
+  for (const Absence& a : book.absences()) {
+    const AbsenceKind* kind = book.Kind(a.letter);
+    const auto named = rows.find(a.name);
+    if (kind == nullptr || !kind->request || named == rows.end()) continue;
+    const int from = std::max(diffdate(a.from, first) + 1, 1), to = std::min(diffdate(a.to, first) + 1, days_);
+    for (const int r : named->second)
+      for (int d = from; d <= to; ++d)
+        if (requested_[r][d - 1] == 0) requested_[r][d - 1] = a.letter;
   }
 }
 

@@ -56,6 +56,9 @@ class MonthFacts {
   // The letter of the book's absence or request of row r on day d of the
   // month (the first line that covers it), 0 where none.
   unsigned char Booked(int r, int d) const { return d >= 1 && d <= days_ ? booked_[r][d - 1] : 0; }
+  // The letter of the book's request of row r on day d of the month, also
+  // where an absence covers the day too; 0 where none.
+  unsigned char Requested(int r, int d) const { return d >= 1 && d <= days_ ? requested_[r][d - 1] : 0; }
   // The book gives row r an absence (not a request) on day d.
   bool Away(int r, int d) const { return kinds_[Booked(r, d)] == 1; }
   // 1 absence, 2 request, 0: no kind.
@@ -107,6 +110,7 @@ class MonthFacts {
   bool Known(int d) const { return d >= 1 - before_ && d <= days_; }
   Cell Read(unsigned char c) const;
   void Count(int r, int d, int sign);
+  void Requests(const AbsenceBook& book);
 
   const Month& m_;
   const Month* previous_;
@@ -120,6 +124,7 @@ class MonthFacts {
   TimeRange hours_[NSHIFT];
   Cell cell_[MAXLAV][TAIL + MAXGIO + 1];
   unsigned char booked_[MAXLAV][MAXGIO] = {};
+  unsigned char requested_[MAXLAV][MAXGIO] = {};
   int worked_[MAXLAV] = {}, minutes_[MAXLAV] = {}, on_[MAXLAV][NSHIFT] = {};
   int on_day_[MAXGIO][NSHIFT] = {}, away_on_[MAXGIO] = {};
 };

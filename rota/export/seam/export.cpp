@@ -44,8 +44,9 @@ Result<Request> RequestOf(const ExportJob& job) {
   r.stamp = job.stamp != 0 ? job.stamp : static_cast<long long>(std::time(nullptr));
   const std::string month_name = job.month_file.empty() ? ExportName(job.format, job.month.month, job.month.year)
                                                         : job.month_file;
-  r.month = {month_name, MonthFileBytes(job.month)};
-  r.config = {month_name, ConfigBytes(job.month)};
+  // The month in the bytes of its month file, its letters and descriptions in a configuration's.
+  r.month = {month_name, dos::text_file_bytes(MonthFileText(job.month))};
+  r.config = {month_name, dos::text_file_bytes(ConfigurationText(job.month))};
   Result<std::optional<NamedBytes>> absences = FileBytes(FolderOf(job.month_file) + ABSENCE_FILE, ABSENCE_FILE);
   if (!absences) return absences.failure();
   r.absences = std::move(*absences);

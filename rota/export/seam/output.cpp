@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "rota/core/month_file.h"
 
 namespace rota_export {
 namespace {
@@ -42,13 +43,14 @@ bool EndsWithNoCase(const std::string& s, const char* tail) {
 }
 
 // The program's own files, by name: the month files and their backups and
-// recovery copies, the configuration, the help texts, the absences file.
+// recovery copies (kept and set aside), the configuration, the help texts,
+// the absences and rules files, and the hidden files of its saves.
 bool ProgramFileName(const std::string& base) {
-  for (const char* name : {"Orsel.Cfg", "Orsel.hlp", "Orsel.inf", "Assenze.txt"})
+  for (const char* name : {"Orsel.Cfg", "Orsel.hlp", "Orsel.inf", "Assenze.txt", "Regole.txt"})
     if (strcasecmp(base.c_str(), name) == 0) return true;
-  for (const char* ext : {".ORS", ".BAK", ".REC"})
+  for (const char* ext : {".ORS", ".BAK", ".REC", ".RE~"})
     if (EndsWithNoCase(base, ext)) return true;
-  return false;
+  return dos::reserved_name(base.c_str()) != 0;
 }
 
 std::vector<std::string> Entries(const std::string& dir) {
@@ -194,9 +196,12 @@ Status MayWrite(const std::string& path, const std::string& month_file) {
   struct stat st;
   if (!month_file.empty() && ::stat(dos::name_on_disk(month_file.c_str()).c_str(), &st) == 0 && SameFile(st, target))
     return refused("the month file " + month_file + ", ");
-  // Another name of one of the program's files of its folder or of the
-  // working one (a hard link, a link by another name).
-  for (const std::string& dir : {Split(name).dir, std::string()})
+  // A month file of any folder, whatever its name: what it holds says so.
+  if (S_ISREG(target.st_mode) && ReadMonthFile(name.c_str()).ok()) return refused("a month file, ");
+  // Another name of one of the program's files of its folder, of the
+  // working one or of the month's (a hard link, a link by another name).
+  const std::string month_dir = month_file.empty() ? std::string() : Split(dos::name_on_disk(month_file.c_str())).dir;
+  for (const std::string& dir : {Split(name).dir, std::string(), month_dir})
     for (const std::string& entry : Entries(dir))
       if (ProgramFileName(entry) && ::stat((dir + entry).c_str(), &st) == 0 && SameFile(st, target))
         return refused("another name of " + dir + entry + ", ");

@@ -1,7 +1,9 @@
 // Putting an export on disk as the month files are (whole or not at all),
-// and never over what is not ours: the month files, their backups, the
-// configuration, the help texts and the absences file are never an
-// export's output, whatever name or link leads there; a calendar folder is
+// and never over what is not ours: the month files, their backups and
+// recovery copies, the configuration, the help texts, the absences and
+// rules files and the hidden files of the program's saves are never an
+// export's output, whatever name or link leads there, nor is a file of any
+// folder that reads as a month file; a calendar folder is
 // replaced only when it is a real folder holding nothing but calendars an
 // export of ours wrote.
 #pragma once
@@ -17,7 +19,8 @@ namespace rota_export {
 // Fails, naming what it would harm, when writing path would write onto a
 // file of the program (see above) or onto month_file (the month being
 // exported; may be empty), by its name, through a symbolic link or as
-// another hard link of it.
+// another hard link of one in the output's folder, the working one or the
+// month's.
 Status MayWrite(const std::string& path, const std::string& month_file);
 
 // Writes the file path through the platform's file streams: a temporary

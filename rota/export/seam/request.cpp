@@ -2,15 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace rota_export {
 namespace {
 
 constexpr char MAGIC[] = "orsel-export 1";
-// The end-of-file mark of DOS text files: what comes before it is code
-// page 437, never to be taken for UTF-8 by the readers.
-constexpr char DOS_EOF = '\x1A';
 
 void Part(std::string& out, const char* role, const NamedBytes& p) {
   std::string name = p.name;  // a name given on a command line may hold a line end
@@ -52,8 +48,6 @@ class Parts {
   std::string_view s_;
   std::size_t at_ = 0;
 };
-
-std::string Fixed(const char* s, std::size_t max) { return std::string(s, strnlen(s, max)); }
 
 }  // namespace
 
@@ -131,33 +125,6 @@ Result<std::vector<NamedBytes>> DecodeFiles(std::string_view bytes) {
     files.push_back(std::move(*p));
   }
   return files;
-}
-
-std::string MonthFileBytes(const Month& m) {
-  const Staffing& s = m.staffing;
-  char line[128];
-  std::snprintf(line, sizeof line, "%d %d\r\n%d %d %d %d %d %d %d %d %d\r\n", m.month, m.year, m.workers,
-                s.weekday[0], s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1],
-                s.saturday[2], s.saturday[3]);
-  std::string out = line;
-  for (int r = 0; r < m.workers && r < MAXLAV; ++r) {
-    std::snprintf(line, sizeof line, "%-16.16s %-31.31s\r\n", m.row[r].nom, m.row[r].tur);
-    out += line;
-  }
-  return out + DOS_EOF;
-}
-
-std::string ConfigBytes(const Month& m) {
-  const Staffing& s = m.staffing;
-  const unsigned char* l = m.shifts.letter;
-  char line[128];
-  std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d\r\n%c %c %c %c %c\r\n", m.workers, s.weekday[0],
-                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2],
-                s.saturday[3], l[0], l[1], l[2], l[3], l[4]);
-  std::string out = line;
-  for (int i = 0; i <= NSHIFT; ++i) out += Fixed(m.shifts.desc[i], MAXDESC) + "\r\n";
-  for (int r = 0; r < m.workers && r < MAXLAV; ++r) out += Fixed(m.row[r].nom, MAXNOM) + "\r\n";
-  return out + DOS_EOF;
 }
 
 }  // namespace rota_export

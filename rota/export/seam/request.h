@@ -44,10 +44,4 @@ Result<Request> DecodeRequest(std::string_view bytes);
 std::string EncodeFiles(const std::vector<NamedBytes>& files);
 Result<std::vector<NamedBytes>> DecodeFiles(std::string_view bytes);
 
-// Month m as its month file and as a configuration (its figures, letters,
-// descriptions and names) hold it, in code page 437 with CR LF and the DOS
-// end-of-file mark.
-std::string MonthFileBytes(const Month& m);
-std::string ConfigBytes(const Month& m);
-
 }  // namespace rota_export

@@ -80,6 +80,17 @@ TEST_F(Journey, AnAbsencesFileThatCannotBeReadIsSaidByTheRightButtonAndF4) {
   EXPECT_TRUE(ColourIn(Snapshot(), LIGHTGRAY, {200, 100, 500, 300}).empty());
 }
 
+// A Ctrl-Z inside the file: told at the start, and a right click changes
+// neither the file nor the cell.
+TEST_F(Journey, ACtrlZInsideTheFileKeepsTheRightButtonFromRewritingIt) {
+  Write("Orsel.Cfg", Config(5));
+  const std::string book = "Nome 2;02/05/2024;;F\r\n\x1A# nascosta\r\nNome 3;03/05/2024;;M\r\n";
+  Write("Assenze.txt", book);
+  EXPECT_EQ(Play("wait 20\nEsc\nwait 20\n" + RightClick(0, 1) + "wait 20\nsnap click.png\nEnter\nwait 20\n"), END);
+  ExpectDialog(Snap("click.png"), "Ctrl-Z dentro il file:", "Assenze.txt non riscritto");
+  EXPECT_EQ(Read("Assenze.txt"), book);
+}
+
 // A line with the field separator in its name could not be read back.
 TEST_F(Journey, ANameTheFileCannotHoldIsSaidAndNothingIsWritten) {
   Write("Orsel.Cfg", Config(5));

@@ -185,6 +185,25 @@ inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
   EXPECT_EQ(DialogLine(f, 1), DialogLineOf(line1, 1)) << "second line should read " << line1;
 }
 
+// The line under the main window that says what Ctrl+Z and Ctrl+Y would do.
+inline constexpr Rect UNDO_LINE = {10, 470, 629, 478};
+inline Pixels UndoLineOf(const std::string& undo, const std::string& redo = "") {
+  const TStyle plain = {0, 0, 1, 0, 0, 2};
+  return Union(Glyphs(undo.c_str(), plain, 13, 471), Glyphs(redo.c_str(), plain, 330, 471));
+}
+inline ::testing::AssertionResult ShowsUndoLine(const Frame& f, const std::string& undo, const std::string& redo = "") {
+  if (ColourIn(f, 0, UNDO_LINE) == UndoLineOf(undo, redo) && ColourIn(f, 3, UNDO_LINE).size() +
+      UndoLineOf(undo, redo).size() == size_t(620 * 9))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the undo line should read \"" << undo << "\" and \"" << redo << "\"";
+}
+// The frame with the undo line blank, as on a month just loaded.
+inline Frame WithoutUndoLine(Frame f) {
+  for (int y = UNDO_LINE.y1; y <= UNDO_LINE.y2; ++y)
+    for (int x = UNDO_LINE.x1; x <= UNDO_LINE.x2; ++x) f[y * SCREEN_W + x] = 3;
+  return f;
+}
+
 using support::Shell;
 
 // The rows of a month as Sviluppa develops them from the current state.

@@ -90,8 +90,11 @@ TEST_P(DevelopSaveAndStepBack, ShowsTheSavedCells) {
   EXPECT_EQ(MesCor, 5);
   EXPECT_EQ(SVI, 1);
   EXPECT_EQ(SAL, 1);
+  // As developed, but with nothing to undo: a month step starts afresh.
   const Frame back = Snapshot();
-  EXPECT_EQ(back, Snap("developed.png"));
+  EXPECT_TRUE(ShowsUndoLine(Snap("developed.png"), "Annulla: Sviluppa " + std::string(c.mode ? "cond." : "norm.")));
+  EXPECT_TRUE(ShowsUndoLine(back, ""));
+  EXPECT_EQ(back, WithoutUndoLine(Snap("developed.png")));
   const std::vector<std::string> shown = Rows();
   EXPECT_EQ(FileRows(Read("Mag2024.ORS")), shown);
   for (int j = 0; j < 31; ++j) ExpectCell(back, 0, j, shown[0][j], ColorDay(Day(2024, 5, j + 1)));

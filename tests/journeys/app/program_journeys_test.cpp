@@ -27,17 +27,21 @@ std::string FirstLine(const std::string& path) {
   return line.substr(0, 42);
 }
 
-TEST_F(Journey, HelpFromTheMenuIsFoundInTheProgramFolder) {
+// From the "?" menu and with F1 alike.
+TEST_F(Journey, HelpFromTheMenuOrF1IsFoundInTheProgramFolder) {
   SetTextFolder(ORSEL_TEXTS);
-  EXPECT_EQ(Play("wait 20\nsnap before.png\n" + at::Menu(3, 0) + "snap help.png\nEsc\nwait 20\n"), END);
-  const Frame help = Snap("help.png");
-  const TStyle page = {0, 0, 1, 0, 0, 2};
-  const std::string first = FirstLine(std::string(ORSEL_TEXTS) + "/Orsel.hlp");
-  ASSERT_FALSE(first.empty());
-  EXPECT_EQ(ColourIn(help, 0, {143, 148, 477, 157}), Glyphs(first.c_str(), page, 147, 150));
-  EXPECT_EQ(ColourIn(help, 15, {151, 130, 489, 144}), Glyphs("Aiuto", tnorm, 320, 138));
-  EXPECT_EQ(Snapshot(), Snap("before.png"));  // closed, the screen is back
-  EXPECT_FALSE(Exists("Orsel.hlp"));
+  for (const std::string& open : {at::Menu(3, 0), std::string("F1\n")}) {
+    SCOPED_TRACE(open);
+    EXPECT_EQ(Play("wait 20\nsnap before.png\n" + open + "snap help.png\nEsc\nwait 20\n"), END);
+    const Frame help = Snap("help.png");
+    const TStyle page = {0, 0, 1, 0, 0, 2};
+    const std::string first = FirstLine(std::string(ORSEL_TEXTS) + "/Orsel.hlp");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(ColourIn(help, 0, {143, 148, 477, 157}), Glyphs(first.c_str(), page, 147, 150));
+    EXPECT_EQ(ColourIn(help, 15, {151, 130, 489, 144}), Glyphs("Aiuto", tnorm, 320, 138));
+    EXPECT_EQ(Snapshot(), Snap("before.png"));  // closed, the screen is back
+    EXPECT_FALSE(Exists("Orsel.hlp"));
+  }
 }
 
 TEST_F(Journey, HelpWithoutAnyTextAsksToRetryTheFile) {

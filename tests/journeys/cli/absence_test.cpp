@@ -7,6 +7,7 @@
 
 #include "rota/app/absence_notices.h"
 #include "tests/journeys/app/journey.h"
+#include "tests/support/month.h"
 
 namespace apptest {
 namespace {
@@ -140,6 +141,71 @@ TEST_F(Journey, AbsenceAddListAndRemove) {
   EXPECT_EQ(Read("Assenze.txt"), "# tenuto\r\nNome 3;30/05/2024;02/06/2024;M\r\n");
 }
 
+// Fifteen of the default team ask for Tuesday 12 January 2027 off: the
+// development grants what the day can spare once its week's Saturday has
+// given the free days, and the check finds no day short or over.
+TEST_F(Journey, RequestsLeaveNoDayShort) {
+  for (int r = 1; r <= 15; ++r) {
+    const Ran add = RunCli({"-C", Path(""), "absence", "add", "Lavoratore " + std::to_string(r), "12/01/2027", "R"});
+    ASSERT_EQ(add.code, 0) << add.err;
+  }
+  const Ran developed = RunCli({"-C", Path(""), "develop", "1", "2027"});
+  ASSERT_EQ(developed.code, 0) << developed.err;
+  const Ran checked = RunCli({"-C", Path(""), "check", "Gen2027.ORS"});
+  EXPECT_EQ(checked.code, 4) << "only the first Saturday's free days, in December, are missing\n" << checked.out;
+  EXPECT_NE(checked.out.find("Giorni scoperti: nessuno"), std::string::npos) << checked.out;
+}
+
+// A Ctrl-Z inside the file hides nothing: develop, cover and every change
+// say where it is and stop; the file and the folder stay as they were.
+TEST_F(Journey, ACtrlZInsideTheFileStopsEveryCommandThatWouldUseOrRewriteIt) {
+  Write("Orsel.Cfg", Config(12));
+  ASSERT_EQ(RunCli({"-C", Path(""), "develop", "4", "2024"}).code, 0);
+  const std::string book = "# maggio\r\nNome 2;06/05/2024;10/05/2024;F\r\n\x1A# dopo\r\nNome 3;2024-05-15;;M\r\n";
+  Write("Assenze.txt", book);
+  const std::vector<std::vector<std::string>> commands = {
+      {"develop", "5", "2024"},
+      {"absence", "add", "Nome 4", "17/05/2024", "F"},
+      {"absence", "remove", "Nome 2", "06/05/2024", "10/05/2024"},
+      {"absence", "add", "Nome 4", "17/05/2024", "F"},
+      {"absence", "list"},
+      {"cover", "Apr2024.ORS"},
+  };
+  const std::string april = Read("Apr2024.ORS");
+  for (std::vector<std::string> args : commands) {
+    const std::string what = args[0] + " " + args[1];
+    args.insert(args.begin(), {"-C", Path("")});
+    const Ran r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << what << ": " << r.err;
+    EXPECT_NE(r.err.find("Assenze.txt: line 3: a Ctrl-Z (an end-of-file mark) inside the file"), std::string::npos)
+        << what << ": " << r.err;
+  }
+  EXPECT_EQ(Read("Assenze.txt"), book);
+  EXPECT_FALSE(Exists("Mag2024.ORS"));
+  EXPECT_EQ(Read("Apr2024.ORS"), april);
+}
+
+// A UTF-8 file with one line in code page 437: read as UTF-8, that line
+// told and read as code page 437; develop honours every line, and absence
+// add leaves the bytes of the other lines as they were.
+TEST_F(Journey, AnAlmostUtf8FileIsReadAsUtf8AndKeptByteForByte) {
+  std::string cfg = Config(3);
+  cfg.replace(cfg.find("Nome 1"), 6, "N\x95la");
+  cfg.replace(cfg.find("Nome 2"), 6, "Ren\x82");
+  Write("Orsel.Cfg", cfg);
+  const std::string book = "# ferie \xC3\xA8\r\nN\xC3\xB2la;06/05/2024;10/05/2024;F\r\nRen\x82;2024-05-15;;M\r\n";
+  Write("Assenze.txt", book);
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "orsel-cli: Assenze.txt: line 3: not UTF-8: read as code page 437\n");
+  const std::string may = Read("Mag2024.ORS");
+  EXPECT_EQ(Cells(may, 0).substr(5, 5), "FFFFF");
+  EXPECT_EQ(Cells(may, 1)[14], 'M');
+  const Ran add = RunCli({"-C", Path(""), "absence", "add", "N\xC3\xB2la", "20/05/2024", "P"});
+  EXPECT_EQ(add.code, 0) << add.err;
+  EXPECT_EQ(Read("Assenze.txt"), book + "N\xC3\xB2la;20/05/2024;;P\r\n");
+}
+
 TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   const int weekday[4] = {3, 2, 1, 0}, saturday[4] = {1, 1, 1, 0};
   Write("Orsel.Cfg", Config(12, weekday, saturday));
@@ -191,10 +257,7 @@ TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
 // What the window shows: each notice with its line, cut to the viewer's
 // width, and whether the absences are left out.
 TEST_F(Journey, TheWindowsLinesAboutTheFile) {
-  Month m;
-  m.shifts = DefaultShifts();
-  m.workers = 1;
-  std::snprintf(m.row[0].nom, sizeof m.row[0].nom, "Nome 1");
+  const Month m = support::MakeMonth({.cells = {""}, .names = {"Nome 1"}, .developed = false});
   auto lines = [&](const std::string& text) {
     Write("Assenze.txt", text);
     Result<AbsenceBook> b = AbsenceBook::Read(Path("Assenze.txt").c_str());
@@ -204,15 +267,39 @@ TEST_F(Journey, TheWindowsLinesAboutTheFile) {
   EXPECT_TRUE(lines("Nome 1;01/05/2024;;F\r\n").empty());
   const std::vector<std::string> told = lines("Nessuno;01/05/2024;;F\r\n");
   ASSERT_EQ(told.size(), 2u);
-  EXPECT_EQ(told[0], "Assenze.txt riga 1: \"Nessuno\" is the name");
-  EXPECT_EQ(told[1], "  of no worker");
+  EXPECT_EQ(told[0], "Assenze.txt riga 1: \"Nessuno\" non \x8a il");
+  EXPECT_EQ(told[1], "  nome di nessun lavoratore");
   const std::vector<std::string> broken = lines("# c\r\nNome 1;31/04/2024;;F\r\nB;Bis\r\n");
   for (const std::string& l : broken) EXPECT_LE(l.size(), 42u) << l;
   ASSERT_GE(broken.size(), 4u);
-  EXPECT_EQ(broken[0].rfind("Assenze.txt riga 2: the first day is not", 0), 0u) << broken[0];
+  EXPECT_EQ(broken[0].rfind("Assenze.txt riga 2: il primo giorno non \x8a", 0), 0u) << broken[0];
   EXPECT_EQ(broken.back(), "Le assenze del file non sono applicate.");
-  const std::vector<std::string> unreadable = AbsenceNoticeLines(AbsenceBook(), m, "Assenze.txt: not a regular file");
-  EXPECT_EQ(unreadable, (std::vector<std::string>{"Assenze.txt: not a regular file", "Nessuna assenza applicata."}));
+  // Every notice is told in Italian: each row a kind of notice.
+  const struct {
+    const char* file;
+    const char* says;
+  } italian[] = {
+      {"Nome 1;01/05/2024;;Q\r\n", "nessun tipo ha la lettera 'Q'"},
+      {"A;Assenza\r\n", "la lettera 'A' del tipo \x8a la lettera del turno A"},
+      {"Nome 1;01/05/2024;;F;X\r\n", "una riga \x8a un tipo"},
+      {"Nome 1;01/05/2024\r\n", "la lettera di un tipo \x8a un solo carattere"},
+      {"Nome 1;01/05/2024;;F\r\n\x1A#\r\n", "un Ctrl-Z (fine del file) dentro il file"},
+      {"# \xC3\xA8\r\nNome 1;01/05/2024;;F\r\n# \x8a\r\n", "non \x8a UTF-8: letta come codice 437"},
+  };
+  for (const auto& c : italian) {
+    std::string all;
+    for (const std::string& l : lines(c.file)) all += l + " ";
+    for (std::size_t at; (at = all.find("   ")) != std::string::npos;) all.erase(at, 2);
+    EXPECT_NE(all.find(c.says), std::string::npos) << c.says << ": " << all;
+  }
+  fs::remove(Path("Assenze.txt"));
+  fs::create_directory(Path("Assenze.txt"));
+  const std::string cwd = fs::current_path();
+  fs::current_path(Path(""));
+  const std::vector<std::string> unreadable = AbsenceNoticeLines(AbsenceBook(), m, UnreadableAbsences());
+  fs::current_path(cwd);
+  EXPECT_EQ(unreadable,
+            (std::vector<std::string>{"Assenze.txt \x8a una cartella, non un file.", "Nessuna assenza applicata."}));
 }
 
 TEST(AbsenceHelp, TheUsageAndTheManualNameTheCommands) {

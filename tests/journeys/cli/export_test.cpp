@@ -173,6 +173,48 @@ TEST_F(CliExport, OutputsThatExistNeedForceAndTheProgramsFilesAreNeverOne) {
   EXPECT_EQ(Read("mine.csv").rfind("\xEF\xBB\xBFNome;", 0), 0u);
 }
 
+// No export, of a month or of the year, takes a name the program keeps for
+// itself (the whole copy of a save, a hidden temporary, a recovery copy set
+// aside, the rules file) nor writes into another name of one of its files:
+// a hard link in the folder, or a month file anywhere, whatever it is
+// called. --force changes nothing; nothing is written.
+TEST_F(CliExport, NoExportWritesWhereTheProgramKeepsItsOwnFiles) {
+  Month();
+  Write("Mag2024.RE~", "set aside");
+  Write("Regole.txt", "# regole\r\n");
+  fs::create_directories(Path("other"));
+  fs::create_directories(Path("third"));
+  fs::copy_file(Path("Mag2024.ORS"), Path("other/Giu2024.ORS"));
+  fs::create_hard_link(Path("other/Giu2024.ORS"), Path("third/linked.csv"));
+  fs::copy_file(Path("Mag2024.ORS"), Path("third/copied.csv"));
+  fs::create_hard_link(Path("Mag2024.RE~"), Path("re.csv"));
+  fs::create_hard_link(Path("Regole.txt"), Path("rules.csv"));
+  const char* const cases[] = {
+      "export Mag2024.ORS --format csv -o .Apr2024.ORS.whole",
+      "year 2024 --format xlsx -o .Mag2024.ORS.whole",
+      "year 2024 --format csv -o .Mag2024.ORS.whole --force",
+      "export Mag2024.ORS --format csv -o .Mag2024.ORS.a1B2c3",
+      "export Mag2024.ORS --format pdf -o Mag2024.RE~ --force",
+      "export Mag2024.ORS --format csv -o Regole.txt --force",
+      "export Mag2024.ORS --format csv -o third/linked.csv --force",
+      "export Mag2024.ORS --format csv -o third/copied.csv --force",
+      "export Mag2024.ORS --format csv -o re.csv --force",
+      "year 2024 --format csv -o rules.csv --force",
+  };
+  const std::string files[] = {"Mag2024.ORS", "Mag2024.RE~", "Regole.txt", "other/Giu2024.ORS", "third/copied.csv"};
+  std::vector<std::string> before;
+  for (const std::string& f : files) before.push_back(Read(f));
+  for (const char* args : cases) {
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.code, 1) << args;
+    EXPECT_NE(r.err.find("a file Orsel reads"), std::string::npos) << args << ": " << r.err;
+    EXPECT_EQ(r.out, "") << args;
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(Read(files[i]), before[i]) << files[i];
+  for (const char* hidden : {".Apr2024.ORS.whole", ".Mag2024.ORS.whole", ".Mag2024.ORS.a1B2c3"})
+    EXPECT_FALSE(Exists(hidden)) << hidden;
+}
+
 // -o onto a folder that is not a calendar folder of ours: the data folder,
 // one of the user's, a link to one. Nothing in them goes.
 TEST_F(CliExport, CalendarsNeverEmptyAFolderThatIsNotOurs) {

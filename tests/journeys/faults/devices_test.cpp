@@ -10,6 +10,7 @@
 
 #include "rota/core/generation.h"
 #include "tests/journeys/faults/cued_journey.h"
+#include "tests/support/process.h"
 
 namespace apptest {
 namespace {
@@ -161,8 +162,9 @@ TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
 }
 
 // "Stampa" with a spooler that never ends, given the month's title: once
-// the (lowered) time limit has passed it is stopped, with what it started,
-// and the device-error window tells the user; the program goes on.
+// the time limit has passed (lowered, yet long enough for a shell to start
+// on a busy machine) it is stopped, with what it started, and the
+// device-error window tells the user; the program goes on.
 TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   const std::string bin = Path("bin");
   std::filesystem::create_directories(bin);
@@ -172,7 +174,7 @@ TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   const char* old = std::getenv("PATH");
   const std::string saved = old ? old : "";
   setenv("PATH", (bin + ":" + saved).c_str(), 1);
-  const auto lower = [] { dos::testing::spooler_time_limit_ms(300); };
+  const auto lower = [] { dos::testing::spooler_time_limit_ms(2000); };
   const int code = PlayParts({{"wait 20\n", lower}, {DEVELOP + at::Menu(2, 4) + "snap fault.png\nEsc\nwait 20\n", nullptr}});
   setenv("PATH", saved.c_str(), 1);
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
@@ -180,9 +182,8 @@ TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", ""));
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the spooler was left behind";
   const std::string pid = Read("sleeper");
-  ASSERT_FALSE(pid.empty());
-  const std::string state = Read("/proc/" + pid.substr(0, pid.size() - 1) + "/stat");
-  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << "what the spooler started runs on";
+  ASSERT_FALSE(pid.empty()) << "the spooler was stopped before it started its child";
+  EXPECT_TRUE(support::EndsWithin(std::stoi(pid))) << "what the spooler started runs on";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/dos/testing.h"
 #include "rota/app/folder_check.h"
 #include "rota/core/month_file.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/faults/child_program.h"
 
 namespace apptest {
@@ -136,7 +137,7 @@ TEST_F(Folder, ACutOffSaveOfAHardLinkedMonthIsFinishedAndSaidAtStartUp) {
   Write("Mag2024.ORS", "5 2024\r\n1 1 0 0");  // torn: as it stands, damaged
   fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
   const std::string whole = "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAAAA\r\n";
-  Write(".Mag2024.ORS.whole", whole);
+  Write(".Mag2024.ORS.whole", dos::testing::whole_copy_for(Path("Mag2024.ORS").c_str(), whole));
   Write(".notes.txt.whole", "other");
   EXPECT_EQ(Play("wait 20\nsnap said.png\nEnter\nwait 20\nsnap after.png\n"), platform::headless::SCRIPT_END);
   ExpectDialog(Snap("said.png"), "File ripristinato:", "Mag2024.ORS");
@@ -147,6 +148,38 @@ TEST_F(Folder, ACutOffSaveOfAHardLinkedMonthIsFinishedAndSaidAtStartUp) {
   EXPECT_EQ(Read("Mag2024.ORS"), whole);
   EXPECT_EQ(Read("Copia.ORS"), whole);
   EXPECT_EQ(Hidden(), std::vector<std::string>{".notes.txt.whole"});
+}
+
+// A hidden file under the name of a month's whole copy that is no whole copy
+// made for that very file (an export under that name, a copy of another
+// file, a copy cut short or changed) is never put over the month: the
+// month and the file stay as they are, and nothing is said.
+TEST_F(Folder, AWholeCopyThatIsNotTheMonthsOwnIsLeftAlone) {
+  const std::string month = "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     BBBBB\r\n";
+  const std::string other = "5 2024\r\n1 1 0 0 0 0 0 0 0\r\nLavoratore 1     AAAAA\r\n";
+  Write("Mag2024.ORS", month);
+  fs::create_hard_link(Path("Mag2024.ORS"), Path("Copia.ORS"));
+  Write("Altro.ORS", month);
+  const std::string made = dos::testing::whole_copy_for(Path("Mag2024.ORS").c_str(), other);
+  std::string changed = made;
+  changed[changed.size() - 3] = 'B';
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"an export", "\xEF\xBB\xBFNome;1;2;3\r\nLavoratore 1;A;A;A\r\n"},
+      {"the bare month", other},
+      {"another file's copy", dos::testing::whole_copy_for(Path("Altro.ORS").c_str(), other)},
+      {"a copy cut short", made.substr(0, made.size() - 4)},
+      {"a changed copy", changed},
+  };
+  for (const auto& c : cases) {
+    Write(".Mag2024.ORS.whole", c.bytes);
+    EXPECT_EQ(Play("wait 20\nsnap start.png\n"), platform::headless::SCRIPT_END) << c.what;
+    EXPECT_FALSE(ShowsDialog(Snap("start.png"), "File ripristinato:", "Mag2024.ORS")) << c.what;
+    EXPECT_EQ(Read("Mag2024.ORS"), month) << c.what;
+    EXPECT_EQ(Read(".Mag2024.ORS.whole"), c.bytes) << c.what;
+  }
 }
 
 TEST(OwnFileName, NamesThisProgramWrites) {

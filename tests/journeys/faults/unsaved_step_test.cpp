@@ -2,7 +2,8 @@
 // the save it asked for does not complete (a full disk cancelled at the
 // critical-error window, or "Sovrascrivere ?" answered No). The month is not
 // left: a step to another month does not happen, and the exit first says
-// that the changes are not saved, then asks its own question.
+// that the changes are not saved, then asks its own question. Esc at the
+// question takes no step at all.
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -92,6 +93,31 @@ TEST_F(UnsavedStep, AnExitWhoseSaveDidNotCompleteSaysSoBeforeItsQuestion) {
   }
   // Answered Si, the exit question still ends the program.
   EXPECT_EQ(LeaveWithoutSaving("Esc\n", true, "Enter\ntext s\n"), 0);
+}
+
+// Esc at "Vuoi salvare le modifiche ?" (closing its window comes as Esc
+// too) cancels what asked: the month stays shown and unsaved, the exit asks
+// nothing more, and the next step asks again.
+TEST_F(UnsavedStep, EscAtTheQuestionTakesNoStep) {
+  const struct {
+    const char* how;
+    std::string step;
+  } rows[] = {
+      {"Right", "Right\n"},          {"Left", "Left\n"},
+      {"the > button", "click 104 70\n"}, {"the < button", "click 22 70\n"},
+      {"Esc", "Esc\n"},              {"File Esci", at::Menu(0, 4)},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.how);
+    EXPECT_EQ(PlayParts({{CHANGE_CELL + "wait 20\nsnap changed.png\n" + r.step + "wait 20\nsnap asked.png\nEsc\nwait 20\n"
+                          "snap after.png\n" + r.step + "wait 20\nsnap again.png\n",
+                          nullptr}}),
+              platform::headless::SCRIPT_END);
+    EXPECT_TRUE(ShowsDialog(Snap("asked.png"), "Vuoi salvare", "le modifiche ?"));
+    EXPECT_EQ(Snap("after.png"), Snap("changed.png")) << "the month was left";
+    EXPECT_TRUE(ShowsDialog(Snap("again.png"), "Vuoi salvare", "le modifiche ?"));
+    ExpectStillChangedAndUnsaved();
+  }
 }
 
 }  // namespace

@@ -185,6 +185,7 @@ TEST_F(Chooser, LooksAsItsReference) {
   const std::vector<uint32_t> reference = ReadPng(ORSEL_FIXTURES "/screens/chooser.png");
   ASSERT_FALSE(reference.empty()) << "no reference; this run's screen is " << written;
   EXPECT_TRUE(shown == reference) << "the screen differs from its reference; this run's screen is " << written;
+  if (shown == reference) std::filesystem::remove(written);  // kept only to be looked at
 }
 
 }  // namespace

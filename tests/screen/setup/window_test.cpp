@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "rota/core/config_file.h"
+#include "rota/core/shown_month.h"
 #include "setup_fixture.h"
 
 namespace setuptest {

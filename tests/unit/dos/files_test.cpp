@@ -36,6 +36,10 @@ TEST_F(Files, WritesLineEndsByMode) {
     std::fwrite(c.written.data(), 1, c.written.size(), f);
     ASSERT_EQ(std::fclose(f), 0);
     EXPECT_EQ(get("OUT.TXT"), c.on_disk) << c.mode;
+    // Text made in memory takes the same bytes as a text file.
+    if (c.mode[1] != 'b') {
+      EXPECT_EQ(dos::text_file_bytes(c.written), c.on_disk) << c.mode;
+    }
   }
 }
 

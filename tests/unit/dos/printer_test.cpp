@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "tests/support/process.h"
 #include "tests/unit/dos/scratch.h"
 
 namespace dos_test {
@@ -87,28 +88,29 @@ TEST_F(Printer, SpoolerThatReadsNothingDoesNotEndTheProgram) {
   EXPECT_EQ(calls.size(), 1u);
 }
 
-// A spooler that takes no byte of the report is stopped once the time
-// limit has passed: the call fails as a device error, and neither it nor
-// what it started is left. (One that hangs after reading it all: the
-// journey of "Stampa".)
+// A spooler that stops reading is stopped once the time limit has passed
+// since the last byte it took: the call fails as a device error, and
+// neither it nor what it started is left. (One that hangs after reading it
+// all: the journey of "Stampa".) The limit is lowered, yet long enough for
+// a shell to start on a busy machine; the spooler takes a part of the report
+// once it has said what it started.
 TEST_F(Printer, SpoolerThatStopsReadingIsStoppedAndReaped) {
   fs::create_directory("bin");
-  put("bin/lp", "#!/bin/sh\nsleep 30 &\necho $! > sleeper\nwait\n");
+  put("bin/lp", "#!/bin/sh\nsleep 300 &\necho $! > sleeper\nhead -c 65536 > /dev/null\nwait\n");
   fs::permissions("bin/lp", fs::perms(0755));
   ::setenv("PATH", (fs::current_path().string() + "/bin:/usr/bin:/bin").c_str(), 1);
-  dos::testing::spooler_time_limit_ms(300);
+  dos::testing::spooler_time_limit_ms(2000);
   dos::harderr(recording_handler);
   answers = {Answer::cancel};
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(print("PRN", std::string(1 << 20, 'x')), EOF);  // more than a pipe holds
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15)) << "the default limit was used";
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_LT(calls[0].ax, 0);
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "a child left behind";
   const std::string sleeper = get("sleeper");
-  ASSERT_FALSE(sleeper.empty());
-  const std::string state = get("/proc/" + sleeper.substr(0, sleeper.size() - 1) + "/stat");
-  EXPECT_TRUE(state.empty() || state.find(") Z ") != std::string::npos) << "what the spooler started runs on";
+  ASSERT_FALSE(sleeper.empty()) << "the spooler was stopped before it started its child";
+  EXPECT_TRUE(support::EndsWithin(std::stoi(sleeper))) << "what the spooler started runs on";
 }
 
 // The job goes with the title last set; what a failing spooler says

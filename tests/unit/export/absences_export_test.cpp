@@ -15,6 +15,7 @@
 #include "rota/export/colours.h"
 #include "rota/export/formats.h"
 #include "tests/support/folder.h"
+#include "tests/support/month.h"
 #include "tests/support/process.h"
 
 namespace rota_export {
@@ -31,21 +32,13 @@ std::string Hex(uint32_t rgb) {
 class AbsenceExport : public ::testing::Test {
  protected:
   AbsenceExport() {
-    m_.month = 5;
-    m_.year = 2024;
-    m_.workers = 3;
-    m_.staffing = DefaultStaffing();
-    m_.shifts = DefaultShifts();
-    std::snprintf(m_.shifts.desc[0], sizeof m_.shifts.desc[0], "%s", WIDE);
-    m_.developed = true;
     // 1 May is a holiday, 4 May a Saturday, 5 May a Sunday.
-    const char* names[3] = {"Anna", "Bruno", "Carla"};
-    const char* cells[3] = {"\xB0" "AFF\xB0" "FMAB", "\xB0" "FBA\xB0" "ABFM", "\xB0" "BAB\xB0" "BBAA"};
-    for (int r = 0; r < 3; ++r) {
-      std::snprintf(m_.row[r].nom, sizeof m_.row[r].nom, "%s", names[r]);
-      std::memset(m_.row[r].tur, ' ', MAXGIO);
-      std::memcpy(m_.row[r].tur, cells[r], std::strlen(cells[r]));
-    }
+    m_ = support::MakeMonth({.month = 5,
+                             .year = 2024,
+                             .cells = {"\xB0" "AFF\xB0" "FMAB", "\xB0" "FBA\xB0" "ABFM", "\xB0" "BAB\xB0" "BBAA"},
+                             .names = {"Anna", "Bruno", "Carla"},
+                             .staffing = DefaultStaffing()});
+    std::snprintf(m_.shifts.desc[0], sizeof m_.shifts.desc[0], "%s", WIDE);
     // The kinds of a file made for these shifts: F M P R.
     book_ = AbsenceBook::Created(m_.shifts);
   }
@@ -89,16 +82,8 @@ TEST_F(AbsenceExport, TheSheetFillsAndCountsThem) {
 TEST_F(AbsenceExport, TheCsvKeepsTheLetters) { EXPECT_TRUE(ReadBack("csv", CsvOfMonth(ViewOfMonth(m_), book_))); }
 
 TEST(MonthViewOfAbsences, AKindWhoseLetterIsAShiftsStaysThatShift) {
-  Month m;
-  m.month = 5;
-  m.year = 2024;
-  m.workers = 1;
-  m.shifts = DefaultShifts();
+  Month m = support::MakeMonth({.month = 5, .year = 2024, .cells = {" FMX"}, .developed = false});
   m.shifts.letter[1] = 'F';  // shift B lettered F, as the kind Ferie
-  std::memset(m.row[0].tur, ' ', MAXGIO);
-  m.row[0].tur[1] = 'F';
-  m.row[0].tur[2] = 'M';
-  m.row[0].tur[3] = 'X';
   const MonthView v = WithAbsences(ViewOfMonth(m), AbsenceBook::Created(DefaultShifts()));
   EXPECT_EQ(v.worker[0].cell[1].kind, Cell::Shift);
   EXPECT_EQ(v.worker[0].cell[2].kind, Cell::Absence);

@@ -17,11 +17,10 @@
 #include <iterator>
 #include <string>
 
-#include "rota/core/shown_month.h"
-#include "rota/core/state.h"
 #include "rota/export/seam/export.h"
 #include "rota/export/seam/output.h"
 #include "tests/support/folder.h"
+#include "tests/support/month.h"
 
 namespace {
 
@@ -56,14 +55,9 @@ std::string Read(const fs::path& p) {
 class TwoStepSwap : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetState();
-    DelTab();
-    MesCor = 3, AnnCor = 2027, NT = 2;
-    std::snprintf(L[0].nom, sizeof L[0].nom, "Anna");
-    std::snprintf(L[1].nom, sizeof L[1].nom, "Bepi");
-    turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
-    for (int d = 0; d < 31; ++d) L[0].tur[d] = 'A', L[1].tur[d] = d % 2 ? 'B' : 'L';
-    SVI = 1;
+    std::string bepi;
+    for (int d = 0; d < 31; ++d) bepi += d % 2 ? 'B' : 'L';
+    month_ = support::MakeMonth({.month = 3, .year = 2027, .cells = {std::string(31, 'A'), bepi}, .names = {"Anna", "Bepi"}});
     no_exchange = true;
   }
   void TearDown() override { no_exchange = false; }
@@ -71,7 +65,7 @@ class TwoStepSwap : public ::testing::Test {
   bool Export() {
     rota_export::ExportJob job;
     job.format = rota_export::Format::Ics;
-    job.month = MonthShown();
+    job.month = month_;
     job.out = "Mar2027-ICS";
     job.force = true;
     job.stamp = 1798675200;
@@ -87,11 +81,12 @@ class TwoStepSwap : public ::testing::Test {
   }
 
   support::ScratchFolder folder_;
+  Month month_;
 };
 
 TEST_F(TwoStepSwap, ReplacesTheFolderWholeAndLeavesNothingBeside) {
   ASSERT_TRUE(Export());
-  L[0].tur[0] = 'L';
+  month_.row[0].tur[0] = 'L';
   ASSERT_TRUE(Export());
   EXPECT_EQ(Read("Mar2027-ICS/001-Anna.ics").find("DTSTART;VALUE=DATE:20270301"), std::string::npos);
   EXPECT_NE(Read("Mar2027-ICS/001-Anna.ics").find("STATUS:CANCELLED"), std::string::npos);
@@ -104,7 +99,7 @@ TEST_F(TwoStepSwap, ReplacesTheFolderWholeAndLeavesNothingBeside) {
 TEST_F(TwoStepSwap, KilledBetweenItsStepsTheOldFolderComesBack) {
   ASSERT_TRUE(Export());
   const std::string before = Read("Mar2027-ICS/002-Bepi.ics");
-  L[1].tur[0] = 'A';
+  month_.row[1].tur[0] = 'A';
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {

@@ -45,11 +45,14 @@ TEST_F(Absences, KindsAndAbsencesAsWritten) {
       "\r\n"
       " Mario Rossi ; 03/02/2027 ; 05/02/2027 ; F \r\n"
       "Anna;2027-02-10;;M\r\n"
-      "Anna;28/02/2027;02/03/2027;R\r\n");
+      "Anna;28/02/2027;02/03/2027;R\r\n"
+      "Bruno;01/02/2027;03/02/2027;R\r\n"
+      "Bruno;02/02/2027;;F\r\n"
+      "Mario Rossi;05/02/2027;;M\r\n");
   ASSERT_EQ(b.kinds().size(), 4u) << "the default kinds stand without kind lines";
   EXPECT_TRUE(b.Kind('R')->request);
   EXPECT_FALSE(b.Kind('F')->request);
-  ASSERT_EQ(b.absences().size(), 3u);
+  ASSERT_EQ(b.absences().size(), 6u);
   EXPECT_EQ(b.absences()[0].name, "Mario Rossi");
   EXPECT_EQ(b.absences()[0].line, 3);
   const struct {
@@ -62,6 +65,8 @@ TEST_F(Absences, KindsAndAbsencesAsWritten) {
       {"Anna", D(11, 2, 2027), 0},         {"Anna", D(1, 3, 2027), 'R'},
       // A day past February's end in the month's columns is the real day it stands for.
       {"Anna", D(30, 2, 2027), 'R'},       {"Anna", D(31, 2, 2027), 0},
+      // The first line wins, but an absence wins over a request.
+      {"Bruno", D(1, 2, 2027), 'R'},       {"Bruno", D(2, 2, 2027), 'F'},       {"Mario Rossi", D(5, 2, 2027), 'F'},
   };
   for (const auto& c : cases)
     EXPECT_EQ(b.On(c.name, c.d), c.want) << c.name << " " << AbsenceDateText(c.d) << " " << int(c.d.da_day);
@@ -113,23 +118,26 @@ TEST_F(Absences, ChangesKeepEveryOtherLineAsItWas) {
   EXPECT_FALSE(b.Remove("Luca", D(3, 2, 2027), D(3, 2, 2027)));
   ASSERT_TRUE(b.Write(ABSENCE_FILE).ok());
   EXPECT_EQ(Leggi("assenze.TXT"),
-            "# commento \xC3\xA8 mio\r\n"
-            "F;Ferie\r\n"
-            "R;Riposo richiesto;richiesta\r\n"
-            "   \r\n"
-            "M\xC3\xBCller;2027-02-03;;F\r\n"
-            "riga strana\r\n"
-            "Luca;08/02/2027;;F\r\n")
-      << "found whatever its case, written back in place as UTF-8 with CR LF";
+            "# commento \xC3\xA8 mio\n"
+            "F;Ferie\n"
+            "R;Riposo richiesto;richiesta\n"
+            "   \n"
+            "M\xC3\xBCller;2027-02-03;;F\n"
+            "riga strana\n"
+            "Luca;08/02/2027;;F\n")
+      << "found whatever its case, written back in place as UTF-8 with the file's own line ends";
   const AbsenceBook again = Book(Leggi("assenze.TXT"));
   EXPECT_EQ(again.On("M\x81ller", D(3, 2, 2027)), 'F');
 }
 
-TEST_F(Absences, ACodePage437FileIsReadAsOneAndWrittenAsUtf8) {
+// A file written by DOS tools stays theirs: the lines not changed keep
+// their bytes, a new one is code page 437 too, and the closing Ctrl-Z stays.
+TEST_F(Absences, ACodePage437FileIsReadAsOneAndStaysOne) {
   AbsenceBook b = Book("# \x8A ferie\r\nNi\xA4o;01/03/2027;;F\r\n\x1A");
   EXPECT_EQ(b.On("Ni\xA4o", D(1, 3, 2027)), 'F');
+  b.Add({"Nicol\x95", D(2, 3, 2027), D(2, 3, 2027), 'M'});
   ASSERT_TRUE(b.Write(ABSENCE_FILE).ok());
-  EXPECT_EQ(Leggi("assenze.TXT"), "# \xC3\xA8 ferie\r\nNi\xC3\xB1o;01/03/2027;;F\r\n");
+  EXPECT_EQ(Leggi("assenze.TXT"), "# \x8A ferie\r\nNi\xA4o;01/03/2027;;F\r\nNicol\x95;02/03/2027;;M\r\n\x1A");
 }
 
 // The month and configuration files' rule: bytes that are valid UTF-8
@@ -164,11 +172,88 @@ TEST_F(Absences, KindsReplacedWhereTheyStood) {
   AbsenceBook b = Book("# tipi\nF;Ferie\nM;Malattia\nMario;01/03/2027;;F\n");
   b.SetKinds({{'F', "Ferie", false}, {'C', "Corso", false}});
   ASSERT_TRUE(b.Write(ABSENCE_FILE).ok());
-  EXPECT_EQ(Leggi("assenze.TXT"), "# tipi\r\nF;Ferie\r\nC;Corso\r\nMario;01/03/2027;;F\r\n");
-  AbsenceBook none = Book("# solo assenze\nMario;01/03/2027;;F\n");
+  EXPECT_EQ(Leggi("assenze.TXT"), "# tipi\nF;Ferie\nC;Corso\nMario;01/03/2027;;F\n");
+  AbsenceBook none = Book("# solo assenze\r\nMario;01/03/2027;;F\r\n");
   none.SetKinds({{'F', "Ferie", false}});
   ASSERT_TRUE(none.Write(ABSENCE_FILE).ok());
   EXPECT_EQ(Leggi("assenze.TXT"), "# solo assenze\r\nF;Ferie\r\nMario;01/03/2027;;F\r\n");
+}
+
+// A Ctrl-Z ends the file only as its last bytes, as files written by DOS
+// tools end. One inside hides nothing: it is told with its line, no absence
+// of the file is applied, and the file is not written over (which would
+// drop what follows it in a reader that stops there).
+TEST_F(Absences, ACtrlZInsideIsToldAndKeepsTheFileFromBeingAppliedOrRewritten) {
+  const std::vector<lav> rows = Rows({"Mario", "Luca"});
+  const struct {
+    const char* what;
+    std::string bytes;
+    int line;  // 0: none inside
+  } cases[] = {
+      {"at the end", "Mario;01/03/2027;;M\r\nLuca;02/03/2027;;F\r\n\x1A", 0},
+      {"several at the end", "Mario;01/03/2027;;M\r\nLuca;02/03/2027;;F\r\n\x1A\x1A\x1A", 0},
+      {"between lines", "Mario;01/03/2027;;M\r\n\x1ALuca;02/03/2027;;F\r\n# nota\r\n", 2},
+      {"inside a line", "# tipi\r\nMario;01/03/2027;;M\x1A\r\nLuca;02/03/2027;;F\r\n", 2},
+      {"before a line end at the end", "Mario;01/03/2027;;M\r\nLuca;02/03/2027;;F\x1A\r\n", 2},
+  };
+  for (const auto& c : cases) {
+    AbsenceBook b = Book(c.bytes);
+    const std::string told = Notices(b, DefaultShifts(), rows);
+    const Status wrote = b.Write(ABSENCE_FILE);
+    if (c.line == 0) {
+      EXPECT_EQ(told, "") << c.what;
+      EXPECT_TRUE(b.Usable(DefaultShifts())) << c.what;
+      EXPECT_EQ(b.On("Luca", D(2, 3, 2027)), 'F') << c.what;
+      EXPECT_TRUE(wrote.ok()) << c.what;
+      EXPECT_EQ(Leggi("assenze.TXT"), c.bytes) << c.what;
+      continue;
+    }
+    EXPECT_NE(told.find(std::to_string(c.line) + "! a Ctrl-Z (an end-of-file mark) inside the file"),
+              std::string::npos)
+        << c.what << ": " << told;
+    EXPECT_FALSE(b.Usable(DefaultShifts())) << c.what;
+    EXPECT_FALSE(wrote.ok()) << c.what;
+    EXPECT_NE(wrote.why().find("line " + std::to_string(c.line) + ": a Ctrl-Z"), std::string::npos) << wrote.why();
+    b.Add({"Mario", D(9, 3, 2027), D(9, 3, 2027), 'F'});
+    EXPECT_FALSE(b.Write(ABSENCE_FILE).ok()) << c.what;
+    EXPECT_EQ(Leggi("assenze.TXT"), c.bytes) << c.what;
+  }
+}
+
+// A UTF-8 file with a line a DOS tool wrote: the file stays UTF-8, that
+// line is read as code page 437 and told, and a rewrite keeps the bytes of
+// every line it does not change. A file starting with two byte-order marks
+// means what it says and keeps them.
+TEST_F(Absences, AnAlmostUtf8FileStaysUtf8AndKeepsTheBytesOfItsLines) {
+  const std::string bytes =
+      "# ferie \xC3\xA8\r\nN\xC3\xB2la;01/03/2027;;F\r\nN\x95la;05/03/2027;;M\r\nZ\xC3\xBCrich;07/03/2027;;P\r\n";
+  AbsenceBook b = Book(bytes);
+  const std::vector<lav> rows = Rows({"N\x95la", "Z\x81rich"});
+  EXPECT_EQ(Notices(b, DefaultShifts(), rows), "3: not UTF-8: read as code page 437\n");
+  EXPECT_TRUE(b.Usable(DefaultShifts()));
+  EXPECT_EQ(b.On("N\x95la", D(1, 3, 2027)), 'F');
+  EXPECT_EQ(b.On("N\x95la", D(5, 3, 2027)), 'M');
+  EXPECT_EQ(b.On("Z\x81rich", D(7, 3, 2027)), 'P');
+  b.Add({"Fran\x87ois", D(9, 3, 2027), D(9, 3, 2027), 'F'});
+  ASSERT_TRUE(b.Write(ABSENCE_FILE).ok());
+  EXPECT_EQ(Leggi("assenze.TXT"), bytes + "Fran\xC3\xA7ois;09/03/2027;;F\r\n");
+  EXPECT_TRUE(b.Remove("N\x95la", D(1, 3, 2027), D(1, 3, 2027)));
+  ASSERT_TRUE(b.Write(ABSENCE_FILE).ok());
+  const AbsenceBook again = Book(Leggi("assenze.TXT"));
+  EXPECT_EQ(again.On("N\x95la", D(5, 3, 2027)), 'M');
+  EXPECT_EQ(again.On("Z\x81rich", D(7, 3, 2027)), 'P');
+  EXPECT_EQ(again.On("Fran\x87ois", D(9, 3, 2027)), 'F');
+
+  const std::string marked = "\xEF\xBB\xBF\xEF\xBB\xBF" "F;Ferie\r\nR;Riposo;richiesta\r\nN\xC3\xB2la;01/03/2027;;R\r\n";
+  AbsenceBook twice = Book(marked);
+  ASSERT_EQ(twice.kinds().size(), 2u);
+  EXPECT_EQ(twice.On("N\x95la", D(1, 3, 2027)), 'R');
+  twice.Add({"Luca", D(2, 3, 2027), D(2, 3, 2027), 'F'});
+  ASSERT_TRUE(twice.Write(ABSENCE_FILE).ok());
+  EXPECT_EQ(Leggi("assenze.TXT"), marked + "Luca;02/03/2027;;F\r\n");
+  const AbsenceBook read_back = Book(Leggi("assenze.TXT"));
+  EXPECT_EQ(read_back.kinds().size(), 2u);
+  EXPECT_EQ(read_back.On("Luca", D(2, 3, 2027)), 'F');
 }
 
 TEST(AbsenceDate, BothSpellingsAndOnlyRealDays) {

@@ -10,6 +10,7 @@
 #include "rota/core/check_text.h"
 #include "rota/core/team_rules.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
@@ -34,19 +35,10 @@ Shifts HourShifts() {
 }
 
 Month MonthOf(int month, int year, const std::vector<std::string>& rows) {
-  Month m;
-  m.month = month;
-  m.year = year;
-  m.workers = static_cast<int>(rows.size());
-  m.shifts = HourShifts();
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, r == 0 ? "Mario Rossi" : "W%zu", r);
-    std::memset(m.row[r].tur, VUOTO, MAXGIO);
-    const std::string c = Cells(rows[r]);
-    std::memcpy(m.row[r].tur, c.data(), std::min<std::size_t>(c.size(), MAXGIO));
-  }
-  m.developed = true;
-  return m;
+  std::vector<std::string> cells;
+  for (const std::string& r : rows) cells.push_back(Cells(r));
+  return support::MakeMonth(
+      {.month = month, .year = year, .cells = cells, .names = {"Mario Rossi"}, .shifts = HourShifts()});
 }
 
 // July 2026 with its last days as given (the string ends on the 31st).
@@ -190,6 +182,17 @@ TEST_F(CheckRules, KindsRequestsAndAwayOnAShortDay) {
                                               "Gi  6 A scoperto: 1 su 2, 1 assente"}));
   EXPECT_EQ(k.missing[0], 3);
   EXPECT_EQ(k.nshort, 3);
+}
+
+// A request is honoured by any day without a shift: its own letter, the
+// free day, an absence; only a shift refuses it.
+TEST_F(CheckRules, ARequestIsHonouredByADayWithoutAShift) {
+  const AbsenceBook book = Book(
+      "Mario Rossi;04/08/2026;07/08/2026;R\r\n"
+      "Mario Rossi;05/08/2026;;F\r\n");
+  const RotaCheck k = CheckMonth(MonthOf(8, 2026, {With(CLEAN, 4, "LFRA")}), nullptr, &book);
+  EXPECT_EQ(k.worker[0].requests_honoured, 3);
+  EXPECT_EQ(k.worker[0].requests_refused, 1);
 }
 
 TEST_F(CheckRules, ShortAndOverPerDayAndShift) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
@@ -13,18 +14,7 @@ using Covering = RotaTest;
 
 // February 2027: the 1st a Monday, Saturdays 6, 13, 20, 27.
 Month February(const std::vector<std::string>& cells) {
-  Month m;
-  m.month = 2;
-  m.year = 2027;
-  m.shifts = DefaultShifts();
-  m.developed = true;
-  m.workers = static_cast<int>(cells.size());
-  for (int r = 0; r < m.workers; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "W%d", r);
-    std::memset(m.row[r].tur, ' ', MAXGIO);
-    std::memcpy(m.row[r].tur, cells[r].data(), cells[r].size());
-  }
-  return m;
+  return support::MakeMonth({.month = 2, .year = 2027, .cells = cells});
 }
 
 AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }

@@ -3,27 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "rota/core/check.h"
 #include "rota/core/generation.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
 using Development = RotaTest;
 
 Month Team(int workers, std::array<int, 4> weekday, std::array<int, 4> saturday, int month, int year) {
-  Month m;
-  m.month = month;
-  m.year = year;
-  m.workers = workers;
-  m.shifts = DefaultShifts();
-  for (int s = 0; s < NSHIFT; ++s) m.staffing.weekday[s] = weekday[s], m.staffing.saturday[s] = saturday[s];
-  for (int r = 0; r < workers; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "W%d", r);
-    std::memset(m.row[r].tur, 'Z', MAXGIO);  // what the month held before is replaced
-  }
-  return m;
+  // Cells of no kind: what the month held before is replaced.
+  return support::MakeMonth({.month = month,
+                             .year = year,
+                             .cells = support::Rows(workers, std::string(MAXGIO, 'Z')),
+                             .staffing = support::Figures(weekday, saturday),
+                             .developed = false});
 }
 
 AbsenceBook Book(const std::string& lines) { return AbsencesFile(lines); }
@@ -67,6 +64,15 @@ TEST_F(Development, TableOfAbsences) {
        "W2;01/02/2027;;F\nW0;01/02/2027;;R\n", {{1, "AAF"}}},
       {"a Saturday request counts against the Saturday's total", 3, 0, {0, 0, 0, 0}, {2, 0, 0, 0},
        "W1;06/02/2027;;R\nW1;13/02/2027;;R\nW2;13/02/2027;;R\n", {{6, "ARA"}, {13, "ARA"}}},
+      {"a weekday request waits for the free days of its week's Saturday", 3, 0, {2, 0, 0, 0}, {1, 0, 0, 0},
+       "W1;01/02/2027;;R\n", {{6, "A  "}, {1, "LAA"}}},
+      {"the same in conditional mode", 3, 1, {2, 0, 0, 0}, {1, 0, 0, 0},
+       "W1;01/02/2027;;R\n", {{6, "A  "}, {1, "LAA"}}},
+      {"a request on the Saturday's free day needs nothing more", 3, 0, {2, 0, 0, 0}, {1, 0, 0, 0},
+       "W0;01/02/2027;;R\n", {{1, "LAA"}, {2, "AA "}}},
+      {"a request on a day away keeps the absence, whichever line comes first", 3, 0, {1, 0, 0, 0}, {0, 0, 0, 0},
+       "W0;02/02/2027;;R\nW0;01/02/2027;03/02/2027;F\nW1;02/02/2027;;F\nW1;02/02/2027;;R\n",
+       {{1, "FA "}, {2, "FFA"}}},
       {"across the month's end", 3, 0, {1, 0, 0, 0}, {0, 0, 0, 0},
        "W0;26/02/2027;03/03/2027;F\n", {{26, "FA "}, {27, "F  "}, {28, R + R + R}}},
   };
@@ -79,15 +85,48 @@ TEST_F(Development, TableOfAbsences) {
   }
 }
 
+// Fifteen of the default team ask for Tuesday 12 January 2027 off: those
+// the day can spare get it, in row order, once the week's Saturday has given
+// its free days, and no day is short.
+TEST_F(Development, RequestsNeverLeaveTheirDayShort) {
+  Month m = DefaultTeam();
+  m.month = 1;
+  m.year = 2027;
+  std::string lines;
+  for (int r = 1; r <= 15; ++r) lines += "Lavoratore " + std::to_string(r) + ";12/01/2027;;R\n";
+  const AbsenceBook book = Book(lines);
+  for (int cond = 0; cond <= 1; ++cond) {
+    const Month d = Develop(m, cond, nullptr, &book);
+    const RotaCheck k = CheckMonth(d, nullptr, &book);
+    EXPECT_EQ(k.nshort, 0) << "mode " << cond << ", first short day " << k.short_days[0];
+    int honoured = 0, refused = 0, given = 0, last = -1, blank = 0;
+    for (int r = 0; r < m.workers; ++r) {
+      honoured += k.worker[r].requests_honoured;
+      refused += k.worker[r].requests_refused;
+      const char c = d.row[r].tur[11];
+      blank += c == VUOTO;
+      if (c != 'R') continue;
+      ++given;
+      EXPECT_GT(r, last);
+      last = r;
+    }
+    EXPECT_EQ(honoured + refused, 15);
+    EXPECT_GT(given, 0) << "mode " << cond;
+    EXPECT_EQ(blank, 0) << "mode " << cond << ": a blank on the day could have been a request";
+  }
+}
+
 // The columns past February's end stand for 1 to 6 March: an absence
-// reaches them, so its days in March are passed over there too.
+// reaches them, so its days in March are passed over there too; a request
+// is decided by its own month.
 TEST_F(Development, AbsencesReachThePassesPastTheMonthsEnd) {
-  const AbsenceBook book = Book("W0;26/02/2027;03/03/2027;F\n");
+  const AbsenceBook book = Book("W0;26/02/2027;03/03/2027;F\nW1;01/03/2027;05/03/2027;R\n");
   WorkTables w;
   Develop(Team(3, {1, 0, 0, 0}, {1, 0, 0, 0}, 2, 2027), 0, nullptr, &book, &w);
   const int lp = 31;
   EXPECT_EQ(std::string(w.tt[0] + lp + 28, 3), "FFF") << "1 to 3 March";
   EXPECT_NE(w.tt[0][lp + 31], 'F') << "4 March";
+  EXPECT_EQ(std::string(w.tt[1] + lp + 28, 5).find('R'), std::string::npos) << "1 to 5 March";
 }
 
 // Both modes, a few months and teams, someone away every few days: nobody
@@ -175,11 +214,15 @@ TEST_F(Development, ThePreviousMonthsAbsencesAreNoWork) {
 }
 
 // The book over a month's rows: a name two rows share applies to both, the
-// first line that covers a day wins, and the days reach six past the end.
+// first line that covers a day wins but an absence wins over a request, and
+// the days reach six past the end.
 TEST_F(Development, TheBooksDaysOverTheRows) {
   Month m = Team(3, {0, 0, 0, 0}, {0, 0, 0, 0}, 2, 2027);
   std::snprintf(m.row[2].nom, sizeof m.row[2].nom, "W0");
-  const AbsenceDays d = Book("W0;27/02/2027;10/03/2027;F\nW0;26/02/2027;28/02/2027;M\nW9;01/02/2027;;F\n").DaysOf(m);
+  const AbsenceBook book = Book(
+      "W0;27/02/2027;10/03/2027;F\nW0;26/02/2027;28/02/2027;M\nW9;01/02/2027;;F\n"
+      "W1;25/02/2027;01/03/2027;R\nW1;26/02/2027;;P\n");
+  const AbsenceDays d = book.DaysOf(m);
   std::string row0, row1, row2;
   for (int day = 25; day <= ABSENCE_DAYS; ++day) {
     row0 += d.On(0, day) ? static_cast<char>(d.On(0, day)) : '.';
@@ -187,7 +230,7 @@ TEST_F(Development, TheBooksDaysOverTheRows) {
     row2 += d.On(2, day) ? static_cast<char>(d.On(2, day)) : '.';
   }
   EXPECT_EQ(row0, ".MFFFFFFFFFFF");
-  EXPECT_EQ(row1, ".............");
+  EXPECT_EQ(row1, "RPRRR........");
   EXPECT_EQ(row2, row0);
   EXPECT_TRUE(d.any);
   EXPECT_FALSE(Book("W9;01/02/2027;;F\nW0;01/03/2026;;F\n").DaysOf(m).any);

@@ -3,28 +3,21 @@
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
 using ShownMonth = RotaTest;
 
-// A month put into the globals comes back out the same, the totals follow
-// its figures, and the records past its workers keep what they held.
+// A month put into the month shown comes back out the same, the totals
+// follow its figures, and the records past its workers keep what they held.
 TEST_F(ShownMonth, ValueInAndOutOfTheGlobals) {
-  Month m;
-  m.month = 2;
-  m.year = 2028;
-  m.workers = 3;
-  m.staffing.weekday[0] = 2;
-  m.staffing.saturday[2] = 1;
-  m.shifts = DefaultShifts();
+  Month m = support::MakeMonth({.month = 2,
+                                .year = 2028,
+                                .cells = {std::string(MAXGIO, 'A'), std::string(MAXGIO, 'B'), std::string(MAXGIO, 'C')},
+                                .staffing = support::Figures({2, 0, 0, 0}, {0, 0, 1, 0})});
   m.shifts.letter[1] = 'P';
   std::strcpy(m.shifts.desc[3], "Notte 22-6");
-  for (int r = 0; r < 3; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "W%d", r);
-    std::memset(m.row[r].tur, 'A' + r, MAXGIO);
-  }
-  m.developed = true;
   SAL = 1;
 
   ShowMonth(m);

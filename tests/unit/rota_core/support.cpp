@@ -10,7 +10,9 @@
 #include <sstream>
 
 #include "platform/dos/testing.h"
+#include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "tests/support/month.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +27,8 @@ void RotaTest::TearDown() {
 }
 
 void Prepara(int nt, std::array<int, 4> f, std::array<int, 4> s, int mese, int anno) {
-  NT = nt;
-  NAL = f[0], NBL = f[1], NCL = f[2], NDL = f[3];
-  NAS = s[0], NBS = s[1], NCS = s[2], NDS = s[3];
-  SommaTotali();
-  turA = 'A', turB = 'B', turC = 'C', turD = 'D', turL = 'L';
-  for (int r = 0; r < MAXLAV; ++r) std::snprintf(L[r].nom, sizeof L[r].nom, "W%d", r);
-  MesCor = static_cast<unsigned char>(mese);
+  ShowTeam(support::MakeMonth({.cells = support::Rows(nt), .staffing = support::Figures(f, s)}));
+  MesCor = mese;
   AnnCor = anno;
 }
 

@@ -145,6 +145,27 @@ TEST_F(TeamRulesFile, ChangesReadBackAndKeepTheOtherLines) {
             "festa;02/06;Festa della Repubblica\r\n");
 }
 
+// Read as Assenze.txt is: a Ctrl-Z inside applies nothing and is not
+// rewritten; a line a code page 437 editor wrote in a UTF-8 file keeps its
+// bytes through a change of another line.
+TEST_F(TeamRulesFile, ReadAndWrittenAsAFileOfLines) {
+  const Month m = Team();
+  TeamRules cut = TeamRules::FromText("riposo;12\r\n\x1A\r\ndi fila;5\r\n");
+  EXPECT_EQ(cut.LimitsFor(m).rest, 11 * 60);
+  ASSERT_FALSE(cut.View(m.shifts, m.row, m.workers).notices.empty());
+  EXPECT_FALSE(cut.View(m.shifts, m.row, m.workers).notices[0].applied);
+  ASSERT_TRUE(cut.Set("", "riposo", "13", m.shifts).ok());
+  Scrivi(RULES_FILE, "kept");
+  EXPECT_FALSE(cut.Write(RULES_FILE).ok());
+  EXPECT_EQ(Leggi(RULES_FILE), "kept");
+
+  const std::string odd = "# Nicol\x85\r\n";  // code page 437
+  TeamRules mixed = TeamRules::FromText("# Nicol\xC3\xB2\r\n" + odd + "riposo;12\r\n");
+  ASSERT_TRUE(mixed.Set("", "riposo", "10", m.shifts).ok());
+  ASSERT_TRUE(mixed.Write(RULES_FILE).ok());
+  EXPECT_EQ(Leggi(RULES_FILE), "# Nicol\xC3\xB2\r\n" + odd + "riposo;10\r\n");
+}
+
 TEST_F(TeamRulesFile, ANewFileOpensWithWhatItHolds) {
   TeamRules rules;
   ASSERT_TRUE(rules.Set("", "di fila", "5", DefaultShifts()).ok());

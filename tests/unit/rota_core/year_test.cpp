@@ -7,24 +7,20 @@
 #include "rota/core/check_text.h"
 #include "rota/core/year.h"
 #include "support.h"
+#include "tests/support/month.h"
 
 namespace {
 
 using Year = RotaTest;
 
 Month Team(int month, int workers, const char* cells) {
-  Month m;
-  m.month = month;
-  m.year = 2026;
-  m.workers = workers;
-  m.shifts = DefaultShifts();
+  std::vector<std::string> names;
   for (int r = 0; r < workers; ++r) {
-    std::snprintf(m.row[r].nom, sizeof m.row[r].nom, "Nome di sedici%02d", r % 100);
-    std::memset(m.row[r].tur, VUOTO, MAXGIO);
-    std::memcpy(m.row[r].tur, cells, std::strlen(cells));
+    char name[MAXNOM + 1];
+    std::snprintf(name, sizeof name, "Nome di sedici%02d", r % 100);
+    names.push_back(name);
   }
-  m.developed = true;
-  return m;
+  return support::MakeMonth({.month = month, .year = 2026, .cells = support::Rows(workers, cells), .names = names});
 }
 
 // Twelve months of 100 workers with three-digit yearly counts: every line

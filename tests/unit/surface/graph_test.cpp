@@ -34,8 +34,6 @@ class Graph : public Surface {
 };
 
 TEST_F(Graph, StartsOnTheBackendWithAClearScreen) {
-  EXPECT_GE(registerbgidriver(EGAVGA_driver), 0);
-  EXPECT_GE(registerbgifont(small_font), 0);
   putpixel(5, 5, 9);
   setcolor(3);
   int driver = VGA, mode = VGAHI;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,6 +35,12 @@ int ms_left(Clock::time_point until) {
 int ignore_errors(::Display*, XErrorEvent*) { return 0; }
 
 ::Display* dpy(void* x) { return static_cast<::Display*>(x); }
+
+// The temporary folder the tests were given (TMPDIR), else the system's.
+std::string temp_folder() {
+  const char* t = std::getenv("TMPDIR");
+  return t && *t ? t : "/tmp";
+}
 
 }  // namespace
 
@@ -87,8 +94,8 @@ Program::~Program() {
 }
 
 bool Program::start(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& dir) {
-  char path[] = "/tmp/window-test-stderr-XXXXXX";
-  int err = mkstemp(path);
+  std::string path = temp_folder() + "/window-test-stderr-XXXXXX";
+  int err = mkstemp(path.data());
   if (err < 0) return false;
   errors_path_ = path;
   int out[2];
@@ -240,7 +247,12 @@ void Display::stop() {
   if (x_) XCloseDisplay(dpy(x_));
   x_ = nullptr;
   manager_.reset();
-  if (server_) server_->kill_now(SIGKILL);
+  // Told to end, the server drops every connection at once and takes its
+  // socket away; forced only if it does not end.
+  if (server_) {
+    server_->kill_now(SIGTERM);
+    server_->wait_exit();
+  }
   server_.reset();
 }
 
@@ -350,8 +362,11 @@ Image Display::grab() {
 
 bool Compositor::start(const std::string& seat_module, int w, int h) {
   stop();
-  char dir[] = "/tmp/wayland-test-XXXXXX";  // mode 0700, as a runtime folder must be
-  if (!mkdtemp(dir)) {
+  // Mode 0700, as a runtime folder must be; in the system's temporary
+  // folder when the socket's path would not fit an address there.
+  std::string dir = temp_folder() + "/wayland-test-XXXXXX";
+  if (dir.size() + std::string("/wayland-test.lock").size() >= sizeof(sockaddr_un{}.sun_path)) dir = "/tmp/wayland-test-XXXXXX";
+  if (!mkdtemp(dir.data())) {
     why_ = "no runtime folder";
     return false;
   }

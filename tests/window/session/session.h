@@ -89,7 +89,8 @@ class Display {
 
   // An Xvfb of w x h, with openbox managing it when window_manager.
   bool start(int w, int h, bool window_manager = false);
-  // Ends the server (SIGKILL: as a display that goes away at once).
+  // Ends the server: every connection breaks at once, as when a display
+  // goes away.
   void stop();
   const std::string& name() const { return name_; }
   std::vector<std::string> env(std::vector<std::string> extra = {}) const;
