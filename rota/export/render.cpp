@@ -78,22 +78,16 @@ Result<Month> MonthOf(const Request& r) {
   return m;
 }
 
-Result<AbsenceBook> BookOf(const Request& r) {
-  if (!r.absences) return AbsenceBook();
-  InMemory file(r.absences->bytes);
+// A file of the folder that came with the request (Assenze.txt,
+// Regole.txt), read as its reader reads it on disk; without it, T().
+template <class T>
+Result<T> PartOf(const std::optional<NamedBytes>& part) {
+  if (!part) return T();
+  InMemory file(part->bytes);
   if (!file.ok()) return NoMemory();
-  Result<AbsenceBook> book = AbsenceBook::Read(file.path());
-  if (!book) return Named(book.why(), file, r.absences->name);
-  return book;
-}
-
-Result<TeamRules> RulesOf(const Request& r) {
-  if (!r.rules) return TeamRules();
-  InMemory file(r.rules->bytes);
-  if (!file.ok()) return NoMemory();
-  Result<TeamRules> rules = TeamRules::Read(file.path());
-  if (!rules) return Named(rules.why(), file, r.rules->name);
-  return rules;
+  Result<T> read = T::Read(file.path());
+  if (!read) return Named(read.why(), file, part->name);
+  return read;
 }
 
 // The menu's text and HTML exports, byte for byte, as a text file holds them.
@@ -182,9 +176,9 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   if (r.year != 0) return Year(r);
   Result<Month> m = MonthOf(r);
   if (!m) return m.failure();
-  Result<AbsenceBook> book = BookOf(r);
+  Result<AbsenceBook> book = PartOf<AbsenceBook>(r.absences);
   if (!book) return book.failure();
-  Result<TeamRules> rules = RulesOf(r);
+  Result<TeamRules> rules = PartOf<TeamRules>(r.rules);
   if (!rules) return rules.failure();
   const MonthLimits limits = rules->LimitsFor(*m);
   const MonthView v = ViewOfMonth(*m, limits.holidays);
