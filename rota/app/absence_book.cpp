@@ -56,9 +56,7 @@ bool SaveFolderBook(const AbsenceBook& book) {
 }
 
 bool NameFitsBook(const char* name) {
-  const std::string n = name;
-  const std::size_t first = n.find_first_not_of(' ');
-  if (n.find(';') == std::string::npos && (first == std::string::npos || n[first] != '#')) return true;
+  if (NameFitsAbsenceLine(name)) return true;
   Messaggio("Assenze", "Il nome non pu\x95 stare", "in Assenze.txt (; #)");
   return false;
 }

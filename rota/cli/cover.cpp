@@ -18,7 +18,8 @@
 namespace {
 
 int CoverFile(const std::string& file, bool even_if_open) {
-  if (!HoldFolder(even_if_open)) return EXIT_FAILED;
+  // The lock of the folder written in, wherever the command runs.
+  if (!HoldFolders({FolderOf(file)}, even_if_open)) return EXIT_FAILED;
   const std::optional<Month> loaded = LoadMonth(file);
   if (!loaded) return EXIT_FAILED;
   const Month& m = *loaded;
@@ -26,7 +27,7 @@ int CoverFile(const std::string& file, bool even_if_open) {
   if (!ReadAbsences(m, &book)) return EXIT_FAILED;
   const std::optional<Month> before = MonthBefore(m);
   const MonthLimits limits = ReadRules(m).LimitsFor(m);
-  const CoverResult r = Cover(m, book, before ? &*before : nullptr, &limits);
+  const CoverResult r = Cover(m, book, nullptr, before ? &*before : nullptr, &limits);
   if (r.changes.empty()) {
     std::printf("%s: no absence to cover\n", platform::cp437_to_utf8(file).c_str());
     return EXIT_DONE;

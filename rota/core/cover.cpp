@@ -12,15 +12,16 @@ namespace {
 
 class Covering {
  public:
-  Covering(const Month& m, const AbsenceBook& book, const Month* previous, const MonthLimits* limits)
-      : m_(m), facts_(m_, previous, &book, limits) {}
+  Covering(const Month& m, const AbsenceBook& book, const Absence* only, const Month* previous,
+           const MonthLimits* limits)
+      : m_(m), only_(only), facts_(m_, previous, &book, limits) {}
 
   CoverResult Run() {
     CoverResult out;
     for (int d = 1; d <= facts_.days(); ++d) {
       if (!facts_.Staffed(d)) continue;
       for (int r = 0; r < facts_.workers(); ++r) {
-        if (!facts_.Away(r, d)) continue;
+        if (!facts_.Away(r, d) || !InScope(r, d)) continue;
         const unsigned char letter = facts_.Booked(r, d);
         const char was = Cell(r, d);
         const int s = m_.shifts.ShiftOf(was);
@@ -51,6 +52,12 @@ class Covering {
 
  private:
   char& Cell(int r, int d) { return m_.row[r].tur[d - 1]; }
+
+  bool InScope(int r, int d) const {
+    return only_ == nullptr || (only_->name == m_.row[r].nom && confdate(only_->from, m_.Day(d)) <= 0 &&
+                                confdate(m_.Day(d), only_->to) <= 0);
+  }
+
   void Put(int r, int d, char c) {
     Cell(r, d) = c;
     facts_.Changed(r, d);
@@ -90,25 +97,58 @@ class Covering {
   }
 
   Month m_;
+  const Absence* only_;
   MonthFacts facts_;
 };
 
 }  // namespace
 
-CoverResult Cover(const Month& month, const AbsenceBook& book, const Month* previous, const MonthLimits* limits) {
+CoverResult Cover(const Month& month, const AbsenceBook& book, const Absence* only, const Month* previous,
+                  const MonthLimits* limits) {
   if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month, 0, 0, 0, {}};
-  return Covering(month, book, previous, limits).Run();
+  return Covering(month, book, only, previous, limits).Run();
 }
 
 std::string CoverSummary(const CoverResult& result) {
-  return "Copri assenze: " + std::to_string(result.covered) + " turni coperti, " + std::to_string(result.uncovered) +
-         " scoperti";
+  const int c = result.covered, u = result.uncovered;
+  return std::to_string(c) + (c == 1 ? " turno coperto, " : " turni coperti, ") +
+         std::to_string(u) + (u == 1 ? " scoperto" : " scoperti");
 }
 
 std::string CoverSaturdays(const Month& month, const CoverResult& result) {
   const int n = result.saturdays_unfree;
   if (n == 0) return {};
   return std::to_string(n) + (n == 1 ? " sabato senza " : " sabati senza ") + static_cast<char>(month.shifts.letter[FREE]);
+}
+
+std::vector<std::string> CoverLines(const CoverResult& r) {
+  const Month& m = r.month;
+  const auto day = [&m](int d) {
+    char s[16];
+    std::snprintf(s, sizeof s, "%s %02d", WEEKDAY_SHORT[gioset(m.Day(d))], d);
+    return std::string(s);
+  };
+  const auto cell = [](unsigned char c) { return c == VUOTO ? std::string("vuoto") : std::string(1, static_cast<char>(c)); };
+  std::vector<std::string> out = {CoverSummary(r)}, holes;
+  for (const CoverChange& c : r.changes) {
+    const std::string who = day(c.day) + " " + m.row[c.row].nom + " ";
+    if (!c.shift) {
+      out.push_back(who + cell(c.was) + " -> " + cell(c.letter));
+    } else if (c.substitute < 0) {
+      holes.push_back(who + cell(c.was));
+    } else {
+      out.push_back(who + cell(c.was) + " -> " + m.row[c.substitute].nom);
+      if (c.free_day > 0)
+        out.push_back(std::string("  ") + m.row[c.substitute].nom + " " + cell(m.shifts.letter[FREE]) + " " +
+                      day(c.free_day));
+      else if (c.saturday_unfree)
+        out.push_back(std::string("  ") + m.row[c.substitute].nom + " senza " + cell(m.shifts.letter[FREE]));
+    }
+  }
+  if (holes.empty()) return out;
+  out.push_back("Scoperti:");
+  out.insert(out.end(), holes.begin(), holes.end());
+  return out;
 }
 
 std::string CoverChangeText(const Month& month, const CoverChange& c) {
