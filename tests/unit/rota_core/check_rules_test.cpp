@@ -377,7 +377,7 @@ TEST_F(CheckRules, WhatTheNewFindingsSay) {
                        "Gi  6 Mario Rossi: turno A in assenza F", "Ve 14 Mario Ross: 1 giorno di fila, min 2",
                        "Me 19 Mario Rossi: 20 turni A, max 10", "Sa 22 Mario Rossi: sabato senza L",
                        "Sa 22 Mario Rossi: mai di sabato", "Sa 22 Mario Ross: 1 fine settimana, max 0",
-                       "Ve 28 Mario Rossi: 21 giorni, max 19", "Lu 31 Mario Rossi: 168.0 ore, min 200"}));
+                       "Ve 28 Mario Rossi: 21 giorni, max 19", "Lu 31 Mario Rossi: 168,0 ore, min 200"}));
 }
 
 }  // namespace
