@@ -3,6 +3,7 @@
 // not worked ends a run; the month before's last days count. A run or a
 // break next to an absence, or one whose start or end is not known (before
 // the days known, after the month), is held to no fewest.
+#include "rota/core/rules/constraints.h"
 #include "rota/core/rules/internal.h"
 #include "rota/core/rules/words.h"
 
@@ -113,6 +114,39 @@ bool AdmitsShortBreak(const MonthFacts& f, int r, int d, int) {
   int after = d + 1;
   while (after <= f.days() && !f.Works(r, after)) ++after;
   return !(after <= f.days() && after - d - 1 > 0 && after - d - 1 < fewest && BreakJudged(f, r, d + 1, after - 1));
+}
+
+// Each of the three rules of runs gives its own limit; the days worked or
+// not just before day 1 come with it.
+RunLimits Before(const MonthFacts& f, int r) {
+  RunLimits l;
+  l.worked_before = WorkedBefore(f, r, 1);
+  if (l.worked_before == 0 && f.previous())
+    for (int d = 0; d >= f.first_known() && !f.Works(r, d); --d) ++l.free_before;
+  return l;
+}
+void ConstrainLongRun(const MonthFacts& f, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r) {
+    RunLimits l = Before(f, r);
+    l.most = f.limits().MostRun(r);
+    sink.BoundRuns(r, l);
+  }
+}
+void ConstrainShortRun(const MonthFacts& f, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r) {
+    if (f.limits().FewestRun(r) <= 1) continue;
+    RunLimits l = Before(f, r);
+    l.fewest = f.limits().FewestRun(r);
+    sink.BoundRuns(r, l);
+  }
+}
+void ConstrainShortBreak(const MonthFacts& f, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r) {
+    if (f.limits().FewestFree(r) <= 1) continue;
+    RunLimits l = Before(f, r);
+    l.fewest_free = f.limits().FewestFree(r);
+    sink.BoundRuns(r, l);
+  }
 }
 
 }  // namespace rules
