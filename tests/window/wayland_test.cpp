@@ -31,13 +31,17 @@ class WaylandWindow : public window_test::WaylandTest {
     std::string line;
     ASSERT_TRUE(program_->next_line(&line)) << "the probe did not start";
     ASSERT_EQ(line, "ready");
+    // (Where the window is, afresh: the shell may still place it.)
+    std::string title, seen;
     ASSERT_TRUE(window_test::wait_until([&] {
+      if (!compositor_.window(&title, &box_)) return false;
       const int right = box_.x + box_.w - 1, bottom = box_.y + box_.h - 1;
+      seen.clear();
       for (const auto& [x, y] : {std::pair{box_.x + box_.w / 4, box_.y + box_.h / 4}, {right, box_.y},
                                  {box_.x, bottom}, {right, bottom}})
-        if (colour(x, y) != "0000aa") return false;
-      return true;
-    })) << "the picture never filled the window " << window_test::to_string(box_);
+        seen += " " + colour(x, y);
+      return seen == " 0000aa 0000aa 0000aa 0000aa";
+    })) << "the picture never filled the window " << window_test::to_string(box_) << ":" << seen;
   }
 
   std::string colour(int x, int y) {
