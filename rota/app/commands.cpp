@@ -12,6 +12,7 @@
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/orsel.h"
+#include "rota/app/renames.h"
 #include "rota/app/report.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_dialog.h"
@@ -47,6 +48,7 @@ constexpr Command COMMANDS[] = {
     {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }, "Def. Orsel"},
     {"Setup", "Carica config.", 0,
      [] {
+       RenameBack();  // the lines of the names the file does not hold
        const bool damaged = CaricaConfig();
        ini = 0;
        pe = 0;
@@ -55,7 +57,7 @@ constexpr Command COMMANDS[] = {
        FolderAbsences();  // the names may have changed
      },
      "Carica config."},
-    {"Setup", "Salva config.", 0, SalvaConfig},
+    {"Setup", "Salva config.", 0, [] { SalvaConfig(); }},
     {"Azioni", "Inserisci", INS, Inserisci, "Inserisci"},
     {"Azioni", "Cancella", DEL, Cancella, "Cancella"},
     {"Azioni", "Sviluppa norm.", 0, [] { Develop(0); }, "Sviluppa norm."},
