@@ -94,6 +94,52 @@ int Choose() {
   return chosen;
 }
 
+// While the helper works: after a few quiet seconds (an export takes well
+// under one) a window says so with the seconds gone, and the keyboard is
+// read again: Esc stops the helper. The screen under it comes back at the
+// end.
+class Progress {
+ public:
+  Progress() = default;
+  ~Progress() {
+    if (open_) w_.Chiudi();
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  bool Going(double seconds) {
+    if (seconds < kQuiet) return true;
+    if (!open_) {
+      w_.Apri(PX1, PY1, PX2, PY2, "Esporta", LIGHTGRAY);
+      HiddenCursor hide;
+      DText(PX1 + 20, PY1 + 36, "Esportazione in corso", LEFT, YELLOW, BLACK);
+      DText(PX1 + 20, PY1 + 56, "Esc: annulla", LEFT, YELLOW, BLACK);
+      open_ = true;
+    }
+    const int s = static_cast<int>(seconds);
+    if (s != shown_) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d s", s);
+      HiddenCursor hide;
+      setfillstyle(SOLID_FILL, LIGHTGRAY);
+      bar(PX2 - 70, PY1 + 50, PX2 - 8, PY1 + 66);
+      DText(PX2 - 66, PY1 + 56, text, LEFT, YELLOW, BLACK);
+      shown_ = s;
+    }
+    if (Key() == ESC) stopped_ = true;
+    return !stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  static constexpr double kQuiet = 3;
+  static constexpr int PX1 = 190, PY1 = 196, PX2 = 450, PY2 = 276;
+  Window w_;
+  bool open_ = false;
+  int shown_ = -1;
+  bool stopped_ = false;
+};
+
 void Write(Format f) {
   rota_export::ExportJob job;
   job.format = f;
@@ -112,7 +158,17 @@ void Write(Format f) {
   if (rota_export::OutputExists(f, job.out) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   job.month = MonthShown();
   job.force = true;
-  const Result<std::vector<rota_export::NamedBytes>> files = rota_export::Make(job);
+  Result<std::vector<rota_export::NamedBytes>> files = Failure{};
+  bool stopped = false;
+  {
+    Progress progress;
+    files = rota_export::Make(job, [&progress](double seconds) { return progress.Going(seconds); });
+    stopped = progress.stopped();
+  }
+  if (stopped) {
+    Messaggio("Esporta", "Esportazione annullata:", name);
+    return;
+  }
   if (!files) return failed(files.why());
   auto put = [&job, &files](const char*) {
     const Status done = rota_export::Put(job, *files);

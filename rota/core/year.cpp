@@ -8,6 +8,7 @@
 #include "rota/core/check_files.h"
 #include "rota/core/check_json.h"
 #include "rota/core/check_text.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
 
 namespace {
@@ -96,7 +97,7 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
     char name[13];
     MeseFile(name, static_cast<unsigned char>(i + 1), year);
     if (!dos::exists(name)) {
-      if (dos::not_a_file(name)) damaged.push_back({i + 1, name, "not a regular file"});
+      if (const std::string what = NotAFile(name); !what.empty()) damaged.push_back({i + 1, name, what});
       continue;
     }
     Result<Month> m = ReadMonthFile(name);
@@ -112,7 +113,9 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
   january.month = 1;
   january.year = year;
   january.shifts = shifts;
-  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook());
+  std::string book_why;
+  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook(&book_why));
+  y.book_why = book_why;
   y.shifts = shifts;
   y.damaged = std::move(damaged);
   return y;
@@ -146,6 +149,7 @@ std::vector<std::string> YearLines(const YearSummary& y) {
     if (!missing.empty()) Wrapped(out, "Mesi senza file:", missing);
   }
   for (const DamagedMonth& d : y.damaged) line("File danneggiato, escluso: " + d.file);
+  if (!y.book_why.empty()) line(std::string("Non letto, escluso: ") + ABSENCE_FILE);
   if (y.workers.empty()) return out;
   line(Formatted("%zu %s", y.workers.size(), y.workers.size() == 1 ? "lavoratore" : "lavoratori"));
 
@@ -230,7 +234,9 @@ std::string YearJson(const YearSummary& y) {
          ", \"why\": " + JsonString(d.why) + "}";
     first = false;
   }
-  j += "],\n \"letters\": {";
+  j += "],\n";
+  if (!y.book_why.empty()) j += " \"absences_unread\": " + JsonString(y.book_why) + ",\n";
+  j += " \"letters\": {";
   for (int s = 0; s <= NSHIFT; ++s)
     j += Formatted("%s\"%s\": ", s ? ", " : "", NAME[s]) + JsonString(std::string(1, static_cast<char>(y.shifts.letter[s])));
   j += "},\n \"workers\": [";

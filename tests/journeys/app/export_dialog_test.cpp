@@ -206,5 +206,28 @@ TEST_F(Journey, WithoutAWorkingHelperF3SaysSoAndTheProgramCarriesOn) {
   }
 }
 
+// A helper that does not end: the window shows the export going on, Esc
+// stops the helper, the program says so and carries on; nothing is written.
+TEST_F(Journey, F3ShowsAnExportGoingOnAndEscStopsIt) {
+  std::filesystem::create_directory(Path("bin"));
+  std::filesystem::copy_file(ORSEL_SCRIPT, Path("bin/orsel-script"));
+  Write("bin/orsel-export", "#!/bin/sh\nexec sleep 607\n");
+  ::chmod(Path("bin/orsel-export").c_str(), 0755);
+  Write("run.txt", DEVELOP + "wait 20\nsnap before.png\nF3\nwait 20\nEnter\nwait 20\nsnap going.png\nEsc\nwait 20\n"
+                             "snap stopped.png\nEnter\nwait 20\nsnap after.png\n");
+  std::string out;
+  EXPECT_EQ(Shell("'" + Path("bin/orsel-script") + "' run.txt '" + Path("") + "' 2>&1", out), END) << out;
+  const Frame going = Snap("going.png");
+  EXPECT_FALSE(ColourIn(going, YELLOW, {200, 225, 400, 260}).empty()) << "the window saying the export goes on";
+  const Frame stopped = Snap("stopped.png");
+  EXPECT_EQ(DialogLine(stopped, 0), DialogLineOf("Esportazione annullata:", 0));
+  EXPECT_EQ(Snap("after.png"), Snap("before.png"));
+  for (const auto& e : std::filesystem::directory_iterator(Path("")))
+    EXPECT_NE(e.path().extension(), ".PDF") << e.path();
+  std::string sleeping;
+  Shell("pgrep -f '^sleep 607$' || true", sleeping);
+  EXPECT_EQ(sleeping, "") << "the helper was stopped";
+}
+
 }  // namespace
 }  // namespace apptest
