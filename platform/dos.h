@@ -167,6 +167,26 @@ void harderr(harderr_handler handler);  // null removes the handler
 void hardresume(int axret);
 void hardretn(int retn);
 
+// While the handler answers a device error: why the device failed, as far
+// as the system told (the printer's spooler), for the window to name.
+// fault none otherwise.
+enum class DeviceFault {
+  none,
+  spooler_missing,      // no lp on PATH
+  spooler_not_started,  // lp found but it could not be started
+  no_printer,           // lp: no default destination
+  unknown_printer,      // lp: the destination does not exist
+  no_service,           // lp: the print scheduler does not answer
+  spooler_failed,       // lp ended with status (another reason)
+  spooler_stopped,      // lp stopped taking the report
+  spooler_hung,         // lp did not finish within the time limit
+};
+struct DeviceTrouble {
+  DeviceFault fault = DeviceFault::none;
+  int status = 0;  // spooler_failed: lp's exit status
+};
+DeviceTrouble device_trouble();
+
 // Error codes the platform passes.
 enum : int {
   CE_WRITE_PROTECT = 0,

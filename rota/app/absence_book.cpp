@@ -61,13 +61,13 @@ bool NameFitsBook(const char* name) {
   return false;
 }
 
-void RenameInFolderBook(const char* from, const char* to) {
-  if (std::string(from) == to || !dos::exists(ABSENCE_FILE)) return;
+bool RenameInFolderBook(const char* from, const char* to) {
+  if (std::string(from) == to || !dos::exists(ABSENCE_FILE)) return false;
   AbsenceBook book;
-  if (!ReadFolderBook(&book)) return;
+  if (!ReadFolderBook(&book)) return false;
   const std::vector<Absence>& lines = book.absences();
-  if (std::none_of(lines.begin(), lines.end(), [from](const Absence& a) { return a.name == from; })) return;
+  if (std::none_of(lines.begin(), lines.end(), [from](const Absence& a) { return a.name == from; })) return false;
   // A name the file cannot hold leaves the lines as they are: the notices
   // then tell of a name that matches nobody.
-  if (NameFitsBook(to) && book.Rename(from, to) > 0) SaveFolderBook(book);
+  return NameFitsBook(to) && book.Rename(from, to) > 0 && SaveFolderBook(book);
 }
