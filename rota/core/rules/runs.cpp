@@ -125,28 +125,22 @@ RunLimits Before(const MonthFacts& f, int r) {
     for (int d = 0; d >= f.first_known() && !f.Works(r, d); --d) ++l.free_before;
   return l;
 }
-void ConstrainLongRun(const MonthFacts& f, ConstraintSink& sink) {
+// Each worker's runs with one rule's limit, as set gives it (false: the
+// worker has none).
+template <class Set>
+void ConstrainRuns(const MonthFacts& f, ConstraintSink& sink, Set set) {
   for (int r = 0; r < f.workers(); ++r) {
     RunLimits l = Before(f, r);
-    l.most = f.limits().MostRun(r);
-    sink.BoundRuns(r, l);
+    if (set(l, r)) sink.BoundRuns(r, l);
   }
+}
+void ConstrainLongRun(const MonthFacts& f, ConstraintSink& sink) {
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.most = f.limits().MostRun(r)) > 0; });
 }
 void ConstrainShortRun(const MonthFacts& f, ConstraintSink& sink) {
-  for (int r = 0; r < f.workers(); ++r) {
-    if (f.limits().FewestRun(r) <= 1) continue;
-    RunLimits l = Before(f, r);
-    l.fewest = f.limits().FewestRun(r);
-    sink.BoundRuns(r, l);
-  }
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.fewest = f.limits().FewestRun(r)) > 1; });
 }
 void ConstrainShortBreak(const MonthFacts& f, ConstraintSink& sink) {
-  for (int r = 0; r < f.workers(); ++r) {
-    if (f.limits().FewestFree(r) <= 1) continue;
-    RunLimits l = Before(f, r);
-    l.fewest_free = f.limits().FewestFree(r);
-    sink.BoundRuns(r, l);
-  }
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.fewest_free = f.limits().FewestFree(r)) > 1; });
 }
-
 }  // namespace rules
