@@ -41,8 +41,14 @@ class ModelSink final : public ConstraintSink {
     Limit l;
     l.worker = terms[0].cell.row;
     bool free = false;
+    const bool saturday = row_->rule == Rule::SaturdayWithoutFreeDay;
     for (const ::Term& t : terms) {
       const int d = t.cell.day - 1;
+      // A kept weekday cannot take the Saturday's free-day letter.
+      if (saturday && &t != &terms[0] && Kept(t.cell.row, d)) {
+        --high;
+        continue;
+      }
       free |= !Kept(t.cell.row, d);
       l.terms.push_back({t.cell.row, d, Shift(t.cell.shift), t.weight});
     }
@@ -323,14 +329,13 @@ Month MonthOf(const MonthModel& mm, const Roster& r) {
     tur[MAXGIO] = 0;
   }
   // Each limit of a worked Saturday is met by an off day of its week: the
-  // first of them gets the free-day letter (a blank kept is off as well).
+  // first of them gets the free-day letter.
   for (int i : mm.saturdays) {
     const Limit& l = model.limits[i];
     const Term& sat = l.terms.front();
     if (r.at(sat.worker, sat.day) < 0) continue;
     for (std::size_t k = 1; k < l.terms.size(); ++k)
-      if (r.at(l.terms[k].worker, l.terms[k].day) == OFF &&
-          (!mm.kept[model.Cell(sat.worker, l.terms[k].day)] || out.row[sat.worker].tur[l.terms[k].day] == VUOTO)) {
+      if (r.at(l.terms[k].worker, l.terms[k].day) == OFF) {
         out.row[sat.worker].tur[l.terms[k].day] = static_cast<char>(out.shifts.letter[FREE]);
         break;
       }
