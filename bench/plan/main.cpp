@@ -1,9 +1,12 @@
-// plan WORKERS [--threads T] [--time S]: "Ottimizza" on a month of WORKERS
+// plan WORKERS [--threads T] [--time S] [--nodes N] [--cells N]
+// [--rounds N] [--patience N]: "Ottimizza" on a month of WORKERS
 // workers (March, 31 days, three shifts with hours, 5% absences and 5% requests,
 // the month before developed as specified) and prints, as "name value"
 // lines, when the best month first broke no hard rule with every figure
 // met, when the result came, its value, the bound, and the peak memory.
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,19 @@ Month Team(int workers, int month) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // plan --peak-of COMMAND...: the peak memory of another program, in KiB.
+  if (argc > 2 && std::strcmp(argv[1], "--peak-of") == 0) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      execv(argv[2], argv + 2);
+      _exit(127);
+    }
+    int status = 0;
+    rusage u{};
+    if (pid < 0 || wait4(pid, &status, 0, &u) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    std::printf("peak_kib %ld\n", u.ru_maxrss);
+    return 0;
+  }
   if (argc < 2) {
     std::fprintf(stderr, "usage: plan WORKERS [--threads T] [--time S] [--nodes N] [--cells N] [--rounds N] [--patience N]\n");
     return 2;

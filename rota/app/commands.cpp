@@ -11,6 +11,7 @@
 #include "rota/app/history.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
+#include "rota/app/optimise_window.h"
 #include "rota/app/orsel.h"
 #include "rota/app/renames.h"
 #include "rota/app/report.h"
@@ -83,6 +84,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, F4, ShowAbsences},
     {nullptr, nullptr, F5, ShowYear},
     {nullptr, nullptr, F6, ShowRules},
+    {nullptr, nullptr, F7, Ottimizza, "Ottimizza"},
     {nullptr, nullptr, CTRL_Z, [] { KEYSHIFT() ? Redo() : Undo(); }},
     {nullptr, nullptr, CTRL_Y, Redo},
 };

@@ -10,6 +10,7 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
+#include "rota/app/report.h"
 #include "platform/graphics.h"
 #include "platform/names.h"
 #include "rota/core/shown_month.h"
@@ -22,21 +23,26 @@ namespace {
 
 using rota_export::Format;
 
-constexpr int NFORMATS = 4;
+// The formats, then the printed report, which is looked at before it goes.
+constexpr int NFORMATS = 5;
 struct Choice {
   Format format;
   const char* label;
   int hot;  // the key that runs it at once
+  bool print = false;
 };
 const Choice CHOICES[NFORMATS] = {
     {Format::Pdf, "PDF   Tabellone", 'P'},
     {Format::Xlsx, "XLSX  Foglio", 'X'},
     {Format::Csv, "CSV   Testo", 'C'},
     {Format::Ics, "ICS   Calendari", 'I'},
+    {Format::Pdf, "Stampa", 'S', true},
 };
 
-constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = 362;
-constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40, BH = 26, BGAP = 6;
+// The window grows down with the rows it has.
+constexpr int BH = 26, BGAP = 6;
+constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = Y1 + 40 + NFORMATS * (BH + BGAP) + 6 + 58 + 12;
+constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40;
 constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
 // Released as the other buttons; selected with the chooser's light red face.
@@ -65,7 +71,8 @@ int Choose() {
   while (chosen == -2) {
     if (sel != shown) {
       for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(rota_export::ExportName(CHOICES[sel].format, MesCor, AnnCor).c_str());
+      const Choice& c = CHOICES[sel];
+      field.AggStr(c.print ? "Stampante" : rota_export::ExportName(c.format, MesCor, AnnCor).c_str());
       shown = sel;
     }
     const int k = Key();
@@ -94,6 +101,52 @@ int Choose() {
   return chosen;
 }
 
+// While the helper works: after a few quiet seconds (an export takes well
+// under one) a window says so with the seconds gone, and the keyboard is
+// read again: Esc stops the helper. The screen under it comes back at the
+// end.
+class Progress {
+ public:
+  Progress() = default;
+  ~Progress() {
+    if (open_) w_.Chiudi();
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  bool Going(double seconds) {
+    if (seconds < kQuiet) return true;
+    if (!open_) {
+      w_.Apri(PX1, PY1, PX2, PY2, "Esporta", LIGHTGRAY);
+      HiddenCursor hide;
+      DText(PX1 + 20, PY1 + 36, "Esportazione in corso", LEFT, YELLOW, BLACK);
+      DText(PX1 + 20, PY1 + 56, "Esc: annulla", LEFT, YELLOW, BLACK);
+      open_ = true;
+    }
+    const int s = static_cast<int>(seconds);
+    if (s != shown_) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d s", s);
+      HiddenCursor hide;
+      setfillstyle(SOLID_FILL, LIGHTGRAY);
+      bar(PX2 - 70, PY1 + 50, PX2 - 8, PY1 + 66);
+      DText(PX2 - 66, PY1 + 56, text, LEFT, YELLOW, BLACK);
+      shown_ = s;
+    }
+    if (Key() == ESC) stopped_ = true;
+    return !stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  static constexpr double kQuiet = 3;
+  static constexpr int PX1 = 190, PY1 = 196, PX2 = 450, PY2 = 276;
+  Window w_;
+  bool open_ = false;
+  int shown_ = -1;
+  bool stopped_ = false;
+};
+
 void Write(Format f) {
   rota_export::ExportJob job;
   job.format = f;
@@ -112,7 +165,17 @@ void Write(Format f) {
   if (rota_export::OutputExists(f, job.out) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   job.month = MonthShown();
   job.force = true;
-  const Result<std::vector<rota_export::NamedBytes>> files = rota_export::Make(job);
+  Result<std::vector<rota_export::NamedBytes>> files = Failure{};
+  bool stopped = false;
+  {
+    Progress progress;
+    files = rota_export::Make(job, [&progress](double seconds) { return progress.Going(seconds); });
+    stopped = progress.stopped();
+  }
+  if (stopped) {
+    Messaggio("Esporta", "Esportazione annullata:", name);
+    return;
+  }
   if (!files) return failed(files.why());
   auto put = [&job, &files](const char*) {
     const Status done = rota_export::Put(job, *files);
@@ -144,5 +207,9 @@ void EsportaFormati() {
     return;
   }
   const int chosen = Choose();
-  if (chosen >= 0) Write(CHOICES[chosen].format);
+  if (chosen < 0) return;
+  if (CHOICES[chosen].print)
+    PrintPreview();
+  else
+    Write(CHOICES[chosen].format);
 }

@@ -8,6 +8,7 @@
 #include "rota/core/check_files.h"
 #include "rota/core/check_json.h"
 #include "rota/core/check_text.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
 #include "rota/core/rules/rule.h"
 
@@ -132,7 +133,7 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
     char name[13];
     MeseFile(name, static_cast<unsigned char>(i + 1), year);
     if (!dos::exists(name)) {
-      if (dos::not_a_file(name)) damaged.push_back({i + 1, name, "not a regular file"});
+      if (const std::string what = NotAFile(name); !what.empty()) damaged.push_back({i + 1, name, what});
       continue;
     }
     Result<Month> m = ReadMonthFile(name);
@@ -148,8 +149,10 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
   january.month = 1;
   january.year = year;
   january.shifts = shifts;
+  std::string book_why;
   const TeamRules rules = FolderRules();
-  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook(), &rules);
+  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook(&book_why), &rules);
+  y.book_why = book_why;
   y.shifts = shifts;
   y.damaged = std::move(damaged);
   return y;
@@ -183,6 +186,7 @@ std::vector<std::string> YearLines(const YearSummary& y) {
     if (!missing.empty()) Wrapped(out, "Mesi senza file:", missing);
   }
   for (const DamagedMonth& d : y.damaged) line("File danneggiato, escluso: " + d.file);
+  if (!y.book_why.empty()) line(std::string("Non letto, escluso: ") + ABSENCE_FILE);
   if (y.workers.empty()) return out;
   line(Formatted("%zu %s", y.workers.size(), y.workers.size() == 1 ? "lavoratore" : "lavoratori"));
 
@@ -265,7 +269,9 @@ std::string YearJson(const YearSummary& y) {
          ", \"why\": " + JsonString(d.why) + "}";
     first = false;
   }
-  j += "],\n \"letters\": {";
+  j += "],\n";
+  if (!y.book_why.empty()) j += " \"absences_unread\": " + JsonString(y.book_why) + ",\n";
+  j += " \"letters\": {";
   for (int s = 0; s <= NSHIFT; ++s)
     j += Formatted("%s\"%s\": ", s ? ", " : "", NAME[s]) + JsonString(std::string(1, static_cast<char>(y.shifts.letter[s])));
   j += "},\n \"workers\": [";

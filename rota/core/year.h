@@ -52,6 +52,7 @@ struct YearSummary {
   int year = 0;
   bool found[12] = {};  // the month's file was read
   std::vector<DamagedMonth> damaged;
+  std::string book_why;  // why the folder's Assenze.txt, which is there, was not read
   Shifts shifts;                   // the letters and descriptions counted with
   bool active[NSHIFT] = {};        // some month has a figure for the shift
   unsigned char kinds[256] = {};   // the absence kinds known: 1 absence, 2 request

@@ -27,9 +27,16 @@ MonthPlan PlanMonth(const MonthInputs& in, RoundsOptions options) {
   const std::unique_ptr<Solver> solver = MakeCbcSolver();
   const Roster hint = RosterOf(mm);
   plan.outcome = Optimise(mm.model, *solver, options, in.month.developed ? &hint : nullptr);
-  for (const Break& b : plan.outcome.breaks) plan.impossible.push_back(b.why);
-  plan.words = ScoreWords(mm.model, plan.outcome.score);
-  if (plan.impossible.empty()) plan.month = MonthOf(mm, plan.outcome.roster);
+  const Outcome& out = plan.outcome;
+  plan.words = ScoreWords(mm.model, out.score);
+  // Stopped early, the best month so far is kept even when it still breaks
+  // a rule (the words say so); after the whole budget, a rule still broken
+  // is one no month keeps.
+  if (!out.breaks.empty() && (out.stopped || out.stopped_by_time))
+    plan.words = "regole non rispettate " + std::to_string(out.breaks.size()) + ", " + plan.words;
+  else
+    for (const Break& b : out.breaks) plan.impossible.push_back(b.why);
+  if (plan.impossible.empty()) plan.month = MonthOf(mm, out.roster);
   return plan;
 }
 

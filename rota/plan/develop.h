@@ -19,7 +19,9 @@ struct MonthPlan {
   Outcome outcome;
   std::vector<std::string> spreads;  // the names of outcome.score.spread
   std::string words;                // "scoperti 0, richieste non accolte 2, ..."
-  std::vector<std::string> impossible;  // why no month keeps the hard rules: then nothing was developed
+  // Why no month keeps the hard rules: then nothing was developed. A run
+  // stopped early keeps its best month instead, whatever it breaks.
+  std::vector<std::string> impossible;
 };
 
 // options.rounds etc. as MonthBudget gives unless the caller changed them;

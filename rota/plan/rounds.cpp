@@ -158,8 +158,19 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
     std::vector<int> workers(m.workers);
     for (int w = 0; w < m.workers; ++w) workers[w] = w;
     for (int i = 0; i < count && i < m.workers; ++i) std::swap(workers[i], workers[i + below(m.workers - i)]);
+    if (broken > 0) {
+      // While hard rules are broken, the workers who break them are freed
+      // first, over every day.
+      std::vector<uint8_t> breaking(m.workers, 0);
+      for (const Break& b : HardBreaks(m, out.roster))
+        if (b.worker >= 0) breaking[b.worker] = 1;
+      std::stable_partition(workers.begin(), workers.end(), [&](int w) { return breaking[w] != 0; });
+      count = std::clamp(o.free_cells / std::max(1, m.days), 2, m.workers);
+      span = m.days;
+    }
     for (int i = 0; i < count; ++i)
-      for (int d = first; d < first + span; ++d) free[m.Cell(workers[i], d)] = 1;
+      for (int d = broken > 0 ? 0 : first; d < (broken > 0 ? m.days : first + span); ++d)
+        free[m.Cell(workers[i], d)] = 1;
     solve(&free, o.nodes);
     idle = gained ? 0 : idle + 1;
     ++out.rounds;

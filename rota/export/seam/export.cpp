@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "rota/core/absences.h"
 #include "rota/core/config_file.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
 #include "rota/core/team_rules.h"
 #include "rota/export/seam/helper.h"
@@ -24,7 +25,11 @@ std::string FolderOf(const std::string& path) {
 // A file of the folder as it is on disk, under the name given, when there
 // is one.
 Result<std::optional<NamedBytes>> FileBytes(const std::string& name, const std::string& as) {
-  if (!dos::exists(name.c_str())) return std::optional<NamedBytes>{};
+  if (!dos::exists(name.c_str())) {
+    // Something in the file's place is said, never taken for no file.
+    if (const std::string what = NotAFile(name.c_str()); !what.empty()) return Fail(name + ": " + what);
+    return std::optional<NamedBytes>{};
+  }
   errno = 0;
   std::FILE* f = dos::fopen(name.c_str(), "rb");
   if (f == nullptr) return Fail(name + ": cannot be read: " + std::strerror(errno ? errno : EIO));
@@ -56,9 +61,12 @@ Result<Request> RequestOf(const ExportJob& job) {
   return r;
 }
 
-Result<std::vector<NamedBytes>> Made(const Request& r) {
-  Result<std::vector<NamedBytes>> files = RunHelper(r);
-  if (files && !IsFolder(r.format) && files->size() != 1) return Fail("the export helper gave no file");
+// The helper's files, once they are what the format must have (workers:
+// the month's, for the calendars).
+Result<std::vector<NamedBytes>> Made(const Request& r, int workers, const HelperWatch& watch) {
+  Result<std::vector<NamedBytes>> files = RunHelper(r, watch);
+  if (!files) return files;
+  if (Status fit = CheckAnswer(r.format, *files, workers); !fit) return fit.failure();
   return files;
 }
 
@@ -70,7 +78,7 @@ Status MayReplace(Format f, const std::string& out, const std::string& month_fil
 
 }  // namespace
 
-Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
+Result<std::vector<NamedBytes>> Make(const ExportJob& job, const HelperWatch& watch) {
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
   if (IsFolder(job.format)) {
@@ -79,7 +87,7 @@ Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
     if (!old) return old.failure();
     r->calendars = std::move(*old);
   }
-  return Made(*r);
+  return Made(*r, job.month.workers, watch);
 }
 
 Status Put(const ExportJob& job, const std::vector<NamedBytes>& files) {
@@ -108,7 +116,7 @@ Result<std::string> YearBytes(const YearJob& job) {
     if (!file) return file.failure();
     if (*file) r.folder.push_back(std::move(**file));
   }
-  Result<std::vector<NamedBytes>> files = Made(r);
+  Result<std::vector<NamedBytes>> files = Made(r, 0, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }
@@ -124,7 +132,7 @@ Result<std::string> ExportBytes(const ExportJob& job) {
   if (IsFolder(job.format)) return Fail(std::string(NameOf(job.format)) + " is a folder of files, not one file");
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
-  Result<std::vector<NamedBytes>> files = Made(*r);
+  Result<std::vector<NamedBytes>> files = Made(*r, job.month.workers, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }
