@@ -1,5 +1,6 @@
 #include "rota/app/export_dialog.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/export/seam/export.h"
+#include "rota/export/seam/format.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
 
@@ -22,22 +24,30 @@ namespace {
 
 using rota_export::Format;
 
-constexpr int NFORMATS = 4;
-struct Choice {
-  Format format;
-  const char* label;
-  int hot;  // the key that runs it at once
-};
-const Choice CHOICES[NFORMATS] = {
-    {Format::Pdf, "PDF   Tabellone", 'P'},
-    {Format::Xlsx, "XLSX  Foglio", 'X'},
-    {Format::Csv, "CSV   Testo", 'C'},
-    {Format::Ics, "ICS   Calendari", 'I'},
-};
+// The window's rows: the formats whose row has a label, in the table's order.
+constexpr int Offered() {
+  int n = 0;
+  for (const rota_export::FormatRow& f : rota_export::FORMATS) n += f.label != nullptr;
+  return n;
+}
+constexpr int NROWS = Offered();
+constexpr std::array<const rota_export::FormatRow*, NROWS> Rows() {
+  std::array<const rota_export::FormatRow*, NROWS> rows{};
+  int i = 0;
+  for (const rota_export::FormatRow& f : rota_export::FORMATS)
+    if (f.label != nullptr) rows[i++] = &f;
+  return rows;
+}
+constexpr std::array<const rota_export::FormatRow*, NROWS> ROWS = Rows();
 
-constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = 362;
-constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40, BH = 26, BGAP = 6;
-constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
+// The window takes its height from its rows, centred on the screen: the
+// caption, the rows, the file name's field and Annulla.
+constexpr int BH = 26, BGAP = 6;
+constexpr int HEIGHT = 40 + NROWS * (BH + BGAP) + 6 + 70;
+constexpr int X1 = 200, X2 = 440, Y1 = (SCREEN_H - HEIGHT) / 2, Y2 = Y1 + HEIGHT;
+static_assert(Y1 >= 0, "more rows than the screen holds");
+constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40;
+constexpr int FY = BY + NROWS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
 // Released as the other buttons; selected with the chooser's light red face.
 const Palette ROW = {{BLACK, WHITE, LIGHTGRAY, DARKGRAY, WHITE, BLACK, BLUE, BLUE,
@@ -49,10 +59,10 @@ const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, 
 int Choose() {
   Window w;
   w.Apri(X1, Y1, X2, Y2, "Esporta", LIGHTGRAY);
-  PulText row[NFORMATS], field, cancel;
-  for (int i = 0; i < NFORMATS; ++i) {
+  PulText row[NROWS], field, cancel;
+  for (int i = 0; i < NROWS; ++i) {
     const int y = BY + i * (BH + BGAP);
-    row[i].SetShow(BX1, y, BX2, y + BH, fnorm, CHOICES[i].label, LEFT, ROW);
+    row[i].SetShow(BX1, y, BX2, y + BH, fnorm, ROWS[i]->label, LEFT, ROW);
   }
   {
     HiddenCursor hide;
@@ -64,30 +74,30 @@ int Choose() {
   int sel = 0, shown = -1, chosen = -2;
   while (chosen == -2) {
     if (sel != shown) {
-      for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(rota_export::ExportName(CHOICES[sel].format, MesCor, AnnCor).c_str());
+      for (int i = 0; i < NROWS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
+      field.AggStr(rota_export::ExportName(ROWS[sel]->format, MesCor, AnnCor).c_str());
       shown = sel;
     }
     const int k = Key();
     switch (k) {
       case ESC: chosen = -1; break;
       case INV: chosen = sel; break;
-      case SU: sel = (sel + NFORMATS - 1) % NFORMATS; break;
+      case SU: sel = (sel + NROWS - 1) % NROWS; break;
       case GIU:
-      case TAB: sel = (sel + 1) % NFORMATS; break;
+      case TAB: sel = (sel + 1) % NROWS; break;
       case HOM: sel = 0; break;
-      case END: sel = NFORMATS - 1; break;
+      case END: sel = NROWS - 1; break;
       default:
-        for (int i = 0; i < NFORMATS; ++i)
-          if (k > 0 && platform::ascii_upper(k) == CHOICES[i].hot) chosen = i;
+        for (int i = 0; i < NROWS; ++i)
+          if (k > 0 && platform::ascii_upper(k) == ROWS[i]->hot) chosen = i;
         break;
     }
     if (chosen != -2) break;
-    const int c = SceltaT(NFORMATS, row, 0);
+    const int c = SceltaT(NROWS, row, 0);
     if (c >= 0) chosen = c;
     if (SceltaT(1, &cancel, 0) == 0) chosen = -1;
     // A press on a row draws it pressed: the selection stays marked.
-    for (int i = 0; i < NFORMATS; ++i)
+    for (int i = 0; i < NROWS; ++i)
       if (i == sel && row[i].p == 0) row[i].Aggiorna(2);
   }
   w.Chiudi();
@@ -144,5 +154,5 @@ void EsportaFormati() {
     return;
   }
   const int chosen = Choose();
-  if (chosen >= 0) Write(CHOICES[chosen].format);
+  if (chosen >= 0) Write(ROWS[chosen]->format);
 }
