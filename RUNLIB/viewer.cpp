@@ -16,7 +16,14 @@
 
 namespace {
 
-constexpr int LIN = 25;  // lines a page
+// A page: its lines and their pitch. A file's page is 25 lines of 8
+// pixels; the program's own lines (ViewLines) stand one pixel apart, 22 a
+// page.
+struct Page {
+  int lines, pitch;
+};
+constexpr Page FILE_PAGE = {25, 8};
+constexpr Page LINES_PAGE = {22, 9};
 // The line table was one 64 KB block of far pointers; longer files are cut
 // there.
 constexpr int MAXLINES = 65535 / 4;
@@ -66,44 +73,45 @@ int ReadLines(std::FILE* f, char** par, int numr) {
   return numr;
 }
 
-void DrawPage(const char* const* par, int iniz, int fine) {
+void DrawPage(const char* const* par, int iniz, int fine, Page page) {
   HiddenCursor hide;
   setcolor(BLACK);
   setfillstyle(SOLID_FILL, WHITE);
   bar(143, 148, 477, 351);
-  for (int k = iniz; k < fine; ++k) DText2(147, 150 + 8 * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, BLACK, BLACK);
+  for (int k = iniz; k < fine; ++k) DText2(147, 150 + page.pitch * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, BLACK, BLACK);
 }
 
-// The first line shown after com, kept to 0..numr - 25.
-int Scroll(int iniz, Command com, int numr) {
+// The first line shown after com, kept to 0..numr - the page's lines.
+int Scroll(int iniz, Command com, int numr, int lin) {
   switch (com) {
-    case PAGE_BACK: iniz -= LIN; break;
+    case PAGE_BACK: iniz -= lin; break;
     case LINE_BACK: iniz -= 1; break;
     case LINE_FORWARD: iniz += 1; break;
-    case PAGE_FORWARD: iniz += LIN; break;
+    case PAGE_FORWARD: iniz += lin; break;
     case FIRST: iniz = 0; break;
-    case LAST: iniz = numr - LIN; break;
+    case LAST: iniz = numr - lin; break;
     default: break;
   }
   if (iniz < 0) iniz = 0;
-  if (iniz + LIN > numr) iniz = numr - LIN;
+  if (iniz + lin > numr) iniz = numr - lin;
   return iniz;
 }
 
-void Browse(const char* tit, const char* const* par, int numr) {
+void Browse(const char* tit, const char* const* par, int numr, Page page) {
+  const int lin = page.lines;
   Window w;
   w.Apri(135, 120, 505, 359, tit, WHITE);
   PulText b[5];
   const TStyle vertical = {0, 1, 1, 1, 1, 1};
   for (int i = 0; i < 5; ++i) b[i].SetShow(478, 147 + 41 * i, 498, 188 + 41 * i, fnorm, BUTTON_LABEL[i], vertical, pul);
-  int iniz = 0, piniz = 1, fine = min(numr, LIN);
+  int iniz = 0, piniz = 1, fine = min(numr, lin);
   Command com = NONE;
   for (;;) {
-    if (numr > LIN) {
-      iniz = Scroll(iniz, com, numr);
-      fine = min(iniz + LIN, numr);
+    if (numr > lin) {
+      iniz = Scroll(iniz, com, numr, lin);
+      fine = min(iniz + lin, numr);
     }
-    if (iniz != piniz) DrawPage(par, iniz, fine);
+    if (iniz != piniz) DrawPage(par, iniz, fine, page);
     com = NONE;
     piniz = iniz;
     while (com == NONE) {
@@ -144,7 +152,7 @@ void ViewFile(const char* tit, const char* filename) {
   std::rewind(f);
   lines.n = ReadLines(f, lines.par, numr);
   std::fclose(f);
-  Browse(tit, lines.par, lines.n);
+  Browse(tit, lines.par, lines.n, FILE_PAGE);
 }
 
-void ViewLines(const char* tit, const char* const* lines, int n) { Browse(tit, lines, n); }
+void ViewLines(const char* tit, const char* const* lines, int n) { Browse(tit, lines, n, LINES_PAGE); }

@@ -5,5 +5,6 @@
 
 void ViewFile(const char* tit, const char* filename);
 
-// The same window over lines the program made (at most 42 characters each).
+// The same window over lines the program made (at most 42 characters
+// each), a pixel row apart: 22 lines a page.
 void ViewLines(const char* tit, const char* const* lines, int n);

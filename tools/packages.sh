@@ -35,10 +35,11 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux hershey-fonts-data libcairo2-dev fonts-dejavu-core libxlsxwriter-dev
-  libical-dev libcli11-dev)
+  libical-dev libcli11-dev libwayland-dev)
 # What ./run needs on top: the launcher finds the documents folder with
-# xdg-user-dir.
-RUN_PACKAGES=(xdg-user-dirs)
+# xdg-user-dir; under Wayland the window's frame is drawn by a decoration
+# plugin (the package's dependencies recommend it).
+RUN_PACKAGES=(xdg-user-dirs libdecor-0-plugin-1-cairo)
 # What the Debian package needs on top (tools/package): dpkg-shlibdeps finds
 # its library dependencies, file tells it which files are programs.
 PACKAGE_PACKAGES=(dpkg-dev file)

@@ -18,7 +18,9 @@
 // - closing the window types Esc and nothing more; the program decides;
 // - a display that goes away (the X connection breaks, or SDL says so with
 //   SDL_QUIT) ends the program through its end handler, as SIGHUP does;
-//   from then on nothing touches the display.
+//   from then on nothing touches the display;
+// - a Wayland compositor without a seat is never handed to SDL (see
+//   wayland_seat.h).
 #include <SDL.h>
 
 #include <algorithm>
@@ -36,6 +38,7 @@
 #include "platform/present/viewport.h"
 #include "platform/sdl/keymap.h"
 #include "platform/sdl/sdl.h"
+#include "platform/sdl/wayland_seat.h"
 #include "platform/sdl/x11_errors.h"
 #include "platform/sdl/x11_keyboard.h"
 #include "platform/termination.h"
@@ -96,6 +99,10 @@ class SdlBackend final : public Backend {
     if (identity.window_class) {
       SDL_setenv("SDL_VIDEO_X11_WMCLASS", identity.window_class, 1);
       SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", identity.window_class, 1);
+    }
+    if (const char* why = nullptr; !wayland::usable(&why)) {
+      SDL_SetError("%s", why);
+      return fail();
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
     // Without a display SDL falls back to a driver that shows nothing; a

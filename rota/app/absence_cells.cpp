@@ -7,6 +7,7 @@
 
 #include "rota/app/absence_book.h"
 #include "rota/app/app_state.h"
+#include "rota/app/cover_view.h"
 #include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
@@ -95,20 +96,28 @@ void CheckAbsenceClick() {
   RecordStep("Assenza");
   const std::string name = L[row].nom;
   const Shifts shifts = ShiftsShown();
-  const unsigned char next = NextAbsenceLetter(book, shifts, book.On(name.c_str(), d));
+  const unsigned char was = book.On(name.c_str(), d);
+  const unsigned char next = NextAbsenceLetter(book, shifts, was);
   SetAbsenceDay(book, name, d, next);
   if (!SaveFolderBook(book)) return;
   if (SVI) {
     if (Digest(MonthShown()) != app.right_clicks.marked) app.right_clicks.overwritten.clear();
-    // Every row of that name shares the line, as the development applies it.
-    for (int r = 0; r < NT; ++r)
-      if (name == L[r].nom) WriteCell(book, L[r].tur[day - 1], name, day, next);
+    // Every row of that name shares the line, as the development applies
+    // it. A shift stays where it is: Copri takes it over, or the grid marks
+    // it as worked by someone away.
+    for (int r = 0; r < NT; ++r) {
+      char& cell = L[r].tur[day - 1];
+      if (name != L[r].nom || shifts.ShiftOf(cell) >= 0) continue;
+      const char before = cell;
+      WriteCell(book, cell, name, day, next);
+      if (cell != before) SAL = 0;
+    }
     app.right_clicks.marked = Digest(MonthShown());
-    SAL = 0;
   }
   RefreshAbsencesShown();
   for (int i = 0; i < NV; ++i)
     if (name == L[ini + i].nom) RedrawCell(i, c.colonna);
+  if (SVI && was == 0 && next != 0) OfferCover(book, {name, d, d, next});
 }
 
 char AbsenceShown(int row, int j) {
@@ -125,17 +134,13 @@ void RefreshAbsencesShown() {
   app.grid.away = b.DaysOf(MonthShown());
   const Shifts shifts = ShiftsShown();
   std::fill(std::begin(app.grid.kind_letter), std::end(app.grid.kind_letter), false);
-  for (const AbsenceKind& k : b.kinds()) app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
+  std::fill(std::begin(app.grid.absence_letter), std::end(app.grid.absence_letter), false);
+  for (const AbsenceKind& k : b.kinds()) {
+    app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
+    app.grid.absence_letter[k.letter] = !k.request;
+  }
 }
 
-Month MonthUnderAbsences(const AbsenceBook& book) {
-  Month m = MonthShown();
-  if (Digest(m) != app.right_clicks.marked) return m;
-  for (const Overwritten& o : app.right_clicks.overwritten) {
-    const AbsenceKind* k = book.Kind(static_cast<unsigned char>(o.wrote));
-    if (k == nullptr || k->request) continue;
-    for (int r = 0; r < m.workers; ++r)
-      if (o.name == m.row[r].nom && m.row[r].tur[o.day - 1] == o.wrote) m.row[r].tur[o.day - 1] = o.was;
-  }
-  return m;
+bool AwayAtWork(int row, int j) {
+  return SVI && ShiftsShown().ShiftOf(L[row].tur[j]) >= 0 && app.grid.absence_letter[app.grid.away.On(row, j + 1)];
 }

@@ -23,7 +23,8 @@ unsigned char NextAbsenceLetter(const AbsenceBook& book, const Shifts& shifts, u
 void SetAbsenceDay(AbsenceBook& book, const std::string& name, date d, unsigned char letter);
 
 // Applies a right click on a cell of the grid: the book saved at once and
-// the cell drawn again.
+// the cell drawn again. In a developed month a cell holding a shift keeps
+// it; an absence new on that day offers Copri.
 void CheckAbsenceClick();
 
 // The letter an undeveloped month's cell shows for visible row i, day j
@@ -34,10 +35,9 @@ char AbsenceShown(int row, int j);
 // ABSENCE_COLOUR, apart from the shifts.
 bool AbsenceLetter(char c);
 inline constexpr int ABSENCE_COLOUR = 13;  // LIGHTMAGENTA
-// Reads the folder's book again for AbsenceShown and AbsenceLetter.
+// Reads the folder's book again for AbsenceShown, AbsenceLetter and
+// AwayAtWork.
 void RefreshAbsencesShown();
-
-// What a right click wrote over a developed month's cells, for Copri: the
-// month shown with each cell that now holds one of the book's absences (not
-// a request) holding again what it held before.
-Month MonthUnderAbsences(const AbsenceBook& book);
+// The developed cell of row (of the list) and day j (from 0) holds a shift
+// on a day the book has its worker away.
+bool AwayAtWork(int row, int j);

@@ -10,7 +10,7 @@
 #include "rota/core/absences.h"
 #include "rota/core/month.h"
 
-// The lines that window shows for the book, in Italian (at most 42
+// The lines that window shows for the book, in Italian (at most 41
 // characters each; empty when all is well). unreadable: why the file could
 // not be read (UnreadableAbsences).
 std::vector<std::string> AbsenceNoticeLines(const AbsenceBook& book, const Month& month,

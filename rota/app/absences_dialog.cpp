@@ -14,6 +14,7 @@
 #include "rota/app/absence_cells.h"
 #include "rota/app/absence_notices.h"
 #include "rota/app/absence_pages.h"
+#include "rota/app/cover_view.h"
 #include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
@@ -53,14 +54,6 @@ std::string KindText(const AbsenceBook& book, unsigned char letter) {
   std::string s(1, static_cast<char>(letter));
   if (const AbsenceKind* k = book.Kind(letter)) s += " " + k->description;
   return s.substr(0, KIND_CHARS);
-}
-
-// The two lines of a message box (24 characters each), cut at a blank.
-void SayInTwoLines(const char* tit, const std::string& text) {
-  std::size_t cut = text.size() <= 24 ? text.size() : text.rfind(' ', 24);
-  if (cut == std::string::npos) cut = std::min<std::size_t>(24, text.size());
-  const std::string a = text.substr(0, cut), b = cut < text.size() ? text.substr(cut + 1) : "";
-  Messaggio(tit, a.c_str(), b.c_str());
 }
 
 class AbsencesWindow {
@@ -186,7 +179,8 @@ class AbsencesWindow {
     Absence a;
     if (!AskAbsence(name, MonthShown().First(), book_, &a)) return;
     book_.Add(a);
-    Save();
+    if (!Save()) return;
+    OfferCover(book_, a);
     // The new line is selected when it falls in the month.
     for (std::size_t i = 0; i < list_.size(); ++i)
       if (list_[i].name == a.name && confdate(list_[i].from, a.from) == 0 && confdate(list_[i].to, a.to) == 0)
@@ -222,17 +216,13 @@ class AbsencesWindow {
       Messaggio("Copri", "Impossibile coprire:", "Assenze.txt non valido");
       return;
     }
-    const CoverResult r = ::Cover(MonthUnderAbsences(book_), book_);
-    if (!r.changes.empty()) {
-      ShowMonth(r.month);
-      SAL = 0;
-    }
-    SayInTwoLines("Copri", CoverSummary(r));
+    ShowCover(::Cover(MonthShown(), book_));
   }
 
-  void Save() {
-    SaveFolderBook(book_);
+  bool Save() {
+    const bool saved = SaveFolderBook(book_);
     Reload();
+    return saved;
   }
 
   Window w_;

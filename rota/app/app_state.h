@@ -36,21 +36,20 @@ struct GridState {
   // 1 when at the previous poll the left (0) or right (1) button was down
   // over a cell.
   int pp[2] = {};
-  // The cells the last Copri changed, marked until the next change: row
-  // of the list and day (1..31).
-  struct Cell {
-    int row, day;
-  };
-  std::vector<Cell> covered;
+  // The cells the last Copri changed, marked until the next change.
+  std::vector<MarkedCell> covered;
   bool covered_fresh = false;  // made by the step open now
   bool redraw = false;  // the cells' marks changed: the grid is drawn at the end of the pass
-  // The book's letters laid over the month shown, and which letters are
-  // its kinds', as read when the grid was last drawn.
+  // The book's letters laid over the month shown, which letters are its
+  // kinds' (a letter a cell can show), and which are absences rather than
+  // requests, as read when the grid was last drawn.
   AbsenceDays away;
   bool kind_letter[256] = {};
+  bool absence_letter[256] = {};
 };
 
-// A developed cell a right click wrote an absence letter over: what it held, so that cycling back to none gives it back.
+// A developed cell a right click wrote an absence letter over (a free day or
+// a blank: a shift stays, for Copri or the grid's mark): what it held, so that cycling back to none gives it back.
 // The records hold only while the month stays as the last right click left
 // it; anything else that changes it makes them stale.
 struct Overwritten {

@@ -47,10 +47,11 @@ constexpr Command COMMANDS[] = {
     {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }, "Def. Orsel"},
     {"Setup", "Carica config.", 0,
      [] {
-       LoadOptions();
+       const bool damaged = CaricaConfig();
        ini = 0;
        pe = 0;
        DisFin();
+       if (damaged) SayDamaged(CONFIG_FILE);
        FolderAbsences();  // the names may have changed
      },
      "Carica config."},

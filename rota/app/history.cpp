@@ -27,6 +27,7 @@ Scene Take() {
   s.ini = ini;
   s.pe = pe;
   s.renames = app.renames;
+  s.covered = app.grid.covered;
   return s;
 }
 
@@ -36,6 +37,7 @@ void Put(const Scene& s) {
   ini = s.ini;
   pe = s.pe;
   app.renames = s.renames;
+  app.grid.covered = s.covered;
 }
 
 bool SameRenames(const std::vector<Rename>& a, const std::vector<Rename>& b) {
@@ -44,7 +46,7 @@ bool SameRenames(const std::vector<Rename>& a, const std::vector<Rename>& b) {
 }
 
 // What the month shows and keeps, bytes past a name's end aside; the list's
-// position alone is no change.
+// position and Copri's marks alone are no change.
 bool Same(const Scene& a, const Scene& b) {
   const Month &x = a.month, &y = b.month;
   if (x.month != y.month || x.year != y.year || x.workers != y.workers || x.developed != y.developed ||
@@ -117,7 +119,6 @@ bool PutFiles(const HistoryStep& s, bool back) {
 void Shown(int id) {
   H().shown = id;
   SAL = id == H().saved ? 1 : 0;
-  app.grid.covered.clear();
   DisFin();
 }
 
@@ -173,6 +174,7 @@ void CloseStep() {
   // Copri's marks last until the next change.
   if (!app.grid.covered_fresh && !app.grid.covered.empty()) {
     app.grid.covered.clear();
+    s.after.covered.clear();
     app.grid.redraw = true;
   }
   app.grid.covered_fresh = false;

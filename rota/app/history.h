@@ -44,10 +44,14 @@ void MarkSaved();
 void ShowHistoryStatus();
 
 // What the history keeps (AppState::history).
+struct MarkedCell {
+  int row, day;  // row of the list, day 1..31
+};
 struct Scene {
   Month month;  // every record, not only the first NT
   int ini = 0, pe = 0;
   std::vector<Rename> renames;
+  std::vector<MarkedCell> covered;  // the cells Copri marked
 };
 struct FileChange {
   std::string name;

@@ -21,15 +21,30 @@ date Day(int j) { return DayShown(j + 1); }
 
 int MonthLength() { return lunmes(Day(0)); }
 
+bool Covered(int row, int j) {
+  for (const MarkedCell& c : app.grid.covered)
+    if (c.row == row && c.day == j + 1) return true;
+  return false;
+}
+
 void DrawCell(int i, int j, int col) {
+  const int row = ini + i;
   // An undeveloped month shows the absences the development will honour.
-  const char s[2] = {SVI ? L[ini + i].tur[j] : AbsenceShown(ini + i, j), '\0'};
-  if (AbsenceLetter(s[0])) col = ABSENCE_COLOUR;
+  const char s[2] = {SVI ? L[row].tur[j] : AbsenceShown(row, j), '\0'};
+  const CellLook look = LookOf(s[0], col, AwayAtWork(row, j), Covered(row, j));
   const int x = DayX(j), y = RowY(i);
-  DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, CYAN, DARKGRAY, s, CELL_TEXT, col, BLACK);
+  DFT(x, y, x + DAY_W - 1, y + ROW_H - 1, fst, BLACK, LIGHTCYAN, look.face, DARKGRAY, s, CELL_TEXT, look.letter,
+      BLACK);
 }
 
 }  // namespace
+
+CellLook LookOf(char c, int col, bool away_at_work, bool covered) {
+  if (away_at_work) return {AWAY_AT_WORK_FACE, WHITE};
+  if (AbsenceLetter(c)) col = ABSENCE_COLOUR;
+  if (covered) return {COVERED_FACE, col == YELLOW || col == ABSENCE_COLOUR ? col : WHITE};
+  return {CELL_FACE, col};
+}
 
 int ColorDay(date da) {
   switch (KindOfDay(da)) {

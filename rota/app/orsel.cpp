@@ -23,6 +23,7 @@
 #include "rota/app/month_table.h"
 #include "rota/app/recovery.h"
 #include "rota/app/screen.h"
+#include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/config_file.h"
 #include "rota/core/month_file.h"
@@ -113,7 +114,7 @@ int OrselMain(int argc, char** argv) {
   ini = 0;
   pe = -1;
   SAL = 1;
-  LoadOptions();
+  bool config_damaged = CaricaConfig();
   LoadMenu();
 
   M.CM(1);
@@ -127,9 +128,10 @@ int OrselMain(int argc, char** argv) {
   M.AC();
   const FolderHold folder;
   if (folder.finished_saves()) {
-    LoadOptions();
+    config_damaged = CaricaConfig();
     CaricaMese();
   }
+  if (config_damaged) SayDamaged(CONFIG_FILE);
   MonthNotices();
   FolderAbsences();
 

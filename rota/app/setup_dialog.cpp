@@ -79,6 +79,11 @@ int DoCommand(PulText cmd[4], int b, int page, const Month& team) {
   }
 }
 
+bool CaricaConfig() {
+  const Result<ConfigFound> read = LoadConfiguration();
+  return read && *read == ConfigFound::Damaged;
+}
+
 void SalvaConfig() { SalvaConfig(MonthShown()); }
 
 void SalvaConfig(const Month& team) {

@@ -27,13 +27,13 @@ struct DevelopCommand {
   int operator()() const {
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     // A team that is not the folder's would replace the real month.
-    Result<bool> config = false;
+    Result<ConfigFound> config = ConfigFound::None;
     Month m = ConfiguredTeam(CONFIG_FILE, &config);
-    if (!config) {
-      std::fprintf(stderr, "orsel-cli: %s; nothing was developed\n", config.why().c_str());
+    if (const Status own = OwnTeam(config); !own) {
+      std::fprintf(stderr, "orsel-cli: %s; nothing was developed\n", own.why().c_str());
       return EXIT_FAILED;
     }
-    if (!*config) std::fprintf(stderr, "orsel-cli: no %s here: the default team and figures are used\n", CONFIG_FILE);
+    if (*config == ConfigFound::None) std::fprintf(stderr, "orsel-cli: no %s here: the default team and figures are used\n", CONFIG_FILE);
     m.month = month;
     m.year = year;
     char fn[13];

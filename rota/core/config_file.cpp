@@ -10,47 +10,50 @@
 
 namespace {
 
-// False when the worker count and the eight figures are not all there.
-bool Parse(TextReader& in, Month& team) {
-  int* const numbers[9] = {&team.workers,
-                           &team.staffing.weekday[0],  &team.staffing.weekday[1],  &team.staffing.weekday[2],
-                           &team.staffing.weekday[3],  &team.staffing.saturday[0], &team.staffing.saturday[1],
-                           &team.staffing.saturday[2], &team.staffing.saturday[3]};
+// The file's text laid over team; a damaged one leaves it as it was.
+ConfigFound Parse(TextReader& in, Month& team) {
+  Month read = team;
+  int* const numbers[9] = {&read.workers,
+                           &read.staffing.weekday[0],  &read.staffing.weekday[1],  &read.staffing.weekday[2],
+                           &read.staffing.weekday[3],  &read.staffing.saturday[0], &read.staffing.saturday[1],
+                           &read.staffing.saturday[2], &read.staffing.saturday[3]};
   int figures = 0;
   for (long long v; figures < 9 && in.Number(v); ++figures) {
     const long long lo = figures == 0 ? 1 : 0;
     const long long hi = figures == 0 ? MAXLAV : MAXFIG;
     *numbers[figures] = static_cast<int>(std::clamp(v, lo, hi));
   }
+  if (unsigned char c; figures < 9 && in.Char(c)) return ConfigFound::Damaged;
+  team = read;
+  if (figures < 9) return ConfigFound::Early;
   for (int i = 0; i <= NSHIFT; ++i)
     if (!in.Char(team.shifts.letter[i])) break;
   in.SkipLine();
   std::string line;
   for (int i = 0; i <= NSHIFT; ++i) {
-    if (!in.Line(line)) return figures == 9;
+    if (!in.Line(line)) return ConfigFound::Whole;
     Field(team.shifts.desc[i], MAXDESC, line, 0, false);
   }
   for (int r = 0; r < team.workers; ++r) {
-    if (!in.Line(line)) return figures == 9;
+    if (!in.Line(line)) return ConfigFound::Whole;
     Field(team.row[r].nom, MAXNOM, line, 0, true);
   }
-  return figures == 9;
+  return ConfigFound::Whole;
 }
 
 Failure Reason(const char* path, const std::string& why) { return Fail(std::string(path) + ": " + why); }
 
 }  // namespace
 
-Result<bool> ReadConfiguration(Month& team, const char* path) {
+Result<ConfigFound> ReadConfiguration(Month& team, const char* path) {
   Result<std::string> text = ReadText(path);
   if (!text) {
     if (dos::not_a_file(path)) return Reason(path, "not a regular file");
-    if (!dos::exists(path)) return false;
+    if (!dos::exists(path)) return ConfigFound::None;
     return Reason(path, text.why());
   }
   TextReader in(std::move(*text));
-  if (!Parse(in, team)) return Reason(path, "damaged: it does not begin with the worker count and the eight figures");
-  return true;
+  return Parse(in, team);
 }
 
 Status WriteConfiguration(const Month& m) {
@@ -71,9 +74,20 @@ std::string ConfigurationText(const Month& m) {
   return text;
 }
 
-Month ConfiguredTeam(const char* path, Result<bool>* read) {
+Month ConfiguredTeam(const char* path, Result<ConfigFound>* read) {
   Month team = DefaultTeam();
-  Result<bool> said = ReadConfiguration(team, path);
+  Result<ConfigFound> said = ReadConfiguration(team, path);
   if (read) *read = std::move(said);
   return team;
+}
+
+Status OwnTeam(const Result<ConfigFound>& read, const char* path) {
+  if (!read) return read.failure();
+  switch (*read) {
+    case ConfigFound::None:
+    case ConfigFound::Whole: return {};
+    case ConfigFound::Early: return Reason(path, "it ends before the worker count and the eight figures");
+    case ConfigFound::Damaged: return Reason(path, "damaged: text stands where the worker count or a figure belongs");
+  }
+  return {};
 }

@@ -9,20 +9,31 @@
 
 inline constexpr char CONFIG_FILE[] = "Orsel.Cfg";
 
+// What a configuration file gave.
+enum class ConfigFound {
+  None,     // there is no file
+  Whole,    // it begins with the worker count and the eight figures
+  Early,    // it ends before them: the numbers it has are taken
+  Damaged,  // text stands where one of them belongs: nothing of it is taken
+};
+
 // Lays the configuration path (the folder's unless told) over team
-// (DefaultTeam() for a start without one): the worker count taken into 1..100, each figure into 0..50, the
-// letters, descriptions and the names of the first workers; what a file
-// that ends early lacks keeps what team held, and month, year and cells
-// are never touched. True when there was a file, false when there is none.
-// Fails with the reason when a file is there but cannot be read or does not
-// give the worker count and the eight figures (team then holds what could
-// be read).
-Result<bool> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
+// (DefaultTeam() for a start without one): the worker count taken into
+// 1..100, each figure into 0..50, the letters, descriptions and the names
+// of the first workers; what a file that ends early lacks keeps what team
+// held, a damaged file leaves team as it was, and month, year and cells
+// are never touched. Fails with the reason when a file is there but cannot
+// be read.
+Result<ConfigFound> ReadConfiguration(Month& team, const char* path = CONFIG_FILE);
 // The team the configuration path (the folder's unless told) gives:
-// DefaultTeam() with the file laid over it as ReadConfiguration lays it,
-// what a damaged file holds included. read, when given, receives what
-// ReadConfiguration said.
-Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<bool>* read = nullptr);
+// DefaultTeam() with the file laid over it as ReadConfiguration lays it.
+// read, when given, receives what ReadConfiguration said.
+Month ConfiguredTeam(const char* path = CONFIG_FILE, Result<ConfigFound>* read = nullptr);
+// A reading as the folder's own team, for those that must not work with
+// another (a development written to its month file): fails with the reason
+// when the file could not be read, is damaged or ends before the worker
+// count and the eight figures; no file passes.
+Status OwnTeam(const Result<ConfigFound>& read, const char* path = CONFIG_FILE);
 // The team of m as the lines of a configuration, each ended by "\n": its
 // worker count, figures, letters, descriptions and the names of its workers.
 std::string ConfigurationText(const Month& m);

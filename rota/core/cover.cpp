@@ -11,7 +11,8 @@ constexpr int kDay = 24 * 60;
 
 class Covering {
  public:
-  Covering(const Month& m, const AbsenceBook& book) : m_(m), book_(book), away_(book.DaysOf(m)) {
+  Covering(const Month& m, const AbsenceBook& book, const Absence* only)
+      : m_(m), book_(book), only_(only), away_(book.DaysOf(m)) {
     days_ = m.Days();
     for (int s = 0; s < NSHIFT; ++s) timed_[s] = FindTimeRange(m.shifts.desc[s], &hours_[s]);
     for (int r = 0; r < m.workers; ++r)
@@ -25,7 +26,7 @@ class Covering {
       if (kind == DayKind::Holiday) continue;
       for (int r = 0; r < m_.workers; ++r) {
         const AbsenceKind* k = book_.Kind(away_.On(r, d));
-        if (k == nullptr || k->request) continue;
+        if (k == nullptr || k->request || !InScope(r, d)) continue;
         const char was = Cell(r, d);
         const int s = m_.shifts.ShiftOf(was);
         if (s < 0 && was != VUOTO && !m_.shifts.IsFree(was)) continue;  // the letter already, or a mark of its own
@@ -52,6 +53,11 @@ class Covering {
 
  private:
   char& Cell(int r, int d) { return m_.row[r].tur[d - 1]; }
+
+  bool InScope(int r, int d) const {
+    return only_ == nullptr || (only_->name == m_.row[r].nom && confdate(only_->from, m_.Day(d)) <= 0 &&
+                                confdate(m_.Day(d), only_->to) <= 0);
+  }
 
   // Rest before the later of two shifts on consecutive days, when both
   // descriptions give hours; a day's worth (no limit) otherwise.
@@ -87,6 +93,7 @@ class Covering {
 
   Month m_;
   const AbsenceBook& book_;
+  const Absence* only_;
   const AbsenceDays away_;
   int days_ = 0;
   bool timed_[NSHIFT] = {};
@@ -96,14 +103,43 @@ class Covering {
 
 }  // namespace
 
-CoverResult Cover(const Month& month, const AbsenceBook& book) {
+CoverResult Cover(const Month& month, const AbsenceBook& book, const Absence* only) {
   if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month, 0, 0, {}};
-  return Covering(month, book).Run();
+  return Covering(month, book, only).Run();
 }
 
 std::string CoverSummary(const CoverResult& result) {
-  return "Copri assenze: " + std::to_string(result.covered) + " turni coperti, " + std::to_string(result.uncovered) +
-         " scoperti";
+  const int c = result.covered, u = result.uncovered;
+  return std::to_string(c) + (c == 1 ? " turno coperto, " : " turni coperti, ") +
+         std::to_string(u) + (u == 1 ? " scoperto" : " scoperti");
+}
+
+std::vector<std::string> CoverLines(const CoverResult& r) {
+  const Month& m = r.month;
+  const auto day = [&m](int d) {
+    char s[8];
+    std::snprintf(s, sizeof s, "%s %02d", WEEKDAY_SHORT[gioset(m.Day(d))], d);
+    return std::string(s);
+  };
+  const auto cell = [](unsigned char c) { return c == VUOTO ? std::string("vuoto") : std::string(1, static_cast<char>(c)); };
+  std::vector<std::string> out = {CoverSummary(r)}, holes;
+  for (const CoverChange& c : r.changes) {
+    const std::string who = day(c.day) + " " + m.row[c.row].nom + " ";
+    if (!c.shift) {
+      out.push_back(who + cell(c.was) + " -> " + cell(c.letter));
+    } else if (c.substitute < 0) {
+      holes.push_back(who + cell(c.was));
+    } else {
+      out.push_back(who + cell(c.was) + " -> " + m.row[c.substitute].nom);
+      if (c.free_day > 0)
+        out.push_back(std::string("  ") + m.row[c.substitute].nom + " " + cell(m.shifts.letter[FREE]) + " " +
+                      day(c.free_day));
+    }
+  }
+  if (holes.empty()) return out;
+  out.push_back("Scoperti:");
+  out.insert(out.end(), holes.begin(), holes.end());
+  return out;
 }
 
 std::string CoverChangeText(const Month& month, const CoverChange& c) {

@@ -38,12 +38,21 @@ struct CoverResult {
   std::vector<CoverChange> changes;
 };
 
-// The month covered for the book's absences. An undeveloped month, or a
-// book with a blocking notice, comes back as it is with no changes.
-CoverResult Cover(const Month& month, const AbsenceBook& book);
+// The month covered for the book's absences; with `only`, for the days of
+// that one absence alone (the rest of the book still says who is away). An
+// undeveloped month, or a book with a blocking notice, comes back as it is
+// with no changes.
+CoverResult Cover(const Month& month, const AbsenceBook& book, const Absence* only = nullptr);
 
-// "Copri assenze: N turni coperti, M scoperti" (code page 437).
+// "N turni coperti, M scoperti" ("1 turno coperto", "1 scoperto").
 std::string CoverSummary(const CoverResult& result);
+
+// What Copri did, a line each (code page 437), in calendar order: the
+// summary; each shift handed on, "Ma 09 Luca Romano M -> Giulia Ferri", with
+// a Saturday substitute's free day under it ("  Giulia Ferri L Lu 04"); each
+// free day or blank that took the absence, "Me 10 Luca Romano L -> F"; then
+// the holes left, "Scoperti:" and "Gi 11 Luca Romano M".
+std::vector<std::string> CoverLines(const CoverResult& result);
 
 // One change in a line (code page 437), as the command line lists them:
 // "05/02/2027 Mario Rossi: A -> M, Anna Bianchi takes A".

@@ -80,8 +80,8 @@ int LeggiFile(const char* fg) { return LoadMonthFile(fg) ? 1 : 0; }
 
 int ScriviFile(const char* fg) { return WriteMonthFile(fg, MonthShown()) ? 1 : 0; }
 
-Result<bool> LoadConfiguration(const char* path) {
-  Result<bool> read = false;
+Result<ConfigFound> LoadConfiguration(const char* path) {
+  Result<ConfigFound> read = ConfigFound::None;
   const Month team = ConfiguredTeam(path, &read);
   DelTab();
   ShowTeam(team);

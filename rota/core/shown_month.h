@@ -50,11 +50,9 @@ int ScriviFile(const char* fg);
 // folder's configuration unless told) laid over the defaults when there is
 // one, the totals computed.
 void LoadOptions(const char* path = CONFIG_FILE);
-// LoadOptions, saying what it found: whether there was a file, or, with the
-// state as LoadOptions leaves it, why one that is there could not be read
-// or does not give the worker count and the eight figures (the team is
-// then the defaults').
-Result<bool> LoadConfiguration(const char* path = CONFIG_FILE);
+// LoadOptions, saying what it found, or why a file that is there could not
+// be read. The defaults stand for a file that cannot be read or is damaged.
+Result<ConfigFound> LoadConfiguration(const char* path = CONFIG_FILE);
 // WriteConfiguration of the values shown: 1 when written whole, 0 when not.
 int SaveOptions();
 

@@ -1,7 +1,8 @@
 // Each worker's month as an iCalendar file: one event a day on a shift,
 // timed in local (floating) time when the shift's description holds its
 // hours, otherwise for the whole day; an all-day event for each run of days
-// away. A calendar that replaces an earlier one updates what a client has
+// away. A day is never both: a shift on a day away is left out, and said on
+// standard error. A calendar that replaces an earlier one updates what a client has
 // imported: the same identities, higher revisions, and the events that are
 // gone come again cancelled.
 #include <libical/ical.h>
@@ -123,11 +124,17 @@ class Calendar {
   Calendar(const Calendar&) = delete;
   Calendar& operator=(const Calendar&) = delete;
 
-  void Shifts() {
+  void Shifts(const AbsenceBook& book) {
     for (int j = 0; j < v_.days; ++j) {
       if (w_.cell[j].kind != Cell::Shift) continue;
       const ShiftView& s = v_.shift[w_.cell[j].shift];
       const date& d = v_.day[j];
+      if (const unsigned char away = Away(book, j); away != 0 && !book.Kind(away)->request) {
+        std::fprintf(stderr, "orsel-export: %s is away on %s (%s) but holds shift %s: the calendar gives the absence\n",
+                     w_.name.c_str(), AbsenceDateText(d).c_str(),
+                     platform::cp437_to_utf8(book.Kind(away)->description).c_str(), s.text.c_str());
+        continue;
+      }
       TimeRange r;
       const bool timed = FindTimeRange(s.desc, &r);
       Add(Uid(d, ""), timed ? MinutesInto(d, r.start) : DayOf(d), timed ? MinutesInto(d, r.end) : DaysAfter(d, 1),
@@ -217,7 +224,7 @@ std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& 
   std::map<std::string, int> seen;  // workers of each name so far
   for (const WorkerView& w : v.worker) {
     calendars.push_back(std::make_unique<Calendar>(v, w, seen[w.raw]++, s));
-    calendars.back()->Shifts();
+    calendars.back()->Shifts(book);
     calendars.back()->Absences(book);
     live.insert(calendars.back()->Uids().begin(), calendars.back()->Uids().end());
   }

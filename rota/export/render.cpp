@@ -72,7 +72,8 @@ Result<Month> MonthOf(const Request& r) {
   InMemory config(r.config.bytes), month(r.month.bytes);
   if (!config.ok() || !month.ok()) return NoMemory();
   Month team = DefaultTeam();
-  if (Result<bool> read = ReadConfiguration(team, config.path()); !read) return Named(read.why(), config, r.config.name);
+  if (const Status own = OwnTeam(ReadConfiguration(team, config.path()), config.path()); !own)
+    return Named(own.why(), config, r.config.name);
   Result<Month> m = ReadMonthFile(month.path());
   if (!m) return Named(m.why(), month, r.month.name);
   m->shifts = team.shifts;

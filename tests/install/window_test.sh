@@ -38,18 +38,23 @@ printf 'XDG_DOCUMENTS_DIR="$HOME/Documenti"\n' > "$work/home/.config/user-dirs.d
 (cd / && exec env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
    ASAN_OPTIONS=detect_leaks=0 "$prefix/bin/orsel-start") >/dev/null 2>&1 &
 program=$!
-# while_running CMD...: CMD again every 0.1 s until it succeeds (0) or the
-# program has ended (1). No deadline of its own: a load slows the program,
-# not the test's verdict; the test's TIMEOUT ends a program that hangs.
-while_running() {
+patience=60  # seconds: a ceiling for what the test waits to see
+# shows WHAT CHECK...: CHECK again until it succeeds; fails, saying what it
+# waited for, when the program ends or after $patience seconds.
+shows() {
+  local what=$1 until=$((SECONDS + patience))
+  shift
   until "$@"; do
-    kill -0 "$program" 2>/dev/null || return 1
-    sleep 0.1
+    if ! kill -0 "$program" 2>/dev/null || [ $SECONDS -ge $until ]; then
+      bad "waited for $what"
+      return 1
+    fi
+    sleep 0.05
   done
 }
 win=
 window_shown() { win=$(xdotool search --onlyvisible --name '^Calvendori$' 2>/dev/null | head -1) && [ -n "$win" ]; }
-while_running window_shown || { echo "FAIL: the program ended without showing a window titled Calvendori"; exit 1; }
+shows "a window titled Calvendori" window_shown || exit 1
 
 data=$work/home/Documenti/Orsel
 [ "$(readlink "/proc/$program/cwd")" = "$data" ] || bad "the program runs in $(readlink "/proc/$program/cwd"), not $data"
@@ -65,52 +70,59 @@ convert "$prefix/share/icons/hicolor/64x64/apps/orsel.png" -depth 8 rgba:- \
 cmp -s "$work/window-icon" "$work/installed-icon" \
   || bad "_NET_WM_ICON is not the installed 64x64 icon: $(head -c 80 "$work/window-icon" | tr '\n' ' ')"
 
+# Keys are tapped as a person taps them, each once the window shows what
+# the one before did (a key typed ahead of the program is dropped): the
+# screen is 640x480 pixels, the window's own at this size.
+colour() { import -window "$win" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | grep -o '#[0-9A-F]\{6\}' | head -1; }
+is() { [ "$(colour "$1" "$2")" = "#$3" ]; }
+area() { import -window "$win" -crop "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# In the highlighted item of an open drop-down, at a title's x: light red.
+item_at() { is $(($1 + 7)) $((37 + 18 * $2)) FF5555; }
+main_screen() { is 11 104 0000AA && is 9 37 00AAAA; }
+dialog() { is 320 200 AAAAAA; }
+tap() { xdotool keydown "$1" sleep 0.05 keyup "$1"; }
+# menu TITLE_X ITEM KEY: KEY brings that item of that title's drop-down.
+menu() { tap "$3" && shows "the item $2 of the menu at $1" item_at "$1" "$2"; }
+
 # At 640x480 the window shows the frame pixel for pixel, as the reference.
 xdotool windowsize --sync "$win" 640 480
-# "?" "Aiuto": Alt opens "File", three Rights reach "?", Enter runs "Aiuto".
 xdotool mousemove 1020 760
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-sleep 0.5
-for keys in alt "Right Right Right Return"; do
-  xdotool key --delay 150 $keys
-  sleep 0.4
-done
+shows "the main screen at 640x480" main_screen || exit 1
+# "?" "Aiuto": Alt opens "File", three Rights reach "?", Enter runs "Aiuto".
+menu 2 0 alt && menu 58 0 Right && menu 122 0 Right && menu 194 0 Right && tap Return || exit 1
 mkdir "$work/reference"
 printf 'alt\nRight\nRight\nRight\nEnter\nsnap %s\n' "$work/reference.png" > "$work/help.script"
 "$script_runner" "$work/help.script" "$work/reference" >/dev/null 2>&1 || true
 [ -f "$work/reference.png" ] || { echo "FAIL: the scripted runner wrote no picture"; exit 1; }
-# The mouse cursor drawn over the window is the only difference allowed;
-# the window shows the help when it has drawn it (30 s at most).
+# The mouse cursor drawn over the window is the only difference allowed.
 differ=
 help_shown() {
   import -window "$win" "$work/window.png" 2>/dev/null || return 1
   differ=$(compare -metric AE "$work/window.png" "$work/reference.png" null: 2>&1 || true)
   [ "${differ%% *}" -lt 400 ] 2>/dev/null
 }
-tries=0
-until help_shown; do
-  tries=$((tries + 1))
-  [ $tries -lt 150 ] && kill -0 "$program" 2>/dev/null || break
-  sleep 0.2
-done
-help_shown || bad "the help on the window differs from the scripted runner's in $differ pixels"
+shows "the help as the scripted runner shows it (it differs in $differ pixels)" help_shown
 [ -z "$(ls -A "$data")" ] || bad "the data folder holds more than the user's files: $(ls -A "$data")"
 
 # Esc closes the help; "Azioni" "Sviluppa norm.", then F3 and Enter: the
 # chart of the month, through the helper found from the installed program.
-for keys in Escape alt "Right Right Down Down Return" F3 Return; do
-  xdotool key --delay 150 $keys
-  sleep 0.4
-done
+tap Escape && shows "the main screen after the help" main_screen || exit 1
+cells=$(area 496x20+131+447)
+developed() { is 129 73 00AAAA && [ "$(area 496x20+131+447)" != "$cells" ]; }
+menu 2 0 alt && menu 58 0 Right && menu 122 0 Right && menu 122 1 Down && menu 122 2 Down || exit 1
+tap Return && shows "the developed month" developed || exit 1
+tap F3 && shows "the export dialog" dialog || exit 1
+tap Return
 chart=
 chart_written() { chart=$(ls "$data"/*.PDF 2>/dev/null | head -1) && [ -n "$chart" ]; }
-if ! while_running chart_written; then
-  bad "F3 wrote no chart into the data folder: $(ls -A "$data")"
-else
+if shows "the chart F3 writes into the data folder" chart_written; then
   head -c 5 "$chart" | grep -q '%PDF-' && tail -c 6 "$chart" | grep -q '%%EOF' || bad "the chart $chart is not whole"
 fi
 
 kill -TERM "$program"
-for _ in $(seq 50); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && bad "the program did not end on SIGTERM"
+ended() { ! kill -0 "$program" 2>/dev/null; }
+until=$((SECONDS + patience))
+until ended || [ $SECONDS -ge $until ]; do sleep 0.05; done
+ended || bad "the program did not end on SIGTERM"
 exit $fail

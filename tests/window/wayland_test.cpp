@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ class WaylandWindow : public window_test::WaylandTest {
   }
 
   void seat(const std::string& command) { ASSERT_EQ(compositor_.command(command), "done") << command; }
-  void key(int code) { seat("key " + std::to_string(code)); }
+  // A key tapped as a person taps it.
+  void key(int code, int held = 0) { ASSERT_TRUE(compositor_.tap(code, held)) << "key " << code; }
 };
 
 // The largest 4:3 size that fits the output with room for a frame and a
@@ -64,32 +66,31 @@ TEST_F(WaylandWindow, KeysAltAndClicksArriveAsTheConsoleGivesThem) {
   if (HasFatalFailure()) return;
   const struct {
     const char* what;
-    std::vector<std::string> seat;
+    int key, held;      // a key tapped, with a key held around it
+    std::string click;  // else a click
     std::vector<std::string> want;
   } rows[] = {
-      {"Up", {"key " + std::to_string(kUp)}, {"key -72"}},
-      {"Delete", {"key " + std::to_string(kDelete)}, {"key -83"}},
-      {"F1", {"key " + std::to_string(kF1)}, {"key -59"}},
-      {"Enter", {"key " + std::to_string(kEnter)}, {"key 13"}},
-      {"a", {"key " + std::to_string(kA)}, {"key 97"}},
-      {"Ctrl+A",
-       {"press " + std::to_string(kLeftCtrl), "key " + std::to_string(kA), "release " + std::to_string(kLeftCtrl)},
-       {"key 1"}},
-      {"Alt+X",
-       {"press " + std::to_string(kLeftAlt), "key " + std::to_string(kX), "release " + std::to_string(kLeftAlt)},
-       {"alt 1", "key -45", "alt 0"}},
-      {"Alt alone", {"key " + std::to_string(kLeftAlt)}, {"alt 1", "alt 0"}},
+      {"Up", kUp, 0, "", {"key -72"}},
+      {"Delete", kDelete, 0, "", {"key -83"}},
+      {"F1", kF1, 0, "", {"key -59"}},
+      {"Enter", kEnter, 0, "", {"key 13"}},
+      {"a", kA, 0, "", {"key 97"}},
+      {"Ctrl+A", kA, kLeftCtrl, "", {"key 1"}},
+      {"Alt+X", kX, kLeftAlt, "", {"alt 1", "key -45", "alt 0"}},
+      {"Alt alone", kLeftAlt, 0, "", {"alt 1", "alt 0"}},
       // Screen pixel 100's block is window column 177 (row 89), as on X.
-      {"a click", {"click " + std::to_string(box_.x + 177) + " " + std::to_string(box_.y + 89)},
+      {"a click", 0, 0, "click " + std::to_string(box_.x + 177) + " " + std::to_string(box_.y + 89),
        {"down 100 50", "up 100 50"}},
-      {"a click in the corner", {"click " + std::to_string(box_.x + 1129) + " " + std::to_string(box_.y + 847)},
+      {"a click in the corner", 0, 0, "click " + std::to_string(box_.x + 1129) + " " + std::to_string(box_.y + 847),
        {"down 639 479", "up 639 479"}},
   };
   for (const auto& r : rows) {
-    for (const std::string& c : r.seat) {
-      seat(c);
-      if (HasFatalFailure()) return;
+    if (r.click.empty()) {
+      key(r.key, r.held);
+    } else {
+      seat(r.click);
     }
+    if (HasFatalFailure()) return;
     EXPECT_EQ(program_->lines(r.want.size()), r.want) << r.what;
   }
 }
@@ -135,6 +136,30 @@ TEST_F(WaylandWindow, ACompositorThatGoesAwayEndsThroughTheEndHandler) {
   compositor_.stop();
   EXPECT_EQ(program_->lines(1), std::vector<std::string>{"end 1"});
   EXPECT_EQ(program_->wait_exit(), 128 + SIGHUP);
+}
+
+// A compositor with no seat (no keyboard, no pointer: SDL's Wayland
+// driver would crash on it) is never used: with no X display the window
+// fails to open with the reason; with one beside it, the window opens there.
+TEST_F(WaylandWindow, ACompositorWithoutASeatIsLeftForX11OrRefused) {
+  ASSERT_TRUE(compositor_.start("", 1024, 768)) << compositor_.said();
+  program_ = std::make_unique<window_test::Program>();
+  ASSERT_TRUE(program_->start({WINDOW_PROBE}, compositor_.env({"ASAN_OPTIONS=detect_leaks=0"})));
+  std::string line;
+  ASSERT_TRUE(program_->next_line(&line)) << "the probe said nothing";
+  EXPECT_NE(line.find("no seat"), std::string::npos) << line;
+  EXPECT_EQ(program_->wait_exit(), 1);
+  if (!window_test::on_path("Xvfb")) return;
+  window_test::Display x;
+  ASSERT_TRUE(x.start(1024, 768)) << "Xvfb did not start";
+  program_ = std::make_unique<window_test::Program>();
+  std::vector<std::string> env = compositor_.env({"ASAN_OPTIONS=detect_leaks=0"});
+  env.push_back("DISPLAY=" + x.name());
+  ASSERT_TRUE(program_->start({WINDOW_PROBE}, env));
+  ASSERT_TRUE(program_->next_line(&line)) << "the probe said nothing";
+  EXPECT_EQ(line, "ready");
+  EXPECT_NE(x.find_window("Calvendori"), 0u) << "no window on the X display";
+  EXPECT_NE(program_->errors().find("using X11"), std::string::npos) << program_->errors();
 }
 
 }  // namespace

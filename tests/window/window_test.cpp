@@ -73,7 +73,11 @@ class WindowTest : public ::testing::Test {
     }
   }
 
-  void key(const std::string& k) { ASSERT_TRUE(display_.xdotool({"key", k})) << display_.xdotool_said(); }
+  void key(const std::string& k) { ASSERT_TRUE(display_.tap(k)) << display_.xdotool_said(); }
+  // A row's xdotool command; a key is tapped as a person taps it.
+  bool send(const std::vector<std::string>& args) {
+    return args.size() == 2 && args[0] == "key" ? display_.tap(args[1]) : display_.xdotool(args);
+  }
   void click(int wx, int wy) {
     ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_), std::to_string(wx),
                                   std::to_string(wy), "click", "1"})) << display_.xdotool_said();
@@ -134,7 +138,8 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"key", "ctrl+a"}, {"key 1"}},
       {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
       {{"key", "Alt_R+x"}, {"alt 1", "key -45", "alt 0"}},  // on this layout the right Alt is an Alt
-      {{"type", "--delay", "100", "a\xC3\xA8"}, {"key 97", "key 138"}},
+      {{"type", "a"}, {"key 97"}},
+      {{"type", "\xC3\xA8"}, {"key 138"}},
       {{"key", "alt"}, {"alt 1", "alt 0"}},
       // Screen pixel 100's block is window column 177 whole and parts of
       // 176 and 178, which go to the pixel that covers most of them; the
@@ -145,7 +150,7 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"mousemove", "--window", w, "1129", "847", "click", "1"}, {"down 639 479", "up 639 479"}},
   };
   for (const auto& r : rows) {
-    ASSERT_TRUE(display_.xdotool(r.args)) << Row(r.args) << "\n" << display_.xdotool_said();
+    ASSERT_TRUE(send(r.args)) << Row(r.args) << "\n" << display_.xdotool_said();
     EXPECT_EQ(probe_->lines(r.want.size()), r.want) << Row(r.args);
   }
 }
@@ -153,28 +158,34 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
 // On the Italian layout, as a person types: a character that code page 437
 // lacks comes whole in its spelling (the euro sign as EUR), and AltGr (the
 // right Alt key there) types its characters and is no Alt, neither with a
-// letter nor tapped alone. The left Alt stays the Alt. (The server keeps
-// the layout while the probe holds a connection.)
+// letter nor tapped alone. The left Alt stays the Alt. One key at a time,
+// each once the one before has come: the probe drops keys typed ahead, as
+// the program does. (The server keeps the layout while the probe holds a
+// connection; the characters with no key on this layout get one of their
+// own first, so that xdotool needs no key of its own for a moment.)
 TEST_F(WindowTest, OnTheItalianLayoutAltGrTypesAndSpellingsComeWhole) {
   start(1600, 900);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(display_.run({"setxkbmap", "it"}));
+  ASSERT_TRUE(display_.bind({"oe", "ellipsis"}));
   const struct {
-    std::vector<std::string> args;
+    std::string key, held;
     std::vector<std::string> want;
   } rows[] = {
-      {{"type", "--delay", "150", "x\xE2\x82\xACy\xC5\x93z\xE2\x80\xA6"},
-       {"key 120", "key 69", "key 85", "key 82", "key 121", "key 111", "key 101", "key 122", "key 46", "key 46", "key 46"}},
-      {{"keydown", "ISO_Level3_Shift", "key", "e", "keyup", "ISO_Level3_Shift"}, {"key 69", "key 85", "key 82"}},
-      {{"keydown", "ISO_Level3_Shift", "key", "ograve", "keyup", "ISO_Level3_Shift"}, {"key 64"}},
-      {{"key", "ograve"}, {"key 149"}},
+      {"x", "", {"key 120"}},
+      {"oe", "", {"key 111", "key 101"}},
+      {"ellipsis", "", {"key 46", "key 46", "key 46"}},
+      {"e", "ISO_Level3_Shift", {"key 69", "key 85", "key 82"}},
+      {"ograve", "ISO_Level3_Shift", {"key 64"}},
+      {"ograve", "", {"key 149"}},
       // Tapped alone it says nothing: the next line is the next key's.
-      {{"key", "ISO_Level3_Shift", "Up"}, {"key -72"}},
-      {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
+      {"ISO_Level3_Shift", "", {}},
+      {"Up", "", {"key -72"}},
+      {"x", "alt", {"alt 1", "key -45", "alt 0"}},
   };
   for (const auto& r : rows) {
-    ASSERT_TRUE(display_.xdotool(r.args));
-    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << r.args[0] << " " << r.args.back();
+    ASSERT_TRUE(display_.tap(r.key, r.held)) << display_.xdotool_said();
+    EXPECT_EQ(probe_->lines(r.want.size()), r.want) << r.held << " " << r.key;
   }
 }
 

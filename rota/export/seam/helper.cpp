@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/program_folder.h"
@@ -125,6 +126,9 @@ Result<std::vector<NamedBytes>> RunHelper(const Request& request) {
   if (!exchanged) return Fail("lost the export helper: " + std::string(std::strerror(errno)));
   if (!WIFEXITED(status)) return Fail("the export helper stopped: " + std::string(strsignal(WTERMSIG(status))));
   if (WEXITSTATUS(status) != 0) return Fail(why.empty() ? "the export helper failed" : why);
+  // What it said of a file it made (a calendar leaving a shift out) is for
+  // the log.
+  if (!why.empty()) std::fprintf(stderr, "%s\n", why.c_str());
   return DecodeFiles(answer);
 }
 

@@ -1,6 +1,7 @@
 // Journeys of the absences in the window: the right button on a cell, the
 // grid of an undeveloped month, a rename, and the F4 window.
 #include "rota/app/absence_cells.h"
+#include "rota/app/month_table.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -130,28 +131,45 @@ TEST_F(Journey, ARightClickSplitsALongerAbsenceAndKeepsEveryOtherLine) {
   ExpectCell(f, 2, 5, 'P', AWAY);
 }
 
-TEST_F(Journey, InADevelopedMonthTheCellShowsTheLetterAndGetsItsShiftBack) {
+// In a developed month a shift stays where it is: the absence new on that
+// day offers Copri, and answered No the cell keeps its shift, marked white
+// on red while the worker is away; the kinds cycle on without asking, a
+// request is no absence, and back to none the mark goes.
+TEST_F(Journey, InADevelopedMonthARightClickKeepsTheShiftAndMarksIt) {
   Write("Orsel.Cfg", Config(10));
   EXPECT_EQ(Play(DEVELOP + "wait 20\n"), END);
   const char shift = L[0].tur[1];
   ASSERT_NE(shift, ' ');
-  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\nsnap one.png\n" +
-                 Repeat(RightClick(0, 1) + "wait 20", 4)),
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\nsnap asked.png\ntext n\nwait 20\nsnap one.png\n" +
+                 Repeat(RightClick(0, 1) + "wait 20", 2) + "snap three.png\n" + RightClick(0, 1) +
+                 "wait 20\nsnap request.png\n" + RightClick(0, 1) + "wait 20\n"),
             END);
-  ExpectCell(Snap("one.png"), 0, 1, 'F', AWAY);
-  // Back to none, the cell holds its shift again.
+  ExpectDialog(Snap("asked.png"), "Assente con 1 turno:", "coprirlo ?");
+  ExpectCell(Snap("one.png"), 0, 1, shift, WHITE, AWAY_AT_WORK_FACE);
+  ExpectCell(Snap("three.png"), 0, 1, shift, WHITE, AWAY_AT_WORK_FACE);
+  ExpectCell(Snap("request.png"), 0, 1, shift, WHITE);
   EXPECT_EQ(L[0].tur[1], shift);
   ExpectCell(Snapshot(), 0, 1, shift, WHITE);
-  EXPECT_EQ(SAL, 0);
   EXPECT_EQ(Lines(Read("Assenze.txt")), KINDS);
 }
 
-TEST_F(Journey, InADevelopedMonthARightClickMarksTheMonthUnsaved) {
+// A saved month: a free day that takes the letter leaves the month unsaved;
+// a shift kept where it was leaves it saved.
+TEST_F(Journey, InADevelopedMonthARightClickThatChangesACellMarksTheMonthUnsaved) {
   Write("Orsel.Cfg", Config(10));
-  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + SAVE + "wait 20\nEnter\nwait 20\n" + RightClick(0, 1) + "wait 20\n"), END);
-  EXPECT_EQ(L[0].tur[1], 'F');
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n"), END);
+  int free_row = 0;
+  while (L[free_row].tur[1] != 'L') ++free_row;
+  ASSERT_LT(free_row, MAXVIS);
+  const std::string saved = DEVELOP + "wait 20\n" + SAVE + "wait 20\nEnter\nwait 20\n";
+  EXPECT_EQ(Play(saved + RightClick(free_row, 1) + "wait 20\n"), END);
+  EXPECT_EQ(L[free_row].tur[1], 'F');
   EXPECT_EQ(SAL, 0);
-  EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome 1;02/05/2024;;F\n");
+  EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome " + std::to_string(free_row + 1) + ";02/05/2024;;F\n");
+  std::filesystem::remove(Path("Assenze.txt"));
+  std::filesystem::remove(Path("Mag2024.ORS"));
+  EXPECT_EQ(Play(saved + RightClick(0, 1) + "wait 20\ntext n\nwait 20\n"), END);
+  EXPECT_EQ(SAL, 1);
 }
 
 TEST_F(Journey, RenamingAWorkerRenamesTheirLines) {
@@ -270,10 +288,10 @@ TEST_F(Journey, F4CopriCoversTheShiftOfADayMarkedAbsentWithTheRightButton) {
   const char shift = L[0].tur[1];
   int working = 0;
   for (int r = 0; r < NT; ++r) working += L[r].tur[1] == shift;
-  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\nF4\nwait 20\ntext c\nwait 20\nsnap said.png\n"
-                 "Enter\nwait 20\nEsc\nwait 20\n"),
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\ntext n\nwait 20\nF4\nwait 20\ntext c\nwait 20\n"
+                 "snap said.png\nEsc\nwait 20\nEsc\nwait 20\n"),
             END);
-  ExpectDialog(Snap("said.png"), "Copri assenze: 1 turni", "coperti, 0 scoperti");
+  ExpectViewerLine(Snap("said.png"), 0, "1 turno coperto, 0 scoperti");
   EXPECT_EQ(L[0].tur[1], 'F');
   int now = 0;
   for (int r = 0; r < NT; ++r) now += L[r].tur[1] == shift;
@@ -315,11 +333,15 @@ TEST_F(Journey, F4ScrollsALongListByKeysAndArrows) {
 TEST_F(Journey, F4CopriLeavesARequestMarkedWithTheRightButtonAsItIs) {
   const int weekday[4] = {2, 2, 2, 0};
   Write("Orsel.Cfg", Config(10, weekday));
-  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + Repeat(RightClick(0, 1) + "wait 20", 4) + "F4\nwait 20\ntext c\nwait 20\n"
-                 "snap said.png\nEnter\nwait 20\nEsc\nwait 20\n"),
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n"), END);
+  const char shift = L[0].tur[1];
+  EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\ntext n\nwait 20\n" +
+                 Repeat(RightClick(0, 1) + "wait 20", 3) + "F4\nwait 20\ntext c\nwait 20\nsnap said.png\nEsc\nwait 20\n"
+                 "Esc\nwait 20\n"),
             END);
-  ExpectDialog(Snap("said.png"), "Copri assenze: 0 turni", "coperti, 0 scoperti");
-  EXPECT_EQ(L[0].tur[1], 'R');
+  ExpectViewerLine(Snap("said.png"), 0, "0 turni coperti, 0 scoperti");
+  EXPECT_EQ(L[0].tur[1], shift);
+  EXPECT_EQ(Lines(Read("Assenze.txt")), std::string(KINDS) + "Nome 1;02/05/2024;;R\n");
 }
 
 TEST_F(Journey, F4CopriWithAFileWhoseAbsencesCannotBeAppliedSaysWhy) {
@@ -389,9 +411,9 @@ TEST(AbsenceCycle, PassesOverAKindWhoseLetterIsAShiftsAndEndsWithNone) {
 TEST_F(Journey, AfterANewDevelopmentCopriAndTheRightButtonForgetWhatTheClickWroteOver) {
   const int weekday[4] = {2, 2, 2, 0};
   Write("Orsel.Cfg", Config(10, weekday));
-  const std::string again = DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\n" + DEVELOP + "wait 20\n";
-  EXPECT_EQ(Play(again + "F4\nwait 20\ntext c\nwait 20\nsnap said.png\nEnter\nwait 20\nEsc\nwait 20\n"), END);
-  ExpectDialog(Snap("said.png"), "Copri assenze: 0 turni", "coperti, 0 scoperti");
+  const std::string again = DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\ntext n\nwait 20\n" + DEVELOP + "wait 20\n";
+  EXPECT_EQ(Play(again + "F4\nwait 20\ntext c\nwait 20\nsnap said.png\nEsc\nwait 20\nEsc\nwait 20\n"), END);
+  ExpectViewerLine(Snap("said.png"), 0, "0 turni coperti, 0 scoperti");
   EXPECT_EQ(L[0].tur[1], 'F');
   // Back to none, the cell is blank: the development gave that day no shift.
   std::filesystem::remove(Path("Assenze.txt"));

@@ -11,15 +11,6 @@
 namespace apptest {
 namespace {
 
-const TStyle PAGE_TEXT = {0, 0, 1, 0, 0, 2};  // the viewer's lines: 8x8 font, left and top
-
-// Page row k of the viewer shows line, in black.
-void ExpectPageRow(const Frame& f, int k, const std::string& line) {
-  const int y = 150 + 8 * k;
-  EXPECT_EQ(ColourIn(f, 0, {147, y, 475, y + 7}), Glyphs(line.c_str(), PAGE_TEXT, 147, y)) << "row " << k << ": "
-                                                                                            << line;
-}
-
 std::vector<std::string> Cells() {
   std::vector<std::string> rows;
   for (int r = 0; r < NT; ++r) rows.emplace_back(L[r].tur);
@@ -37,14 +28,14 @@ TEST_F(Journey, F2ShowsTheCheckAndEscGivesTheScreenBack) {
 
   const Frame check = Snap("check.png");
   EXPECT_TRUE(Uniform(check, {143, 148, 146, 351}, 15));  // the viewer's white page
-  for (int k = 0; k < 25; ++k) ExpectPageRow(check, k, lines[k]);
+  for (int k = 0; k < VIEWER_LINES; ++k) ExpectViewerLine(check, k, lines[k]);
   EXPECT_EQ(lines[0], "Verifica: Maggio 2024");
   // The rules' findings come on the first page, after the short day.
   const auto rules = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Regole (", 0) == 0; });
   ASSERT_NE(rules, lines.end());
-  EXPECT_LT(rules - lines.begin(), 25);
+  EXPECT_LT(rules - lines.begin(), VIEWER_LINES);
   const Frame page2 = Snap("page2.png");
-  for (int k = 0; k < 25; ++k) ExpectPageRow(page2, k, lines[25 + k]);
+  for (int k = 0; k < VIEWER_LINES; ++k) ExpectViewerLine(page2, k, lines[VIEWER_LINES + k]);
 
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
 }
@@ -65,9 +56,9 @@ TEST_F(Journey, F2OnAnUndevelopedMonthSaysSo) {
   EXPECT_EQ(Play("wait 20\nsnap before.png\nF2\nsnap check.png\nEsc\nsnap after.png\nwait 20\n"),
             platform::headless::SCRIPT_END);
   const Frame check = Snap("check.png");
-  ExpectPageRow(check, 0, "Verifica: Maggio 2024");
-  ExpectPageRow(check, 2, "Il mese non \x8A sviluppato:");
-  ExpectPageRow(check, 3, "non c'\x8A nulla da verificare.");
+  ExpectViewerLine(check, 0, "Verifica: Maggio 2024");
+  ExpectViewerLine(check, 2, "Il mese non \x8A sviluppato:");
+  ExpectViewerLine(check, 3, "non c'\x8A nulla da verificare.");
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
   EXPECT_EQ(SVI, 0);
 }
@@ -81,7 +72,7 @@ TEST_F(Journey, F5ShowsTheYearAndEscGivesTheScreenBack) {
   const Frame year = Snap("year.png");
   const char* const rows[] = {"Anno 2024", "Mesi con un file (1): Mag", "Mesi senza file: Gen Feb Mar Apr Giu Lug",
                               "  Ago Set Ott Nov Dic", "File danneggiato, escluso: Set2024.ORS", "30 lavoratori"};
-  for (int k = 0; k < 6; ++k) ExpectPageRow(year, k, rows[k]);
+  for (int k = 0; k < 6; ++k) ExpectViewerLine(year, k, rows[k]);
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
 }
 

@@ -162,15 +162,15 @@ class Journey : public ::testing::Test {
 
 constexpr TStyle CELL_TEXT = {0, 0, 1, 0, 1, 1};
 
-// Cell (i, j) shows ch in colour col: its face holds exactly the glyph's
-// pixels, in that colour.
-inline void ExpectCell(const Frame& f, int i, int j, char ch, int col) {
+// Cell (i, j) shows ch in colour col on a face of colour face (cyan unless
+// marked): its face holds exactly the glyph's pixels, in that colour.
+inline void ExpectCell(const Frame& f, int i, int j, char ch, int col, int face = 3) {
   const int x1 = 131 + 16 * j, y1 = 95 + 22 * i, x2 = x1 + 15, y2 = y1 + 19;
   const char s[2] = {ch, 0};
   const Pixels g = Glyphs(s, CELL_TEXT, (x1 + x2) / 2, (y1 + y2) / 2 + 1);
-  const Rect face = {x1 + 1, y1 + 1, x2 - 1, y2 - 1};
-  EXPECT_EQ(ColourIn(f, col, face), g) << "cell " << i << ", " << j << " should show " << int(ch & 0xFF);
-  EXPECT_EQ(ColourIn(f, 3, face).size(), size_t(14 * 18) - g.size()) << "cell " << i << ", " << j;
+  const Rect r = {x1 + 1, y1 + 1, x2 - 1, y2 - 1};
+  EXPECT_EQ(ColourIn(f, col, r), g) << "cell " << i << ", " << j << " should show " << int(ch & 0xFF);
+  EXPECT_EQ(ColourIn(f, face, r).size(), size_t(14 * 18) - g.size()) << "cell " << i << ", " << j << " face " << face;
 }
 
 // No cell of the table shows anything.
@@ -184,6 +184,15 @@ inline void ExpectDialog(const Frame& f, const char* line0, const char* line1) {
   EXPECT_EQ(DialogLine(f, 0), DialogLineOf(line0, 0)) << "first line should read " << line0;
   EXPECT_EQ(DialogLine(f, 1), DialogLineOf(line1, 1)) << "second line should read " << line1;
 }
+
+// Row k of the viewer's page over the program's own lines (a pixel row
+// apart) shows line, in black.
+inline void ExpectViewerLine(const Frame& f, int k, const std::string& line) {
+  const TStyle page = {0, 0, 1, 0, 0, 2};  // 8x8 font, left and top
+  const int y = 150 + 9 * k;
+  EXPECT_EQ(ColourIn(f, 0, {147, y, 475, y + 8}), Glyphs(line.c_str(), page, 147, y)) << "row " << k << ": " << line;
+}
+inline constexpr int VIEWER_LINES = 22;  // a page of them
 
 // The line under the main window that says what Ctrl+Z and Ctrl+Y would do.
 inline constexpr Rect UNDO_LINE = {10, 470, 629, 478};

@@ -58,6 +58,7 @@ struct Kind {
   std::string before;  // brings the month to where the change starts
   std::string change;
   const char* label;   // what the undo line names
+  const char* previous = "Sviluppa norm.";  // what it names before the change ("" for nothing)
 };
 
 class EachKind : public Undo, public ::testing::WithParamInterface<Kind> {};
@@ -81,7 +82,7 @@ TEST_P(EachKind, IsTakenBackWholeAndMadeAgain) {
                 {"Ctrl+Z\nwait 20\n",
                  [&] {
                    ExpectSame(Look(), before, "undone");
-                   EXPECT_TRUE(ShowsUndoLine(Snapshot(), k.before.empty() ? "" : "Annulla: Sviluppa norm.", redo_line));
+                   EXPECT_TRUE(ShowsUndoLine(Snapshot(), *k.previous ? std::string("Annulla: ") + k.previous : "", redo_line));
                  }},
                 {"Ctrl+Y\nwait 20\n", [&] { ExpectSame(Look(), after, "redone"); }},
                 {"Ctrl+Z\nwait 20\n", [&] { ExpectSame(Look(), before, "undone again"); }},
@@ -97,9 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
     Journeys, EachKind,
     ::testing::Values(
         Kind{"ACell", SAVED, at::ClickCell(0, 1), "Cella"},
-        Kind{"TheNormalDevelopment", "", DEVELOP, "Sviluppa norm."},
-        Kind{"TheConditionalDevelopment", "", at::Menu(2, 3), "Sviluppa cond."},
-        Kind{"ARightClickAbsence", "", RightClick(1, 1), "Assenza"},
+        Kind{"TheNormalDevelopment", "", DEVELOP, "Sviluppa norm.", ""},
+        Kind{"TheConditionalDevelopment", "", at::Menu(2, 3), "Sviluppa cond.", ""},
+        Kind{"ARightClickAbsence", "", RightClick(1, 1), "Assenza", ""},
+        // The absence and the cover it was offered, one step.
+        Kind{"ARightClickAbsenceCovered", DEVELOPED, RightClick(0, 1) + "wait 20\ntext s\nwait 20\nEsc\n", "Assenza"},
+        Kind{"Copri", DEVELOPED + RightClick(0, 1) + "wait 20\ntext n\n", "F4\nwait 20\ntext c\nwait 20\nEsc\nwait 20\nEsc\n",
+             "Copri", "Assenza"},
         Kind{"AWorkerInserted", DEVELOPED + "End\n", "Ins\nwait 20\nEsc\n", "Inserisci"},
         Kind{"AWorkerDeleted", DEVELOPED + "Down\n", "Del\nwait 20\ntext s\n", "Cancella"},
         Kind{"AWorkerRenamed", DEVELOPED, "Enter\n" + Repeat("Backspace", 12) + Type("Ada") + "Enter\n", "Rinomina"},

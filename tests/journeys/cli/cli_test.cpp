@@ -181,7 +181,9 @@ TEST_F(Cli, DevelopSaysWhatItCouldNotReadAndStopsOnlyForTheConfiguration) {
       {"pipe", [this] { ::mkfifo(Path("Orsel.Cfg").c_str(), 0644); }, "Orsel.Cfg: not a regular file"},
       {"folder", [this] { fs::create_directory(Path("Orsel.Cfg")); }, "Orsel.Cfg: not a regular file"},
       {"text", [this] { Write("Orsel.Cfg", "trenta lavoratori\r\n"); }, "Orsel.Cfg: damaged"},
-      {"empty", [this] { Write("Orsel.Cfg", ""); }, "Orsel.Cfg: damaged"},
+      {"a letter for a figure", [this] { Write("Orsel.Cfg", "3 7 x 3 0 2 2 2 0\r\nx 3 0 2 2\r\n"); },
+       "Orsel.Cfg: damaged: text stands where the worker count or a figure belongs"},
+      {"empty", [this] { Write("Orsel.Cfg", ""); }, "Orsel.Cfg: it ends before the worker count"},
   };
   for (const auto& c : refused) {
     c.make();

@@ -99,5 +99,28 @@ TEST_F(CuedJourney, ADamagedFilePickedInTheChooserIsToldOf) {
   EXPECT_EQ(SVI, 0);
 }
 
+// A configuration with text where a figure belongs is told of at the start
+// and on "Carica config.", as the command line refuses it: the defaults
+// stand, and the file stays as it is until "Salva config." writes them.
+TEST_F(CuedJourney, ADamagedConfigurationIsToldOfAndKeptUntilSaved) {
+  const std::string damaged = "3 7 x 3 0 2 2 2 0\r\nx 3 0 2 2\r\nuno\r\ndue\r\ntre\r\nquattro\r\ncinque\r\nAnna\r\n";
+  Write("Orsel.Cfg", damaged);
+  EXPECT_EQ(Play("snap told.png\nEnter\nwait 20\nsnap start.png\n" + at::Menu(1, 2) +
+                 "snap again.png\nEnter\nwait 20\n"),
+            platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("told.png"), "File danneggiato:", "Orsel.Cfg");
+  EXPECT_FALSE(ShowsDialog(Snap("start.png"), "File danneggiato:", "Orsel.Cfg"));
+  ExpectDialog(Snap("again.png"), "File danneggiato:", "Orsel.Cfg");
+  EXPECT_EQ(NT, 30);
+  EXPECT_EQ(NAL, 7);
+  EXPECT_EQ(NBL, 5);
+  EXPECT_EQ(turA, 'A');
+  EXPECT_STREQ(L[0].nom, "Lavoratore 1");
+  EXPECT_EQ(Read("Orsel.Cfg"), damaged);
+
+  EXPECT_EQ(Play("Enter\nwait 20\n" + at::Menu(1, 3) + "wait 20\n"), platform::headless::SCRIPT_END);
+  EXPECT_EQ(Read("Orsel.Cfg").substr(0, 20), "30 7 5 3 0 2 2 2 0\r\n");
+}
+
 }  // namespace
 }  // namespace apptest

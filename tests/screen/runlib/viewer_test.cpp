@@ -36,11 +36,11 @@ std::vector<std::string> Lines(int from, int to) {
 // page from its first row.
 Pixels PageInk(const Frame& frame) { return ColourIn(frame, 0, {kAreaX1, kAreaY1, kAreaX2, kAreaY2}); }
 
-Pixels PageOf(const std::vector<std::string>& lines) {
+Pixels PageOf(const std::vector<std::string>& lines, int pitch = 8) {
   return Drawn(
       [&] {
         for (std::size_t k = 0; k < lines.size(); ++k)
-          DText2(147, 150 + 8 * static_cast<int>(k), lines[k].c_str(), 0, 0, 1, 0, 0, 2, 15, 15);
+          DText2(147, 150 + pitch * static_cast<int>(k), lines[k].c_str(), 0, 0, 1, 0, 0, 2, 15, 15);
       },
       15, {kAreaX1, kAreaY1, kAreaX2, kAreaY2});
 }
@@ -94,6 +94,20 @@ INSTANTIATE_TEST_SUITE_P(Keys, ViewerScroll,
                                            ScrollCase{{PGG, HOM}, 1}, ScrollCase{{END, PGS}, 1},
                                            ScrollCase{{GIU, GIU, GIU}, 2}, ScrollCase{{SU}, 1},
                                            ScrollCase{{PGG, SU}, 1}));
+
+// The program's own lines stand a pixel row apart, 22 a page: the 23rd
+// comes with Page Down.
+TEST_F(ViewerTest, ProgramLinesStandAPixelApart) {
+  const std::vector<std::string> text = Lines(1, 23);
+  std::vector<const char*> lines;
+  for (const std::string& l : text) lines.push_back(l.c_str());
+  Frame first, second;
+  script.Capture(&first).Key(PGG).Capture(&second).Key(ESC);
+  Run([&] { ViewLines("Verifica", lines.data(), static_cast<int>(lines.size())); });
+  EXPECT_EQ(PageInk(first), PageOf(Lines(1, 22), 9));
+  EXPECT_EQ(PageInk(second), PageOf(Lines(2, 23), 9));
+  EXPECT_EQ(Snapshot(), before);
+}
 
 TEST_F(ViewerTest, TheButtonsScroll) {
   struct Case {

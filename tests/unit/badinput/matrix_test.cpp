@@ -275,11 +275,11 @@ TEST(BadInput, Matrix) {
        }},
       {"config: short lines are short texts", Reader::Config, Set(Set(config, 2, ""), 7, "Al"),
        false, [] { EXPECT_STREQ(DESC[0], ""); EXPECT_STREQ(L[0].nom, "Al"); EXPECT_STREQ(DESC[1], "Orario 12:00-16:00"); }},
-      {"config: text for a figure keeps the defaults from there", Reader::Config,
+      {"config: text for a figure is damage: the defaults stand", Reader::Config,
        Set(config, 0, "12 sette 5 3 0 2 2 2 0"), false,
        [] {
-         EXPECT_EQ(Figures(), (std::vector<int>{12, 7, 5, 3, 0, 2, 2, 2, 0}));
-         EXPECT_EQ(turA, 's');  // the letters are read from where the numbers stopped
+         EXPECT_EQ(Figures(), (std::vector<int>{30, 7, 5, 3, 0, 2, 2, 2, 0}));
+         EXPECT_EQ(turA, 'A');
        }},
       {"config: control characters in names are kept", Reader::Config, Set(config, 7, "\x01Nome\x7f\x1b"),
        false, [] { EXPECT_STREQ(L[0].nom, "\x01Nome\x7f\x1b"); }},

@@ -2,6 +2,7 @@
 // that know nothing of ours: each reader script gets the file and a JSON
 // account of the month (names, letters, descriptions, cells, day kinds) and
 // ends with 0 when the file says the same.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -273,6 +274,31 @@ TEST_F(ExportTest, CalendarsCarryTheAbsencesOfTheFolder) {
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
   const std::vector<std::string> shown = Imported({Path("Dic2026-ICS")});
   EXPECT_EQ(static_cast<int>(shown.size()) - 1, Shifts());
+}
+
+// Anna holds shift D on 3 December, a day of her Ferie: her calendar gives
+// the day the absence alone, and the export says so on standard error.
+TEST_F(ExportTest, ADayAwayIsNeverAlsoAShiftInTheCalendar) {
+  ASSERT_EQ(L[0].tur[2], 'D');
+  std::ofstream("Assenze.txt") << "F;Ferie\r\nAnna Bianchi;03/12/2026;;F\r\n";
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int err = ::open(Path("stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  ::dup2(err, 2);
+  std::string why;
+  const bool made = Export(Format::Ics, "Dic2026-ICS", &why);
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(err);
+  ::close(saved);
+  ASSERT_TRUE(made) << why;
+  const std::string anna = Read(dir_ / "Dic2026-ICS" / "001-Anna_Bianchi.ics");
+  EXPECT_NE(anna.find("DTSTART;VALUE=DATE:20261203\r\nDTEND;VALUE=DATE:20261204\r\nSUMMARY:Ferie\r\n"), std::string::npos)
+      << anna;
+  const std::string day = "DTSTART;VALUE=DATE:20261203";
+  EXPECT_EQ(anna.find(day, anna.find(day) + 1), std::string::npos) << "two events on the day: " << anna;
+  EXPECT_NE(Read(Path("stderr.txt")).find("Anna Bianchi is away on 03/12/2026 (Ferie) but holds shift D"), std::string::npos)
+      << Read(Path("stderr.txt"));
 }
 
 // A folder that is a link, or one that holds anything but our calendars,

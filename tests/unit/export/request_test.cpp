@@ -78,7 +78,7 @@ TEST(ExportHelper, RefusesWhatItCannotReadWithTheReason) {
   } cases[] = {
       {"not a request\n", "not an export request"},
       {"orsel-export 1 csv 0\nmonth 7 Dic2026.ORS\n12 2026config 0 Orsel.Cfg\n",
-       "Orsel.Cfg: damaged: it does not begin with the worker count"},
+       "Orsel.Cfg: it ends before the worker count and the eight figures"},
       {"orsel-export 1 csv 0\nmonth 7 Dic2026.ORS\n12 2026config 19 Orsel.Cfg\n1 1 1 1 1 1 1 1 1\n\n",
        "Dic2026.ORS: damaged at line 2"},
   };

@@ -185,9 +185,9 @@ TEST_F(Config, ReadAndWrittenAsAValueWithoutTheGlobals) {
   m.month = 7;
   m.year = 2031;
   m.row[0].tur[0] = 'A';
-  const Result<bool> read = ReadConfiguration(m);
+  const Result<ConfigFound> read = ReadConfiguration(m);
   ASSERT_TRUE(read) << read.why();
-  EXPECT_TRUE(*read);
+  EXPECT_EQ(*read, ConfigFound::Whole);
   EXPECT_EQ(m.workers, 2);
   EXPECT_EQ(m.staffing.weekday[0], 4);
   EXPECT_EQ(m.shifts.letter[FREE], 'F');
@@ -203,9 +203,6 @@ TEST_F(Config, ReadAndWrittenAsAValueWithoutTheGlobals) {
   EXPECT_EQ(Leggi("Orsel.Cfg"), "1 4 0 0 0 1 0 0 0\r\nM P N X F\r\na\r\nb\r\nc\r\nd\r\ne\r\nUno             \r\n");
   EXPECT_EQ(Numeri(), shown);
 
-  Scrivi("Orsel.Cfg", "2 4 zero\n");
-  EXPECT_EQ(ReadConfiguration(m).why(),
-            "Orsel.Cfg: damaged: it does not begin with the worker count and the eight figures");
   Scrivi("Altro.Cfg", "4 1 0 0 0 1 0 0 0\n");
   Month other = DefaultTeam();
   ASSERT_TRUE(ReadConfiguration(other, "Altro.Cfg"));
@@ -213,9 +210,56 @@ TEST_F(Config, ReadAndWrittenAsAValueWithoutTheGlobals) {
   EXPECT_EQ(ReadConfiguration(other, "Manca.Cfg").ok(), true);
   dos::remove("Orsel.Cfg");
   Month none = DefaultTeam();
-  const Result<bool> missing = ReadConfiguration(none);
+  const Result<ConfigFound> missing = ReadConfiguration(none);
   ASSERT_TRUE(missing);
-  EXPECT_FALSE(*missing);
+  EXPECT_EQ(*missing, ConfigFound::None);
+}
+
+// Text where the worker count or a figure belongs: the file is damaged and
+// nothing of it is taken; for a development it is no team, as a file that
+// ends before its nine numbers is not, and a file that cannot be read.
+TEST_F(Config, TextForANumberIsDamage) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    ConfigFound found;
+    const char* own;  // why it is not the folder's own team, or empty
+  } cases[] = {
+      {"a letter for a figure", "3 7 x 3 0 2 2 2 0\nx 3 0 2 2\na\nb\nc\nd\ne\nUno\n", ConfigFound::Damaged,
+       "Orsel.Cfg: damaged: text stands where the worker count or a figure belongs"},
+      {"a word for the count", "trenta lavoratori\r\n", ConfigFound::Damaged, "damaged"},
+      {"a sign alone", "3 - 1 1 0 1 0 0 0\n", ConfigFound::Damaged, "damaged"},
+      {"text after the eighth figure", "3 1 1 1 0 1 0 0 zero\nA B C D L\n", ConfigFound::Damaged, "damaged"},
+      {"empty", "", ConfigFound::Early, "Orsel.Cfg: it ends before the worker count and the eight figures"},
+      {"ends in line 1", "3 7 5", ConfigFound::Early, "ends before"},
+      {"whole", "3 7 5 3 0 2 2 2 0\n", ConfigFound::Whole, ""},
+  };
+  for (const auto& c : cases) {
+    Scrivi("Orsel.Cfg", c.bytes);
+    Month m = DefaultTeam();
+    const Result<ConfigFound> read = ReadConfiguration(m);
+    ASSERT_TRUE(read) << c.what << ": " << read.why();
+    EXPECT_EQ(*read, c.found) << c.what;
+    const Status own = OwnTeam(read);
+    EXPECT_EQ(own.ok(), *c.own == '\0') << c.what;
+    EXPECT_NE(own.why().find(c.own), std::string::npos) << c.what << ": " << own.why();
+    if (c.found == ConfigFound::Damaged) {
+      const Month defaults = DefaultTeam();
+      EXPECT_EQ(m.workers, defaults.workers) << c.what;
+      EXPECT_EQ(std::memcmp(&m.staffing, &defaults.staffing, sizeof m.staffing), 0) << c.what;
+      EXPECT_EQ(std::memcmp(&m.shifts, &defaults.shifts, sizeof m.shifts), 0) << c.what;
+    }
+  }
+  Scrivi("Orsel.Cfg", cases[0].bytes);
+  const Result<ConfigFound> shown = LoadConfiguration();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(*shown, ConfigFound::Damaged);
+  EXPECT_EQ(Numeri(), (std::vector<int>{30, 7, 5, 3, 0, 15, 2, 2, 2, 0, 6})) << "the defaults stand";
+  EXPECT_EQ(Lettere(), "ABCDL");
+  ExpectDefaultNames(0);
+  std::filesystem::create_directory("Cfg");
+  Month team = DefaultTeam();
+  EXPECT_EQ(OwnTeam(ReadConfiguration(team, "Cfg"), "Cfg").why(), "Cfg: not a regular file");
 }
 
 // What is saved reads back the same: code page 437 bytes that would also

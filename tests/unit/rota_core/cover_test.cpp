@@ -86,7 +86,7 @@ TEST_F(Covering, ElevenHoursOfRest) {
   EXPECT_EQ(Row(after.month, 2), "BBA    ");
   ASSERT_EQ(after.changes.size(), 1u);
   EXPECT_EQ(CoverChangeText(after.month, after.changes[0]), "03/02/2027 W0: A -> M, W2 takes A");
-  EXPECT_EQ(CoverSummary(after), "Copri assenze: 1 turni coperti, 0 scoperti");
+  EXPECT_EQ(CoverSummary(after), "1 turno coperto, 0 scoperti");
 
   const CoverResult before = Cover(night({"CCC    ", "  A    ", "B  B   "}), Book("W0;02/02/2027;;M\n"));
   EXPECT_EQ(Row(before.month, 1), "  A    ");
@@ -96,6 +96,26 @@ TEST_F(Covering, ElevenHoursOfRest) {
   Month plain = night({"AAA    ", " C     ", "BB     "});
   std::strcpy(plain.shifts.desc[2], "Notte");
   EXPECT_EQ(Row(Cover(plain, Book("W0;03/02/2027;;M\n")).month, 1), " CA    ");
+}
+
+// One absence covered, as a new one is offered: the others of the book stay
+// as they are, and still keep their workers from standing in.
+TEST_F(Covering, OneAbsenceAlone) {
+  const AbsenceBook book = Book("W0;03/02/2027;;M\nW1;02/02/2027;;F\nW2;03/02/2027;;F\n");
+  const Absence only{"W0", {2027, 3, 2}, {2027, 3, 2}, 'M'};
+  const CoverResult r = Cover(February({"AAA    ", "BBB    ", "       ", "       "}), book, &only);
+  EXPECT_EQ(Row(r.month, 0), "AAM    ");
+  EXPECT_EQ(Row(r.month, 1), "BBB    ");
+  EXPECT_EQ(Row(r.month, 2), "       ");
+  EXPECT_EQ(Row(r.month, 3), "  A    ");
+  EXPECT_EQ(r.changes.size(), 1u);
+}
+
+TEST_F(Covering, LinesOfWhatItDid) {
+  const CoverResult r = Cover(February({"A    A ", "BBL  B ", "CCC    ", "AAAA   "}),
+                              Book("W0;06/02/2027;;M\nW0;02/02/2027;;F\nW3;01/02/2027;;M\n"));
+  EXPECT_EQ(CoverLines(r), (std::vector<std::string>{"1 turno coperto, 1 scoperto", "Ma 02 W0 vuoto -> F",
+                                                     "Sa 06 W0 A -> W2", "  W2 L Gi 04", "Scoperti:", "Lu 01 W3 A"}));
 }
 
 TEST_F(Covering, UndevelopedOrBrokenBookChangesNothing) {

@@ -2,23 +2,28 @@
 // SDL's Wayland driver, typed into by the test seat. It develops the month
 // with the keyboard, saves it and ends with 0; with the month unsaved, a
 // compositor that goes away leaves it in its .REC, as a closed X display
-// does. Each key is sent once the one before has shown on the output.
-// Skipped where weston or the test seat is missing.
+// does. Keys are tapped as a person taps them, each once the output shows
+// what the one before did. Skipped where weston or the test seat is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "../session/wayland_fixture.h"
+#include "screens.h"
 #include "tests/support/folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using window_test::wait_until;
+namespace screens = window_test::screens;
 
 // Linux key codes (linux/input-event-codes.h).
 constexpr int kEsc = 1, kEnter = 28, kS = 31, kLeftAlt = 56, kRight = 106, kDown = 108;
@@ -48,38 +53,65 @@ class OrselWayland : public window_test::WaylandTest {
     if (HasFatalFailure()) return;
     EXPECT_EQ(box_.w, 954);  // as on X: the largest 4:3 with room for a frame
     EXPECT_EQ(box_.h, 716);
-    ASSERT_TRUE(wait_until([&] { return !compositor_.pixels(box_).empty(); })) << "the main screen never showed";
+    ASSERT_TRUE(wait_until([&] { return shown_.main_screen(); })) << "the main screen never showed";
   }
 
-  // One key; returns once the window shows its effect.
-  void Press(int code) {
-    const std::string before = compositor_.pixels(box_);
-    ASSERT_EQ(compositor_.command("key " + std::to_string(code)), "done");
-    ASSERT_TRUE(wait_until([&] { return compositor_.pixels(box_) != before; })) << "key " << code << " changed nothing";
+  // Taps a key and waits until the output shows what it does.
+  void Tap(int code, const std::function<bool()>& shows, const char* what) {
+    ASSERT_TRUE(compositor_.tap(code)) << "the seat took no key " << code;
+    ASSERT_TRUE(wait_until(shows)) << "key " << code << " did not bring " << what;
+  }
+  void Menu(int code, int title, int item) {
+    Tap(code, [this, title, item] { return shown_.menu_at(title, item); }, "the menu's item");
   }
 
   void Develop() {
     // Alt opens "File"; two Rights reach "Azioni", two Downs "Sviluppa norm.".
-    for (int code : {kLeftAlt, kRight, kRight, kDown, kDown, kEnter}) {
-      Press(code);
+    const std::string before = shown_.area(screens::kLastRow);
+    for (const auto& [code, title, item] : {std::tuple{kLeftAlt, 0, 0}, {kRight, 1, 0}, {kRight, 2, 0},
+                                            {kDown, 2, 1}, {kDown, 2, 2}}) {
+      Menu(code, title, item);
       if (HasFatalFailure()) return;
     }
+    Tap(kEnter, [&] { return shown_.developed(before); }, "the developed month");
+  }
+
+  // What the output shows of a screen pixel (the middle of its block) and
+  // of a screen area.
+  uint32_t ScreenAt(screens::Point p) {
+    const std::string got = compositor_.command("pixel " + std::to_string(box_.x + (2 * p.x + 1) * box_.w / 1280) +
+                                                " " + std::to_string(box_.y + (2 * p.y + 1) * box_.h / 960));
+    return got.rfind("pixel ", 0) == 0 && got != "pixel none" ? std::strtoul(got.c_str() + 6, nullptr, 16) : ~0u;
+  }
+  std::string ScreenArea(screens::Area a) {
+    const int x0 = box_.x + a.x * box_.w / 640, y0 = box_.y + a.y * box_.h / 480;
+    return compositor_.pixels(
+        {x0, y0, box_.x + (a.x + a.w) * box_.w / 640 - x0, box_.y + (a.y + a.h) * box_.h / 480 - y0});
   }
 
   support::ScratchFolder folder_{false};  // the program's working folder
   const fs::path& dir_ = folder_.path();
+  screens::Shown shown_{[this](screens::Point p) { return ScreenAt(p); },
+                        [this](screens::Area a) { return ScreenArea(a); }};
 };
 
 TEST_F(OrselWayland, DevelopSaveAndExitWithTheKeyboard) {
   StartProgram();
   if (HasFatalFailure()) return;
   Develop();
-  // "File" "Salva", the message, Esc and "Si".
-  for (int code : {kLeftAlt, kDown, kEnter, kEnter, kEsc}) {
-    Press(code);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_EQ(compositor_.command("key " + std::to_string(kS)), "done");
+  if (HasFatalFailure()) return;
+  // "File" "Salva", the message closed, Esc and "Si".
+  Menu(kLeftAlt, 0, 0);
+  if (HasFatalFailure()) return;
+  Menu(kDown, 0, 1);
+  if (HasFatalFailure()) return;
+  Tap(kEnter, [&] { return shown_.dialog(); }, "the message that the month is saved");
+  if (HasFatalFailure()) return;
+  Tap(kEnter, [&] { return !shown_.dialog(); }, "the message closed");
+  if (HasFatalFailure()) return;
+  Tap(kEsc, [&] { return shown_.dialog(); }, "the question whether to quit");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(compositor_.tap(kS));
   EXPECT_EQ(program_->wait_exit(), 0);
   const std::string row = FirstRow(dir_ / MonthFile("ORS"));
   EXPECT_EQ(row.substr(0, 12), "Lavoratore 1");

@@ -1,10 +1,11 @@
 // The real program in a real window, under an Xvfb of its own, driven by
 // xdotool: develop the month with the keyboard, save it, exit with Esc and
 // "Si"; a click on a worker's name at a fractional scale; the right button
-// on a cell; ended from outside by a signal and by the display going away
-// with the month unsaved. Each key is sent once the one before has shown on
-// screen, so none is lost as type-ahead however slow the machine. Skipped
-// where Xvfb or xdotool is missing.
+// on a cell; AltGr in the line editor on the Italian layout; ended from
+// outside by a signal and by the display going away with the month unsaved.
+// Keys are tapped as a person taps them, each once the screen shows what the
+// one before did, so none is lost as type-ahead however slow the machine.
+// Skipped where Xvfb or xdotool is missing.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -14,11 +15,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "../session/session.h"
+#include "screens.h"
 #include "tests/support/folder.h"
 
 namespace {
@@ -28,6 +33,7 @@ using window_test::Box;
 using window_test::Image;
 using window_test::Program;
 using window_test::wait_until;
+namespace screens = window_test::screens;
 
 // This month's file, as the program names it.
 std::string MonthFileName() {
@@ -75,23 +81,54 @@ class OrselWindow : public ::testing::Test {
     window_ = display_.find_window("Calvendori");
     ASSERT_NE(window_, 0u) << "no window titled Calvendori";
     box_ = display_.geometry(window_);
-    ASSERT_TRUE(wait_until([&] { return display_.grab().lit(box_) == box_; })) << "the main screen never showed";
+    ASSERT_TRUE(wait_until([&] { return shown_.main_screen(); })) << "the main screen never showed";
   }
 
-  // Sends one key (or xdotool's name for a chord) and waits until the
-  // window shows its effect.
-  void Press(const std::string& key) {
-    const Image before = display_.grab();
-    ASSERT_TRUE(display_.xdotool({"key", key})) << display_.xdotool_said();
-    ASSERT_TRUE(wait_until([&] { return !display_.grab().same_in(before, box_); })) << key << " changed nothing";
+  // Taps a key (xdotool's name; with `held` held around it) and waits until
+  // the screen shows what it does.
+  void Tap(const std::string& key, const std::function<bool()>& shows, const char* what, const std::string& held = "") {
+    ASSERT_TRUE(display_.tap(key, held)) << display_.xdotool_said();
+    ASSERT_TRUE(wait_until(shows)) << key << " did not bring " << what;
+  }
+  void Menu(const std::string& key, int title, int item) {
+    Tap(key, [this, title, item] { return shown_.menu_at(title, item); }, "the menu's item");
   }
 
   void Develop() {
     // Alt opens "File"; two Rights reach "Azioni", two Downs "Sviluppa norm.".
-    for (const char* key : {"alt", "Right", "Right", "Down", "Down", "Return"}) {
-      Press(key);
+    const std::string before = shown_.area(screens::kLastRow);
+    for (const auto& [key, title, item] : {std::tuple{"alt", 0, 0}, {"Right", 1, 0}, {"Right", 2, 0}, {"Down", 2, 1},
+                                           {"Down", 2, 2}}) {
+      Menu(key, title, item);
       if (HasFatalFailure()) return;
     }
+    Tap("Return", [&] { return shown_.developed(before); }, "the developed month");
+  }
+
+  // "File" "Salva", until the message that the month is saved shows.
+  void Save() {
+    Menu("alt", 0, 0);
+    if (HasFatalFailure()) return;
+    Menu("Down", 0, 1);
+    if (HasFatalFailure()) return;
+    Tap("Return", [&] { return shown_.dialog(); }, "the message that the month is saved");
+  }
+
+  // The colour of screen pixel (x, y) as the window shows it: at the middle
+  // of its block.
+  uint32_t ScreenAt(screens::Point p) {
+    return display_.grab().at(box_.x + (2 * p.x + 1) * box_.w / 1280, box_.y + (2 * p.y + 1) * box_.h / 960);
+  }
+  // A hash of the window's pixels of a screen area (FNV-1a, as the
+  // Wayland seat gives it).
+  std::string ScreenArea(screens::Area a) {
+    const Image img = display_.grab();
+    if (img.px.empty()) return "";
+    uint64_t hash = 14695981039346656037ull;
+    for (int y = box_.y + a.y * box_.h / 480; y < box_.y + (a.y + a.h) * box_.h / 480; ++y)
+      for (int x = box_.x + a.x * box_.w / 640; x < box_.x + (a.x + a.w) * box_.w / 640; ++x)
+        hash = (hash ^ img.at(x, y)) * 1099511628211ull;
+    return std::to_string(hash);
   }
 
   // The colour of screen pixel (x, y) as the window shows it: at the middle
@@ -107,18 +144,23 @@ class OrselWindow : public ::testing::Test {
   std::unique_ptr<Program> program_;
   unsigned long window_ = 0;
   Box box_;
+  screens::Shown shown_{[this](screens::Point p) { return ScreenAt(p); },
+                        [this](screens::Area a) { return ScreenArea(a); }};
 };
 
 TEST_F(OrselWindow, DevelopSaveAndExitWithTheKeyboard) {
   StartProgram();
   if (HasFatalFailure()) return;
   Develop();
-  // "File" "Salva", the message, Esc and "Si".
-  for (const char* key : {"alt", "Down", "Return", "Return", "Escape"}) {
-    Press(key);
-    if (HasFatalFailure()) return;
-  }
-  ASSERT_TRUE(display_.xdotool({"key", "s"})) << display_.xdotool_said();
+  if (HasFatalFailure()) return;
+  // "File" "Salva", the message closed, Esc and "Si".
+  Save();
+  if (HasFatalFailure()) return;
+  Tap("Return", [&] { return !shown_.dialog(); }, "the message closed");
+  if (HasFatalFailure()) return;
+  Tap("Escape", [&] { return shown_.dialog(); }, "the question whether to quit");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.tap("s")) << display_.xdotool_said();
   EXPECT_EQ(program_->wait_exit(), 0);
   const fs::path file = dir_ / MonthFileName();
   ASSERT_TRUE(fs::exists(file)) << file;
@@ -176,30 +218,56 @@ TEST_F(OrselWindow, TheRightButtonOnACellMarksTheWorkerAway) {
   })) << "no line " << want;
 }
 
-// On the Italian layout AltGr is no Alt: tapped on the main screen it opens
-// no menu (the Down after it moves the highlight to the second worker), and
-// in the line editor AltGr+E types the euro sign, spelt EUR, and AltGr
-// with o-grave the @, as the saved configuration shows.
+// On the Italian layout AltGr is no Alt, as a person types with it: tapped
+// on the main screen it opens no menu (the Down after it moves the
+// highlight to the second worker); held in the line editor it types its
+// characters, AltGr+E the euro sign (spelt EUR) and AltGr with o-grave the @,
+// between letters and a character code page 437 lacks (oe), as the saved
+// configuration shows.
 TEST_F(OrselWindow, OnTheItalianLayoutAltGrTypesInTheLineEditorAndOpensNoMenu) {
   StartProgram();
   if (HasFatalFailure()) return;
+  // (Set while the program holds a connection: the server keeps it then.)
   ASSERT_TRUE(display_.run({"setxkbmap", "it"}));
-  ASSERT_TRUE(display_.xdotool({"key", "ISO_Level3_Shift"}));
-  Press("Down");
+  // The typed characters that have no key on this layout get one.
+  ASSERT_TRUE(display_.bind({"oe"}));
+  ASSERT_TRUE(display_.tap("ISO_Level3_Shift")) << display_.xdotool_said();
+  Tap("Down", [&] { return ScreenAt(screens::Ring(1)) == screens::kBlue; }, "the second worker selected");
   if (HasFatalFailure()) return;
-  EXPECT_EQ(ScreenPair(11, 126), 0x0000AAu) << "the Down went to a menu";
-  // Enter edits the second name; "Setup" "Salva config." writes it.
-  for (const char* key : {"Return", "ISO_Level3_Shift+e", "ISO_Level3_Shift+ograve", "Return", "alt", "Right",
-                          "Down", "Down", "Down", "Return"}) {
-    Press(key);
+  EXPECT_EQ(ScreenAt(screens::Item(0, 0)), screens::kCyan) << "AltGr opened a menu";
+  // Enter edits the second name: its 12 letters rubbed out, then typed.
+  std::string name = shown_.area(screens::kSecondName);
+  const auto changed = [&] {
+    const std::string now = shown_.area(screens::kSecondName);
+    if (now.empty() || now == name) return false;
+    name = now;
+    return true;
+  };
+  Tap("Return", changed, "the line editor");
+  for (int i = 0; i < 12 && !HasFatalFailure(); ++i) Tap("BackSpace", changed, "a letter rubbed out");
+  const struct {
+    const char *key, *held;
+  } typed[] = {{"e", "ISO_Level3_Shift"}, {"ograve", "ISO_Level3_Shift"}, {"x", ""}, {"e", "ISO_Level3_Shift"},
+               {"y", ""},                 {"oe", ""},                      {"z", ""}};
+  for (const auto& t : typed) {
     if (HasFatalFailure()) return;
+    Tap(t.key, changed, "the character typed", t.held);
   }
+  if (HasFatalFailure()) return;
+  // "Setup" "Salva config." writes it.
+  Tap("Return", changed, "the name entered");
+  for (const auto& [key, item] : {std::pair{"alt", 0}, {"Right", 0}, {"Down", 1}, {"Down", 2}, {"Down", 3}}) {
+    if (HasFatalFailure()) return;
+    Menu(key, key == std::string("alt") ? 0 : 1, item);
+  }
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.tap("Return")) << display_.xdotool_said();
   const fs::path config = dir_ / "Orsel.Cfg";
   std::string text;
   EXPECT_TRUE(wait_until([&] {
     std::ifstream in(config);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return text.find("Lavoratore 2EUR@") != std::string::npos;
+    return text.find("\r\nEUR@xEURyoez") != std::string::npos;
   })) << text;
 }
 
@@ -236,11 +304,10 @@ TEST_F(OrselWindow, EndedWhileTheSaveIsConfirmedLeavesNoRecovery) {
   StartProgram();
   if (HasFatalFailure()) return;
   Develop();
+  if (HasFatalFailure()) return;
   // "File" "Salva": the month has no file yet, so the message comes at once.
-  for (const char* key : {"alt", "Down", "Return"}) {
-    Press(key);
-    if (HasFatalFailure()) return;
-  }
+  Save();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(wait_until([&] { return fs::exists(dir_ / MonthFileName()); }));
   program_->kill_now(SIGTERM);
   EXPECT_EQ(program_->wait_exit(), 128 + SIGTERM);

@@ -282,6 +282,39 @@ bool Display::xdotool(const std::vector<std::string>& args) {
   return false;
 }
 
+bool Display::tap(const std::string& key, const std::string& held) {
+  const std::string pause = std::to_string(kKeyHeldMs / 1000.0);
+  std::vector<std::string> args = {"keydown", key, "sleep", pause, "keyup", key};
+  if (!held.empty()) {
+    args.insert(args.begin(), {"keydown", held, "sleep", pause});
+    args.insert(args.end(), {"sleep", pause, "keyup", held});
+  }
+  return xdotool(args);
+}
+
+bool Display::bind(const std::vector<std::string>& keysyms) {
+  ::Display* d = dpy(x_);
+  int min = 0, max = 0, per = 0;
+  XDisplayKeycodes(d, &min, &max);
+  KeySym* map = XGetKeyboardMapping(d, static_cast<KeyCode>(min), max - min + 1, &per);
+  if (!map) return false;
+  size_t next = 0;
+  for (int code = max; code >= min && next < keysyms.size(); --code) {
+    KeySym* row = map + static_cast<size_t>(code - min) * per;
+    bool free = true;
+    for (int i = 0; i < per; ++i) free = free && row[i] == NoSymbol;
+    if (!free) continue;
+    const KeySym sym = XStringToKeysym(keysyms[next].c_str());
+    if (sym == NoSymbol) break;
+    ++next;
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(d, code, 2, both, 1);
+  }
+  XFree(map);
+  XSync(d, False);
+  return next == keysyms.size();
+}
+
 unsigned long Display::find_window(const std::string& title) {
   ::Display* d = dpy(x_);
   std::function<Window(Window)> search = [&](Window w) -> Window {
@@ -379,24 +412,25 @@ bool Compositor::start(const std::string& seat_module, int w, int h) {
   }
   signal(SIGPIPE, SIG_IGN);  // weston may go before a command reaches it
   server_ = std::make_unique<Program>();
-  const std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
-                                         "--width=" + std::to_string(w), "--height=" + std::to_string(h),
-                                         "--socket=" + socket_, "--idle-time=0", "--modules=" + seat_module};
+  std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
+                                   "--width=" + std::to_string(w), "--height=" + std::to_string(h),
+                                   "--socket=" + socket_, "--idle-time=0"};
+  if (!seat_module.empty()) argv.push_back("--modules=" + seat_module);
   if (!server_->start(argv, environment({"XDG_RUNTIME_DIR=" + runtime_, "ORSEL_TEST_SEAT=" + fifo_, "DISPLAY",
                                          "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}))) {
     why_ = "weston did not start";
     return false;
   }
   std::string line;
-  while (line != "seat ready") {
+  while (!seat_module.empty() && line != "seat ready") {
     if (!server_->next_line(&line)) {
       why_ = "the test seat never came: " + server_->errors();
       return false;
     }
   }
-  to_seat_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (!seat_module.empty()) to_seat_ = open(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
   const std::string socket = runtime_ + "/" + socket_;
-  if (to_seat_ < 0 || !wait_until([&] { return access(socket.c_str(), F_OK) == 0; })) {
+  if ((!seat_module.empty() && to_seat_ < 0) || !wait_until([&] { return access(socket.c_str(), F_OK) == 0; })) {
     why_ = "no socket " + socket;
     return false;
   }
@@ -427,6 +461,18 @@ std::string Compositor::command(const std::string& line) {
   if (write(to_seat_, out.data(), out.size()) != static_cast<ssize_t>(out.size())) return "";
   std::string answer;
   return server_->next_line(&answer) ? answer : "";
+}
+
+bool Compositor::tap(int code, int held) {
+  const auto send = [&](const char* what, int c) { return command(what + (" " + std::to_string(c))) == "done"; };
+  const auto hold = [] { std::this_thread::sleep_for(std::chrono::milliseconds(kKeyHeldMs)); };
+  if (held && !send("press", held)) return false;
+  if (held) hold();
+  if (!send("press", code)) return false;
+  hold();
+  if (!send("release", code)) return false;
+  if (held) hold();
+  return !held || send("release", held);
 }
 
 bool Compositor::window(std::string* title, Box* box) {

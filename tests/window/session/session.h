@@ -21,6 +21,9 @@
 namespace window_test {
 
 constexpr int kPatience = 30000;  // ms
+// How long a tapped key is held, as a person holds one: a press and its
+// release never come together. (The tests never wait on it.)
+constexpr int kKeyHeldMs = 50;
 
 bool on_path(const std::string& name);
 
@@ -100,6 +103,16 @@ class Display {
   // xdotool_said() gives its exit and its own message.
   bool xdotool(const std::vector<std::string>& args);
   const std::string& xdotool_said() const { return xdotool_said_; }
+  // A key tapped as a person taps it (xdotool's name, or a chord such as
+  // "ctrl+a"): pressed, held kKeyHeldMs, released; with `held` (a modifier
+  // such as "ISO_Level3_Shift") pressed before it and released after.
+  bool tap(const std::string& key, const std::string& held = "");
+  // Puts keysyms (xdotool's names, such as "oe") on keys that had none, for
+  // the rest of the server's life: xdotool then types them as any key,
+  // without the keyboard mapping it changes for a moment and changes back
+  // (a program that reads the mapping late would find it gone and lose the
+  // key).
+  bool bind(const std::vector<std::string>& keysyms);
 
   // The first window titled `title` once it is mapped and viewable: its
   // id, 0 when none came in time.
@@ -132,7 +145,8 @@ class Compositor {
   Compositor& operator=(const Compositor&) = delete;
   ~Compositor() { stop(); }
 
-  // An output of w x h; false with said() telling why.
+  // An output of w x h, with the test seat (its module) or with no seat at
+  // all (""); false with said() telling why.
   bool start(const std::string& seat_module, int w, int h);
   // Ends weston (SIGKILL: a compositor that goes away at once).
   void stop();
@@ -141,6 +155,10 @@ class Compositor {
 
   // A command of the test seat and its answer ("done" for input).
   std::string command(const std::string& line);
+  // A Linux key code tapped as a person taps it (see kKeyHeldMs), with
+  // `held` (0: none) pressed before it and released after: true when the
+  // seat sent it all.
+  bool tap(int code, int held = 0);
   // The window with the keyboard focus: its title and where it is.
   bool window(std::string* title, Box* box);
   // FNV hash of the pixels the output shows in b ("" when unreadable).

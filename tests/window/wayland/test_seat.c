@@ -6,7 +6,8 @@
  * standard output, so a test knows the compositor has sent the events
  * before it looks for them:
  *
- *   key CODE | press CODE | release CODE   a Linux key code (input-event-codes.h)
+ *   press CODE | release CODE              a Linux key code (input-event-codes.h);
+ *                                          a test taps a key with the two, apart
  *   click X Y                              left button at a point of the output
  *   window                                 "window TITLE X Y W H" of the surface
  *                                          with the keyboard focus, or "window none"
@@ -123,10 +124,7 @@ static void run(char *line) {
   int px, py, pw, ph;
   unsigned code;
   double x, y;
-  if (sscanf(line, "key %u", &code) == 1) {
-    key(code, WL_KEYBOARD_KEY_STATE_PRESSED);
-    key(code, WL_KEYBOARD_KEY_STATE_RELEASED);
-  } else if (sscanf(line, "press %u", &code) == 1) {
+  if (sscanf(line, "press %u", &code) == 1) {
     key(code, WL_KEYBOARD_KEY_STATE_PRESSED);
   } else if (sscanf(line, "release %u", &code) == 1) {
     key(code, WL_KEYBOARD_KEY_STATE_RELEASED);
