@@ -66,6 +66,27 @@ const char err_msg_eng[NERRMSG][25] = {
 namespace {
 
 constexpr int GENERAL_FAILURE = 12;
+
+// Why the device failed, as the platform tells it while the window is up;
+// the empty line when it does not know.
+void DeviceReason(char (&line)[26]) {
+  const dos::DeviceTrouble t = dos::device_trouble();
+  const char* text = "";
+  switch (t.fault) {
+    case dos::DeviceFault::none: break;
+    case dos::DeviceFault::spooler_missing: text = Lang("lp non trovato", "lp not found"); break;
+    case dos::DeviceFault::spooler_not_started: text = Lang("lp non si avvia", "lp does not start"); break;
+    case dos::DeviceFault::no_printer: text = Lang("stampante non impostata", "no printer set up"); break;
+    case dos::DeviceFault::unknown_printer: text = Lang("stampante sconosciuta", "unknown printer"); break;
+    case dos::DeviceFault::no_service: text = Lang("servizio non attivo", "print service down"); break;
+    case dos::DeviceFault::spooler_stopped: text = Lang("lp non legge i dati", "lp stopped reading"); break;
+    case dos::DeviceFault::spooler_hung: text = Lang("lp non risponde", "lp does not answer"); break;
+    case dos::DeviceFault::spooler_failed:
+      std::snprintf(line, sizeof line, Lang("lp: errore %d", "lp: error %d"), t.status);
+      return;
+  }
+  std::snprintf(line, sizeof line, "%s", text);
+}
 constexpr int DEVICE_BIT = 0x8000;
 
 // The area the error window covers with its shadow.
@@ -129,7 +150,7 @@ int ErrorWin(int ax, int drive, int errorno) {
   char lin0[26], lin1[26];
   if (ax & DEVICE_BIT) {
     std::snprintf(lin0, sizeof lin0, "%s", Lang("Errore di dispositivo", "Device error"));
-    lin1[0] = '\0';
+    DeviceReason(lin1);
   } else {
     if (errorno < 0 || errorno >= NERRMSG) errorno = GENERAL_FAILURE;
     std::snprintf(lin0, sizeof lin0, "%s", LAN ? err_msg_ita[errorno] : err_msg_eng[errorno]);

@@ -114,26 +114,39 @@ function(orsel_module dir)
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
 endfunction()
 
-# The export helper (rota/export/helper): where it is built, beside the
-# window program, and where it is installed, libexec/orsel; the programs
-# know it from their own folder (bin).
+# The helper programs (the export helper rota/export/helper, the
+# optimiser's rota/plan/helper): where they are built, beside the window
+# program, and where they are installed, libexec/orsel; the programs know
+# them from their own folder (bin).
 include(GNUInstallDirs)
 set(ORSEL_EXPORT_HELPER orsel-export)
-set(ORSEL_EXPORT_HELPER_BUILD_DIR ${CMAKE_BINARY_DIR}/rota)
+set(ORSEL_PLAN_HELPER orsel-plan)
+set(ORSEL_HELPER_BUILD_DIR ${CMAKE_BINARY_DIR}/rota)
+set(ORSEL_EXPORT_HELPER_BUILD_DIR ${ORSEL_HELPER_BUILD_DIR})
 set(ORSEL_EXPORT_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/orsel)
 file(RELATIVE_PATH ORSEL_EXPORT_HELPER_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBEXECDIR}/orsel)
 
-# orsel_runs_export_helper(TARGET): the program TARGET exports; in the
-# build tree the helper is put beside it (a link) where it is built
-# elsewhere.
-function(orsel_runs_export_helper target)
-  add_dependencies(${target} orsel-export)
+# orsel_runs_helper(TARGET HELPER): the program TARGET runs the helper
+# program HELPER; in the build tree the helper is put beside it (a link)
+# where it is built elsewhere.
+function(orsel_runs_helper target helper)
+  add_dependencies(${target} ${helper})
   get_target_property(dir ${target} RUNTIME_OUTPUT_DIRECTORY)
   if(NOT dir)
     set(dir ${CMAKE_CURRENT_BINARY_DIR})
   endif()
-  if(NOT dir STREQUAL ORSEL_EXPORT_HELPER_BUILD_DIR)
+  if(NOT dir STREQUAL ORSEL_HELPER_BUILD_DIR)
     file(MAKE_DIRECTORY ${dir})
-    file(CREATE_LINK ${ORSEL_EXPORT_HELPER_BUILD_DIR}/${ORSEL_EXPORT_HELPER} ${dir}/${ORSEL_EXPORT_HELPER} SYMBOLIC)
+    file(CREATE_LINK ${ORSEL_HELPER_BUILD_DIR}/${helper} ${dir}/${helper} SYMBOLIC)
   endif()
+endfunction()
+
+# orsel_runs_export_helper(TARGET): the program TARGET exports.
+function(orsel_runs_export_helper target)
+  orsel_runs_helper(${target} ${ORSEL_EXPORT_HELPER})
+endfunction()
+
+# orsel_runs_plan_helper(TARGET): the program TARGET optimises a month.
+function(orsel_runs_plan_helper target)
+  orsel_runs_helper(${target} ${ORSEL_PLAN_HELPER})
 endfunction()

@@ -1,8 +1,5 @@
 #include "platform/cp437.h"
 
-#include <iconv.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <array>
 
@@ -59,50 +56,6 @@ int unicode_to_cp437(uint32_t code_point) {
   return -1;
 }
 
-namespace {
-
-// One UTF-32 to code page 437 converter for the run, and the locale whose
-// transliteration table it consults: glibc reads the table of the calling
-// thread's locale, and the plain C locale has almost none.
-struct Transliterator {
-  iconv_t cd = iconv_open("CP437//TRANSLIT", "UTF-32LE");
-  locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
-
-  std::string spell(uint32_t code_point) {
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    const unsigned char in_bytes[4] = {static_cast<unsigned char>(code_point), static_cast<unsigned char>(code_point >> 8),
-                                       static_cast<unsigned char>(code_point >> 16),
-                                       static_cast<unsigned char>(code_point >> 24)};
-    char out_bytes[16];
-    char* in = const_cast<char*>(reinterpret_cast<const char*>(in_bytes));
-    char* out = out_bytes;
-    size_t in_left = sizeof in_bytes, out_left = sizeof out_bytes;
-    const locale_t previous = utf8 ? uselocale(utf8) : static_cast<locale_t>(0);
-    const size_t r = iconv(cd, &in, &in_left, &out, &out_left);
-    if (previous) uselocale(previous);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (r == static_cast<size_t>(-1)) return {};
-    return std::string(out_bytes, out);
-  }
-};
-
-// The code point through the locale's transliteration; "?" without one.
-std::string transliteration(uint32_t code_point) {
-  static Transliterator t;
-  std::string s = t.spell(code_point);
-  for (char c : s)
-    if (static_cast<unsigned char>(c) < 0x20) return "?";
-  return s.empty() ? "?" : s;
-}
-
-}  // namespace
-
-std::string cp437_spelling(uint32_t code_point) {
-  const int b = unicode_to_cp437(code_point);
-  if (b > 0) return std::string(1, static_cast<char>(b));
-  return transliteration(code_point);
-}
-
 std::string cp437_to_utf8(const std::string& bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
@@ -144,14 +97,6 @@ int32_t next_utf8(const char*& p, const char* end) {
   return static_cast<int32_t>(cp);
 }
 
-namespace {
-
-constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
-
-bool starts_marked(const std::string& text) { return text.compare(0, 3, kByteOrderMark) == 0; }
-
-}  // namespace
-
 Utf8Kind utf8_kind(const std::string& bytes) {
   const char* p = bytes.data();
   const char* end = p + bytes.size();
@@ -173,42 +118,5 @@ bool text_is_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
 }
 
 bool text_needs_ctrl_z(const std::string& cp437) { return text_is_utf8(cp437, false); }
-
-std::string utf8_text_to_cp437(const std::string& text, bool one_each) {
-  std::string out;
-  out.reserve(text.size());
-  const char* p = text.data();
-  const char* end = p + text.size();
-  while (p < end) {
-    const int32_t cp = next_utf8(p, end);
-    if (cp < 0) {
-      out += '?';
-      continue;
-    }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    const int b = unicode_to_cp437(static_cast<uint32_t>(cp));
-    const bool structure = b == '\n' || b == '\r' || b == 0x1A;
-    const std::string s = b > 0 && !structure ? std::string(1, static_cast<char>(b))
-                                              : transliteration(static_cast<uint32_t>(cp));
-    if (one_each)
-      out += s[0];
-    else
-      out += s;
-  }
-  return out;
-}
-
-std::string text_file_to_cp437(const std::string& bytes, bool ended_by_ctrl_z, bool one_each) {
-  if (!text_is_utf8(bytes, ended_by_ctrl_z)) return bytes;
-  return utf8_text_to_cp437(bytes.substr(starts_marked(bytes) ? 3 : 0), one_each);
-}
-
-std::string text_file_to_utf8(const std::string& bytes, bool ended_by_ctrl_z) {
-  if (!text_is_utf8(bytes, ended_by_ctrl_z)) return cp437_to_utf8(bytes);
-  return bytes.substr(starts_marked(bytes) ? 3 : 0);
-}
 
 }  // namespace platform

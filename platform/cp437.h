@@ -13,9 +13,10 @@ uint32_t cp437_to_unicode(uint8_t byte);
 // characters below 0x20 map to themselves.
 int unicode_to_cp437(uint32_t code_point);
 // The nearest code page 437 spelling of a code point (not a control
-// character): its byte where code page 437 has one, else the C.UTF-8
-// locale's transliteration through iconv ("\u0141" -> "L", "\u20AC" -> "EUR"),
-// else "?", so a typed letter never vanishes without a trace.
+// character): its byte where code page 437 has one, else the
+// transliteration of glibc's C locale, compiled in ("\u0141" -> "L",
+// "\u20AC" -> "EUR"), else "?", so a typed letter never vanishes without a
+// trace; the same in every program, whatever locales the machine has.
 std::string cp437_spelling(uint32_t code_point);
 // A byte string as UTF-8, each byte through cp437_to_unicode; control bytes
 // 0x0A, 0x0D, 0x09 and 0x0C stay as they are.

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,20 +95,39 @@ int not_older(const char* a, const char* b);
 // whole copy a save into a file with other hard links puts aside. Nothing
 // else may be written under such a name.
 int reserved_name(const char* name);
-// Removes from the working directory the temporaries of writes that never
-// reached their close (the process died between write and rename): those
-// made for a name `ours` accepts and unchanged for min_age_s seconds or
-// more. Gives how many went.
-int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s);
-// Finishes in the working directory the saves into files with other hard
-// links that were cut off (killed, or failed) while they copied the new
-// contents into the old file: each such file, for a name `ours` accepts,
-// takes the whole new contents the save kept aside, and so every one of its
-// names. A hidden file under that name is used only when it is such a copy
-// made for that very file (its device and inode) and whole (its length and
-// checksum); anything else stays as it is. Gives the names finished. Only for a program alone in its folder:
-// another one may be in the middle of such a save.
-std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name));
+// Removes from folder dir (the working directory when empty) the
+// temporaries of writes that never reached their close (the process died
+// between write and rename): those made for a name `ours` accepts and
+// unchanged for min_age_s seconds or more. Gives how many went.
+int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s, const std::string& dir = "");
+// Finishes in folder dir (the working directory when empty; the names given
+// come with it) the saves into files with other hard links that were cut
+// off (killed, or failed) while they copied the new contents into the old
+// file: each such file, for a name `ours` accepts, takes the whole new
+// contents the save kept aside, and so every one of its names. A hidden
+// file under that name is used only when it is such a copy made for that
+// very file (its device and inode) and whole (its length and checksum);
+// anything else stays as it is. Gives the names finished. Only for a
+// program alone in its folder: another one may be in the middle of such a
+// save.
+std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name), const std::string& dir = "");
+
+// Staged writes, for a command that must tell what it did before anything
+// it wrote appears (and, its telling failing, write nothing): while a stage
+// is open a file written through fopen is whole and on disk at its close,
+// but takes its name only when the stage is committed; files closed in
+// turn take their names in that turn. Dropping the stage removes them, and
+// the old files stay. One stage at a time; without one a close publishes.
+void stage_writes();
+// Something a caller puts in place at the commit (a folder swapped in),
+// and takes back at a drop; without a stage, commit runs at once.
+void stage_action(const std::function<bool()>& commit, const std::function<void()>& drop);
+// Publishes what the stage holds, in turn, and ends it. False, with errno
+// and the file's name in failed (when given; empty for an action), at the
+// first that fails: those before it are in place, those after are dropped.
+bool commit_writes(std::string* failed = nullptr);
+// Removes what the stage holds and ends it; gives how many there were.
+int drop_writes();
 
 struct ffblk {
   char ff_name[13];     // the name found, at most 12 characters
@@ -143,6 +163,26 @@ using harderr_handler = void (*)(int errval, int ax, int bp, int si);
 void harderr(harderr_handler handler);  // null removes the handler
 void hardresume(int axret);
 void hardretn(int retn);
+
+// While the handler answers a device error: why the device failed, as far
+// as the system told (the printer's spooler), for the window to name.
+// fault none otherwise.
+enum class DeviceFault {
+  none,
+  spooler_missing,      // no lp on PATH
+  spooler_not_started,  // lp found but it could not be started
+  no_printer,           // lp: no default destination
+  unknown_printer,      // lp: the destination does not exist
+  no_service,           // lp: the print scheduler does not answer
+  spooler_failed,       // lp ended with status (another reason)
+  spooler_stopped,      // lp stopped taking the report
+  spooler_hung,         // lp did not finish within the time limit
+};
+struct DeviceTrouble {
+  DeviceFault fault = DeviceFault::none;
+  int status = 0;  // spooler_failed: lp's exit status
+};
+DeviceTrouble device_trouble();
 
 // Error codes the platform passes.
 enum : int {

@@ -6,6 +6,7 @@ include(GNUInstallDirs)
 add_executable(orsel ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(orsel PRIVATE rota_app platform_sdl)
 orsel_runs_export_helper(orsel)
+orsel_runs_plan_helper(orsel)
 # A build tree has no share/orsel: the texts are then found in the sources.
 target_compile_definitions(orsel PRIVATE ORSEL_SOURCE_TEXTS="${CMAKE_CURRENT_SOURCE_DIR}/texts")
 

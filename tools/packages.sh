@@ -33,9 +33,9 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev
+BUILD_PACKAGES=(build-essential cmake pkg-config libsdl2-dev libx11-dev libpng-dev zlib1g-dev coinor-libcbc-dev
   console-setup-linux hershey-fonts-data libcairo2-dev fonts-dejavu-core libxlsxwriter-dev
-  libical-dev libcli11-dev libwayland-dev)
+  libical-dev libcli11-dev libwayland-dev locales)
 # What ./run needs on top: the launcher finds the documents folder with
 # xdg-user-dir; under Wayland the window's frame is drawn by a decoration
 # plugin (the package's dependencies recommend it).

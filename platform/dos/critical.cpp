@@ -16,6 +16,7 @@ bool retry_chosen = false;
 // An error inside the handler (which should touch no file) is not reported
 // again: the handler would be entered twice.
 bool in_handler = false;
+DeviceTrouble trouble;  // the device error the handler answers
 
 constexpr int kDriveC = 2;
 // Bit 15 of the 16-bit AX, sign-extended as a 16-bit int is, so both
@@ -34,6 +35,7 @@ bool ask(int code, int ax) {
 }  // namespace
 
 void harderr(harderr_handler handler) { installed = handler; }
+DeviceTrouble device_trouble() { return trouble; }
 void hardresume(int axret) { retry_chosen = axret == 1; }
 void hardretn(int) { retry_chosen = false; }
 
@@ -67,9 +69,11 @@ bool retry_disk(int err, Access access) {
   return again;
 }
 
-bool retry_device(int code) {
+bool retry_device(int code, DeviceTrouble why) {
   int err = errno;
+  trouble = why;
   bool again = ask(code, kDeviceAx);
+  trouble = {};
   errno = err;
   return again;
 }

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include "platform/dos.h"
 #include "platform/dos/testing.h"
 
 namespace dos::detail {
@@ -54,8 +55,9 @@ int critical_code(int err, Access access);
 // again. Ordinary failures, and any failure with no handler installed, give
 // false. errno is kept.
 bool retry_disk(int err, Access access);
-// The same for a device that is not a disk (bit 15 of ax set).
-bool retry_device(int code);
+// The same for a device that is not a disk (bit 15 of ax set), with why it
+// failed for device_trouble while the handler runs.
+bool retry_device(int code, DeviceTrouble why = {});
 
 // ---- System calls ----------------------------------------------------------------
 // Each consults the injected failures first; read and write may pass fewer

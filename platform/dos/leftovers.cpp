@@ -112,19 +112,30 @@ int not_older(const char* a, const char* b) {
   return sa.st_mtim.tv_nsec >= sb.st_mtim.tv_nsec ? 1 : 0;
 }
 
-int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s) {
-  DIR* d = ::opendir(".");
+namespace {
+
+// dir ("" for the working one) as a prefix of its entries' paths.
+std::string folder_prefix(const std::string& dir) {
+  return dir.empty() || dir == "." ? std::string() : dir.back() == '/' ? dir : dir + "/";
+}
+
+}  // namespace
+
+int remove_stale_temporaries(bool (*ours)(const char* name), int min_age_s, const std::string& dir) {
+  const std::string at = folder_prefix(dir);
+  DIR* d = ::opendir(at.empty() ? "." : at.c_str());
   if (d == nullptr) return 0;
   const std::time_t now = std::time(nullptr);
   int removed = 0;
   while (const dirent* e = ::readdir(d)) {
     const std::string base = detail::temporary_base(e->d_name);
     if (base.empty() || !ours(base.c_str())) continue;
+    const std::string path = at + e->d_name;
     struct stat st;
     // Only a regular file that nobody wrote for a while: a link or folder of
     // that name is not a temporary, and a fresh one may still be written.
-    if (::lstat(e->d_name, &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtim.tv_sec < min_age_s) continue;
-    if (::unlink(e->d_name) == 0) ++removed;
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtim.tv_sec < min_age_s) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
   }
   ::closedir(d);
   return removed;
@@ -166,9 +177,10 @@ bool finish(const std::string& whole, const std::string& base) {
 
 }  // namespace
 
-std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name)) {
+std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name), const std::string& dir) {
   std::vector<std::string> done;
-  DIR* d = ::opendir(".");
+  const std::string at = folder_prefix(dir);
+  DIR* d = ::opendir(at.empty() ? "." : at.c_str());
   if (d == nullptr) return done;
   std::vector<std::string> found;
   while (const dirent* e = ::readdir(d)) {
@@ -178,7 +190,7 @@ std::vector<std::string> finish_interrupted_saves(bool (*ours)(const char* name)
   ::closedir(d);
   for (const std::string& whole : found) {
     const std::string base = detail::whole_copy_base(whole);
-    if (finish(whole, base)) done.push_back(base);
+    if (finish(at + whole, at + base)) done.push_back(at + base);
   }
   return done;
 }

@@ -15,7 +15,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/dos.h"
@@ -234,7 +237,8 @@ bool keep_whole_copy(const File& f, const std::string& dir, const std::string& w
   return ok;
 }
 
-bool publish(File& f) {
+// The new contents whole on disk in the temporary, closed.
+bool finish_temporary(File& f) {
   // Code page 437 text that would read as UTF-8 ends with the mark that
   // says it is not (platform/cp437.h).
   if (f.text && platform::text_needs_ctrl_z(f.copy)) {
@@ -244,7 +248,11 @@ bool publish(File& f) {
   if (!sync(f)) return false;
   int fd = f.fd;
   f.fd = -1;
-  if (::close(fd) != 0 && errno != EINTR) return false;
+  return ::close(fd) == 0 || errno == EINTR;
+}
+
+// The temporary's contents under the file's name.
+bool publish(File& f) {
   if (f.in_place) {
     // A file with other hard links is rewritten in place, so that every
     // name sees the new contents. They take a name of their own first,
@@ -276,14 +284,36 @@ bool publish(File& f) {
   return true;
 }
 
+// The writes of an open stage, in the order they were closed: a file whole
+// in its temporary, or an action of a caller's.
+struct Staged {
+  std::unique_ptr<File> file;
+  std::function<bool()> commit;
+  std::function<void()> drop;
+};
+bool staging = false;
+std::vector<Staged>& stage() {
+  static std::vector<Staged> s;
+  return s;
+}
+
+void drop(Staged& w) {
+  if (w.file && !w.file->temp.empty()) ::unlink(w.file->temp.c_str());
+  if (w.drop) w.drop();
+}
+
 int cookie_close(void* cookie) {
-  File* f = static_cast<File*>(cookie);
+  std::unique_ptr<File> f(static_cast<File*>(cookie));
   bool ok = true;
   if (f->writing) {
-    ok = !f->failed && publish(*f);
+    ok = !f->failed && finish_temporary(*f);
+    if (ok && staging) {
+      stage().push_back({std::move(f), nullptr, nullptr});
+      return 0;
+    }
+    ok = ok && publish(*f);
     if (!ok && !f->temp.empty()) ::unlink(f->temp.c_str());
   }
-  delete f;
   return ok ? 0 : -1;
 }
 
@@ -431,11 +461,50 @@ bool read_text(const char* name, std::size_t limit, std::string* text, bool* end
   return ok;
 }
 
+void stage_writes() {
+  drop_writes();
+  staging = true;
+}
+
+void stage_action(const std::function<bool()>& commit, const std::function<void()>& drop) {
+  if (!staging) {
+    commit();
+    return;
+  }
+  stage().push_back({nullptr, commit, drop});
+}
+
+bool commit_writes(std::string* failed) {
+  staging = false;
+  std::vector<Staged> all = std::move(stage());
+  stage().clear();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    Staged& w = all[i];
+    const bool ok = w.file ? publish(*w.file) : w.commit();
+    if (ok) continue;
+    const int err = errno;
+    if (failed) *failed = w.file ? w.file->target : std::string();
+    if (w.file && !w.file->temp.empty()) ::unlink(w.file->temp.c_str());
+    for (std::size_t j = i + 1; j < all.size(); ++j) drop(all[j]);
+    errno = err;
+    return false;
+  }
+  return true;
+}
+
+int drop_writes() {
+  staging = false;
+  const int n = static_cast<int>(stage().size());
+  for (Staged& w : stage()) drop(w);
+  stage().clear();
+  return n;
+}
+
 std::string text_file_bytes(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16 + 1);
   detail::append_crlf(out, text.data(), text.size());
-  // As publish ends a text file written (see there).
+  // As a text file written ends (finish_temporary).
   if (platform::text_needs_ctrl_z(out)) out += kCtrlZ;
   return out;
 }

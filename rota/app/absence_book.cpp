@@ -56,20 +56,18 @@ bool SaveFolderBook(const AbsenceBook& book) {
 }
 
 bool NameFitsBook(const char* name) {
-  const std::string n = name;
-  const std::size_t first = n.find_first_not_of(' ');
-  if (n.find(';') == std::string::npos && (first == std::string::npos || n[first] != '#')) return true;
+  if (NameFitsAbsenceLine(name)) return true;
   Messaggio("Assenze", "Il nome non pu\x95 stare", "in Assenze.txt (; #)");
   return false;
 }
 
-void RenameInFolderBook(const char* from, const char* to) {
-  if (std::string(from) == to || !dos::exists(ABSENCE_FILE)) return;
+bool RenameInFolderBook(const char* from, const char* to) {
+  if (std::string(from) == to || !dos::exists(ABSENCE_FILE)) return false;
   AbsenceBook book;
-  if (!ReadFolderBook(&book)) return;
+  if (!ReadFolderBook(&book)) return false;
   const std::vector<Absence>& lines = book.absences();
-  if (std::none_of(lines.begin(), lines.end(), [from](const Absence& a) { return a.name == from; })) return;
+  if (std::none_of(lines.begin(), lines.end(), [from](const Absence& a) { return a.name == from; })) return false;
   // A name the file cannot hold leaves the lines as they are: the notices
   // then tell of a name that matches nobody.
-  if (NameFitsBook(to) && book.Rename(from, to) > 0) SaveFolderBook(book);
+  return NameFitsBook(to) && book.Rename(from, to) > 0 && SaveFolderBook(book);
 }

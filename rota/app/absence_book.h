@@ -22,5 +22,5 @@ bool SaveFolderBook(const AbsenceBook& book);
 bool NameFitsBook(const char* name);
 
 // The worker's lines follow a rename, saved at once; nothing happens
-// without a file or a line of that name.
-void RenameInFolderBook(const char* from, const char* to);
+// without a file or a line of that name. True when lines were renamed.
+bool RenameInFolderBook(const char* from, const char* to);

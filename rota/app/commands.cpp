@@ -11,7 +11,9 @@
 #include "rota/app/history.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
+#include "rota/app/optimise_window.h"
 #include "rota/app/orsel.h"
+#include "rota/app/renames.h"
 #include "rota/app/report.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_dialog.h"
@@ -47,6 +49,7 @@ constexpr Command COMMANDS[] = {
     {"Setup", "Def. Orsel", 0, [] { ChangeOptions(3); }, "Def. Orsel"},
     {"Setup", "Carica config.", 0,
      [] {
+       RenameBack();  // the lines of the names the file does not hold
        const bool damaged = CaricaConfig();
        ini = 0;
        pe = 0;
@@ -55,7 +58,7 @@ constexpr Command COMMANDS[] = {
        FolderAbsences();  // the names may have changed
      },
      "Carica config."},
-    {"Setup", "Salva config.", 0, SalvaConfig},
+    {"Setup", "Salva config.", 0, [] { SalvaConfig(); }},
     {"Azioni", "Inserisci", INS, Inserisci, "Inserisci"},
     {"Azioni", "Cancella", DEL, Cancella, "Cancella"},
     {"Azioni", "Sviluppa norm.", 0, [] { Develop(0); }, "Sviluppa norm."},
@@ -77,6 +80,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, F3, EsportaFormati},
     {nullptr, nullptr, F4, ShowAbsences},
     {nullptr, nullptr, F5, ShowYear},
+    {nullptr, nullptr, F7, Ottimizza, "Ottimizza"},
     {nullptr, nullptr, CTRL_Z, [] { KEYSHIFT() ? Redo() : Undo(); }},
     {nullptr, nullptr, CTRL_Y, Redo},
 };

@@ -9,26 +9,20 @@
 #include "rota/core/own_files.h"
 #include "rota/export/seam/output.h"
 
-namespace {
-
-// A save takes well under a second; a temporary this old has no writer,
-// also not a program that takes no lock.
-constexpr int kStaleAfterSeconds = 60;
-
-}  // namespace
-
 FolderHold::FolderHold() {
-  switch (platform::lock_folder()) {
+  switch (platform::lock_folder(".", platform::LockRole::window, platform::WAIT_FOR_COMMAND_MS)) {
     case platform::FolderLock::alone:
       for (const std::string& name : dos::finish_interrupted_saves(OwnFileName)) {
         Messaggio("Salva", "File ripristinato:", name.c_str());
         finished_ = true;
       }
-      dos::remove_stale_temporaries(OwnFileName, kStaleAfterSeconds);
+      dos::remove_stale_temporaries(OwnFileName, STALE_TEMPORARY_SECONDS);
       rota_export::SweepCalendarLeftovers("");
       break;
     case platform::FolderLock::shared:
-      if (!Domanda("Orsel \x8a gi\x85 aperto", "in questa cartella.", "Continuare ?")) {
+      if (platform::other_holder() == platform::LockRole::command_line
+              ? !Domanda("Cartella in uso", "orsel-cli sta scrivendo", "qui: continuare ?")
+              : !Domanda("Orsel \x8a gi\x85 aperto", "in questa cartella.", "Continuare ?")) {
         platform::unlock_folder();
         Exit();
       }

@@ -1,10 +1,11 @@
 // The working folder is this program's while it runs: a second program
 // started in the same folder asks "Orsel è già aperto in questa cartella" /
-// "Continuare ?" before it goes on (a No ends it), and a program alone in
-// its folder removes the temporaries that saves killed between write and
-// rename left behind, and finishes saves into hard-linked files that were
-// cut off, saying each ("File ripristinato:"). The lock is on the folder
-// itself: nothing is added to it.
+// "Continuare ?" before it goes on (a No ends it); an orsel-cli at work
+// there is waited for a moment, then asked about ("orsel-cli sta
+// scrivendo"). A program alone in its folder removes the temporaries that
+// saves killed between write and rename left behind, and finishes saves
+// into hard-linked files that were cut off, saying each ("File
+// ripristinato:"). The lock is on the folder itself: nothing is added to it.
 #pragma once
 
 #include "rota/core/own_files.h"

@@ -14,6 +14,7 @@
 #include "rota/app/grid.h"
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
+#include "rota/app/renames.h"
 #include "rota/app/worker_list.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -118,7 +119,9 @@ void Quit() {
     case Leave::unsaved: Messaggio("File non salvato!", "Le modifiche", "non sono salvate"); break;
     case Leave::yes: break;
   }
-  if (Domanda("Esci", "Vuoi veramente", "uscire ?")) Exit();
+  if (!Domanda("Esci", "Vuoi veramente", "uscire ?")) return;
+  RenameBack();
+  Exit();
 }
 
 void About() {

@@ -5,6 +5,7 @@
 
 #include "RUNLIB/files.h"
 #include "rota/app/app_state.h"
+#include "rota/app/renames.h"
 #include "platform/dos.h"
 #include "platform/names.h"
 #include "platform/termination.h"
@@ -37,19 +38,24 @@ bool SetAside(char* aside, bool ask) {
   return true;
 }
 
-void WriteRecovery(int) {
+void WriteRecovery() {
   if (SVI != 1 || SAL != 0) return;
-  // Nobody may be there to answer an error window: the program is ending.
-  dos::harderr(nullptr);
   char rec[13], aside[13];
   if (Unanswered()) SetAside(aside, false);
   ScriviFile(RecoveryFile(rec));
 }
 
+void AtEnd(int) {
+  // Nobody may be there to answer an error window: the program is ending.
+  dos::harderr(nullptr);
+  RenameBack(true);
+  WriteRecovery();
+}
+
 }  // namespace
 
 void KeepUnsavedWorkAtEnd() {
-  platform::set_end_handler(WriteRecovery);
+  platform::set_end_handler(AtEnd);
   platform::note_end_signals();
 }
 

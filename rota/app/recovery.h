@@ -8,7 +8,8 @@
 #pragma once
 
 // Installed at start-up: SIGTERM, SIGHUP and SIGINT end the program at its
-// next keyboard test, after the unsaved month is written to its .REC.
+// next keyboard test, after the unsaved month is written to its .REC (and
+// the renamed lines the configuration does not hold go back, RenameBack).
 void KeepUnsavedWorkAtEnd();
 
 // rec (13 bytes): the .REC name of the month in force.

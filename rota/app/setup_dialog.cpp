@@ -11,6 +11,7 @@
 #include "RUNLIB/files.h"
 #include "platform/graphics.h"
 #include "rota/app/month_table.h"
+#include "rota/app/renames.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_pages.h"
 #include "rota/core/config_file.h"
@@ -84,10 +85,12 @@ bool CaricaConfig() {
   return read && *read == ConfigFound::Damaged;
 }
 
-void SalvaConfig() { SalvaConfig(MonthShown()); }
+bool SalvaConfig() { return SalvaConfig(MonthShown()); }
 
-void SalvaConfig(const Month& team) {
-  Fsave(CONFIG_FILE, [&team](const char*) { return WriteConfiguration(team) ? 1 : 0; });
+bool SalvaConfig(const Month& team) {
+  if (!Fsave(CONFIG_FILE, [&team](const char*) { return WriteConfiguration(team) ? 1 : 0; })) return false;
+  ConfigurationSaved();
+  return true;
 }
 
 void ChangeOptions(int code) {

@@ -15,6 +15,7 @@ int DefOrsel(Month& team);     // 0 Annulla, 1 Ok, 2 to the other page
 bool CaricaConfig();
 
 // "Salva config.": writes the configuration of team (the month shown's
-// unless told); a failure is reported and may be retried (Fsave).
-void SalvaConfig();
-void SalvaConfig(const Month& team);
+// unless told); a failure is reported and may be retried (Fsave). True
+// when it was written.
+bool SalvaConfig();
+bool SalvaConfig(const Month& team);

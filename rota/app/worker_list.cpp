@@ -10,6 +10,7 @@
 #include "rota/app/absence_book.h"
 #include "rota/app/grid.h"
 #include "rota/app/month_table.h"
+#include "rota/app/renames.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -79,7 +80,7 @@ void Modifica() {
   std::strcpy(kept, b.s);
   b.Get(0, MAXNOM);
   CopyLabel(w.nom, b.s, MAXNOM);
-  if (w.nom[0]) RenameInFolderBook(kept, w.nom);
+  if (w.nom[0] && RenameInFolderBook(kept, w.nom)) AfterRenamedLines(kept, w.nom);
   if (!w.nom[0]) {
     CopyLabel(w.nom, kept, MAXNOM);
     b.AggStr(w.nom);

@@ -38,6 +38,13 @@ bool Span(const std::string& name, const std::string& from, const std::string& t
     std::fprintf(stderr, "orsel-cli: the name is empty\n");
     return false;
   }
+  if (!NameFitsAbsenceLine(a->name)) {
+    std::fprintf(stderr,
+                 "orsel-cli: the name %s cannot stand in %s: a name holds no ';', line end or Ctrl-Z and does not "
+                 "start with '#'\n",
+                 platform::cp437_to_utf8(a->name).c_str(), ABSENCE_FILE);
+    return false;
+  }
   if (!Date(from, &a->from)) return false;
   a->to = a->from;
   if (!to.empty() && !Date(to, &a->to)) return false;
@@ -91,6 +98,11 @@ struct AddCommand {
       return EXIT_FAILED;
     }
     AbsenceBook book = std::move(*read);
+    // A command run again does nothing more.
+    if (const Absence* there = book.Find(a)) {
+      std::printf("%s: already there, line %d: %s\n", ABSENCE_FILE, there->line, AbsenceLine(book, *there).c_str());
+      return EXIT_DONE;
+    }
     const bool created = !book.exists();
     std::vector<std::string> moved;
     if (created) book = AbsenceBook::Created(m.shifts, &moved);
@@ -102,7 +114,7 @@ struct AddCommand {
       return EXIT_FAILED;
     }
     book.Add(a);
-    TellAbsences(book, m, book.absences().back().line);
+    TellAbsences(book, m, book.absences().back().line);  // the name fits: the new line is an absence
     const int done = Write(book);
     if (done != EXIT_DONE) return done;
     if (created) {

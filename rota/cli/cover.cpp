@@ -16,7 +16,8 @@
 namespace {
 
 int CoverFile(const std::string& file, bool even_if_open) {
-  if (!HoldFolder(even_if_open)) return EXIT_FAILED;
+  // The lock of the folder written in, wherever the command runs.
+  if (!HoldFolders({FolderOf(file)}, even_if_open)) return EXIT_FAILED;
   const std::optional<Month> loaded = LoadMonth(file);
   if (!loaded) return EXIT_FAILED;
   const Month& m = *loaded;

@@ -30,7 +30,6 @@ struct ExportCommand {
       std::fprintf(stderr, "orsel-cli: -o - writes one file; %s is a folder of calendars\n", format.c_str());
       return EXIT_USAGE;
     }
-    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     const std::optional<Month> m = LoadMonth(file);
     if (!m) return EXIT_FAILED;
     rota_export::ExportJob job;
@@ -39,6 +38,8 @@ struct ExportCommand {
     job.month_file = file;
     job.out = out.empty() ? rota_export::ExportName(f, m->month, m->year) : out;
     job.force = force;
+    // The lock of the folder the export goes into; standard output needs none.
+    if (out != "-" && !HoldFolders({FolderOf(job.out)}, even_if_open)) return EXIT_FAILED;
     if (out == "-") {
       Result<std::string> bytes = rota_export::ExportBytes(job);
       if (!bytes) return Failed(bytes.why());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dos.h"
 #include "rota/cli/command.h"
 #include "rota/cli/session.h"
 
@@ -110,6 +111,8 @@ int Run(int argc, char** argv, const Command* only) {
     std::fprintf(stderr, "orsel-cli: cannot work in %s: %s\n", folder.c_str(), std::strerror(errno));
     return EXIT_FAILED;
   }
+  // What the command writes appears only once what it says has gone out.
+  dos::stage_writes();
   return EndOutput(action());
 }
 

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/session.h"
 #include "rota/core/config_file.h"
 #include "rota/core/year.h"
 #include "rota/export/seam/export.h"
@@ -22,6 +23,7 @@ struct YearCommand {
   std::string format;  // in lower case; empty: text or JSON on standard output
   std::string out;
   bool force = false;
+  bool even_if_open = false;
 
   int operator()() const {
     const YearSummary y = ReadYear(year, ConfiguredTeam().shifts);
@@ -52,6 +54,16 @@ struct YearCommand {
     job.format = *rota_export::FormatCalled(format);
     job.out = out.empty() ? rota_export::YearExportName(job.format, year) : out;
     job.force = force;
+    if (out == "-") {
+      Result<std::string> bytes = rota_export::YearBytes(job);
+      if (!bytes) {
+        std::fprintf(stderr, "orsel-cli: %s\n", bytes.why().c_str());
+        return EXIT_FAILED;
+      }
+      std::fwrite(bytes->data(), 1, bytes->size(), stdout);
+      return EXIT_DONE;
+    }
+    if (!HoldFolders({FolderOf(job.out)}, even_if_open)) return EXIT_FAILED;
     if (const Status done = rota_export::ExportYear(job); !done) {
       std::fprintf(stderr, "orsel-cli: %s; nothing was written\n", done.why().c_str());
       return EXIT_FAILED;
@@ -84,8 +96,9 @@ void RegisterYear(CLI::App& app, Action& action) {
   std::string names;
   for (const std::string& name : rota_export::FormatNames(true))
     names += (names.empty() ? "" : " or ") + rota_export::YearExportName(*rota_export::FormatCalled(name), 2026);
-  sub->add_option("-o", c->out, "Write OUT (default: " + names + ")")->option_text("OUT");
+  sub->add_option("-o", c->out, "Write OUT (default: " + names + "); - for standard output")->option_text("OUT");
   sub->add_flag("--force", c->force, "Replace OUT when it exists");
+  AddOpenWindowFlag(sub, c->even_if_open);
   sub->footer(
       "A month file that cannot be read is named on standard error and left out.\n"
       "\n"

@@ -102,6 +102,12 @@ bool ParseAbsenceDate(const std::string& text, date* d) {
   return true;
 }
 
+bool NameFitsAbsenceLine(const std::string& name) {
+  if (name.find_first_of(";\r\n\x1A") != std::string::npos) return false;
+  const std::size_t first = name.find_first_not_of(" \t");
+  return first != std::string::npos && name[first] != '#';
+}
+
 std::string AbsenceDateText(date d) {
   char s[16];
   std::snprintf(s, sizeof s, "%02d/%02d/%04d", d.da_day, d.da_mon, d.da_year);
@@ -347,6 +353,12 @@ void AbsenceBook::Add(Absence a) {
   exists_ = true;
   file_.Append(AbsenceText(a));
   Parse();
+}
+
+const Absence* AbsenceBook::Find(const Absence& a) const {
+  for (const Absence& b : absences_)
+    if (b.name == a.name && b.letter == a.letter && Compare(a.from, b.from) == 0 && Compare(a.to, b.to) == 0) return &b;
+  return nullptr;
 }
 
 bool AbsenceBook::Remove(const std::string& name, date from, date to) {

@@ -105,7 +105,9 @@ class AbsenceBook {
   AbsenceDays DaysOf(const Month& month) const;
 
   // Changes; each keeps every other line as it was.
-  void Add(Absence a);                                  // a new line at the end
+  void Add(Absence a);                                  // a new line at the end (a name that fits)
+  // The line of an absence with exactly these name, days and letter, or null.
+  const Absence* Find(const Absence& a) const;
   bool Remove(const std::string& name, date from, date to);  // the line with exactly these; false when none
   int Rename(const std::string& from, const std::string& to);  // lines renamed
   void SetKinds(const std::vector<AbsenceKind>& kinds);  // the kind lines replaced
@@ -133,6 +135,11 @@ class AbsenceBook {
   std::vector<AbsenceNotice> unreadable_;  // lines that cannot be read, and what reading the file found
   std::vector<int> kind_lines_;  // the line of each kind, 0 for a default one
 };
+
+// Whether a worker's name (code page 437) can stand as the name of a line:
+// none with ';' (the fields' separator), a '#' in front (a comment), a line
+// end or a Ctrl-Z, which would make the line another one, or none at all.
+bool NameFitsAbsenceLine(const std::string& name);
 
 // "03/02/2027" or "2027-02-03" as a date of years 1..9999; false otherwise.
 bool ParseAbsenceDate(const std::string& text, date* d);

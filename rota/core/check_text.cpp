@@ -193,7 +193,7 @@ std::string Formatted(const char* fmt, ...) {
 
 std::string HoursText(int minutes) {
   const int tenths = (minutes * 10 + 30) / 60;
-  return Formatted("%d.%d", tenths / 10, tenths % 10);
+  return Formatted("%d,%d", tenths / 10, tenths % 10);
 }
 
 std::string FindingText(const Month& m, const Finding& f) {

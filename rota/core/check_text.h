@@ -20,5 +20,6 @@ std::string FindingText(const Month& m, const Finding& f);
 // printf into a string of at most 159 characters, for the lines.
 std::string Formatted(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-// Hours as the check writes them: "7.5", "48.0"; from minutes.
+// Hours as the Italian lines write them: "7,5", "48,0" (the JSON and the
+// CSV keep the dot); from minutes.
 std::string HoursText(int minutes);

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# check_files.sh PREFIX APP_ID VERSION HELPER: every file of the installed
+# check_files.sh PREFIX APP_ID VERSION HELPER PLAN_HELPER: every file of the installed
 # tree is there and is what its readers take: the desktop entry and the
 # metainfo validate, the manual pages render without a warning, each icon is
 # a PNG of its size, the launcher and the programs run; HELPER is where
-# the export helper goes under PREFIX.
+# the export helper goes under PREFIX, PLAN_HELPER the optimiser's.
 set -euo pipefail
-prefix=$1 id=$2 version=$3 helper=$4
+prefix=$1 id=$2 version=$3 helper=$4 plan_helper=$5
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-for f in bin/orsel bin/orsel-start bin/orsel-cli "$helper"; do
+for f in bin/orsel bin/orsel-start bin/orsel-cli "$helper" "$plan_helper"; do
   [ -x "$prefix/$f" ] || bad "$f is not an installed program"
 done
 for f in share/orsel/Orsel.hlp share/orsel/Orsel.inf share/doc/orsel/copyright \
@@ -58,6 +58,11 @@ done
 work=$(mktemp -d)
 { "$prefix/bin/orsel-cli" -C "$work" develop 5 2024 && "$prefix/bin/orsel-cli" -C "$work" export Mag2024.ORS --format csv; } \
   >/dev/null && [ -s "$work/Mag2024.CSV" ] || bad "the installed orsel-cli cannot export"
+rm -rf "$work"
+# orsel-cli develop --optimise finds the optimiser's helper in libexec.
+work=$(mktemp -d)
+"$prefix/bin/orsel-cli" -C "$work" develop 5 2024 --optimise --time 3 >/dev/null 2>&1 && [ -s "$work/Mag2024.ORS" ] \
+  || bad "the installed orsel-cli cannot optimise"
 rm -rf "$work"
 
 # The program refuses arguments before it opens any window.

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# deb_test.sh SOURCE BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE: tools/package
+# deb_test.sh SOURCE BUILD OUTDIR APP_ID VERSION HELPER BUILD_TYPE PLAN_HELPER: tools/package
 # of the checkout SOURCE packages the build tree BUILD (its normal build, made
 # as the release tree is); the package's control data names the computed
-# library dependencies, the export helper's (HELPER, under /usr) among them,
+# library dependencies, the export helper's (HELPER, under /usr) and the optimiser's (PLAN_HELPER) among them,
 # and its contents hold every installed file under /usr; lintian, where it
 # is installed, finds no error and no warning in it, nor, in a build that
 # is optimised (not Debug, where the checked functions are off), a
 # program without Debian's hardening.
 # Skipped (77) where cpack, dpkg-deb or dpkg-shlibdeps is missing.
 set -euo pipefail
-source=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7
+source=$1 build=$2 out=$3 id=$4 version=$5 helper=$6 build_type=$7 plan_helper=$8
 for tool in "${CPACK:-cpack}" dpkg-deb dpkg-shlibdeps file; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -25,7 +25,7 @@ echo "== $(basename "$deb")"
 dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb")
 echo "$contents"
-for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" usr/share/man/man1/orsel-cli.1.gz usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
+for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" "usr/$plan_helper" usr/share/man/man1/orsel-cli.1.gz usr/share/orsel/Orsel.hlp usr/share/orsel/Orsel.inf \
          "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
          usr/share/man/man1/orsel.1.gz usr/share/man/man1/orsel-start.1.gz usr/share/doc/orsel/copyright \
          usr/share/doc/orsel/changelog.gz usr/share/lintian/overrides/orsel \
@@ -34,7 +34,7 @@ for f in usr/bin/orsel usr/bin/orsel-start usr/bin/orsel-cli "usr/$helper" usr/s
 done
 grep -q "^ *Package: orsel$" <<<"$(dpkg-deb --info "$deb")" || bad "the package is not named orsel"
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libc6 libsdl2-2.0-0 libcairo2 libical3 libxlsxwriter4; do
+for lib in libc6 libsdl2-2.0-0 libcairo2 libical3 libxlsxwriter4 coinor-libcbc3; do
   grep -q "$lib" <<<"$depends" || bad "Depends lacks $lib: $depends"
 done
 # The desktop entry names the launcher where the package puts it.

@@ -91,8 +91,7 @@ Status Export(const ExportJob& job) {
   return Put(job, *files);
 }
 
-Status ExportYear(const YearJob& job) {
-  if (Status may = MayReplace(job.format, job.out, "", job.force); !may) return may;
+Result<std::string> YearBytes(const YearJob& job) {
   Request r;
   r.format = job.format;
   r.year = job.year;
@@ -107,7 +106,14 @@ Status ExportYear(const YearJob& job) {
   }
   Result<std::vector<NamedBytes>> files = Made(r);
   if (!files) return files.failure();
-  return WriteFile(job.out, files->front().bytes);
+  return std::move(files->front().bytes);
+}
+
+Status ExportYear(const YearJob& job) {
+  if (Status may = MayReplace(job.format, job.out, "", job.force); !may) return may;
+  Result<std::string> bytes = YearBytes(job);
+  if (!bytes) return bytes.failure();
+  return WriteFile(job.out, *bytes);
 }
 
 Result<std::string> ExportBytes(const ExportJob& job) {

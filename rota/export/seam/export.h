@@ -46,5 +46,7 @@ struct YearJob {
   bool force = false;
 };
 Status ExportYear(const YearJob& job);
+// The same file as bytes (for standard output); out is not used.
+Result<std::string> YearBytes(const YearJob& job);
 
 }  // namespace rota_export

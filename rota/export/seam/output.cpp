@@ -265,19 +265,29 @@ Status WriteFolder(const std::string& path, const std::vector<NamedBytes>& files
     return written;
   }
   SyncFolder(fresh);
-  std::string old_place;
-  if (existing) {
-    old_place = Swap(fresh, target, p);
-  } else if (::rename(fresh.c_str(), target.c_str()) == 0) {
-    old_place = fresh;  // nothing is left there
-  }
-  if (old_place.empty()) {
-    const int err = errno;
-    RemoveCalendarFolder(fresh);
-    return SystemFailure(path, err);
-  }
-  SyncFolder(p.dir);
-  if (existing) RemoveCalendarFolder(old_place);
+  // The new folder takes the old one's place now, or at the commit of the
+  // writes staged (platform/dos.h).
+  const auto swap_error = std::make_shared<int>(0);
+  auto swap_in = [fresh, target, p, existing, swap_error] {
+    std::string old_place;
+    if (existing) {
+      old_place = Swap(fresh, target, p);
+    } else if (::rename(fresh.c_str(), target.c_str()) == 0) {
+      old_place = fresh;  // nothing is left there
+    }
+    if (old_place.empty()) {
+      const int err = errno;
+      RemoveCalendarFolder(fresh);
+      errno = err;
+      *swap_error = err ? err : EIO;
+      return false;
+    }
+    SyncFolder(p.dir);
+    if (existing) RemoveCalendarFolder(old_place);
+    return true;
+  };
+  dos::stage_action(swap_in, [fresh] { RemoveCalendarFolder(fresh); });
+  if (*swap_error != 0) return SystemFailure(path, *swap_error);
   return {};
 }
 

@@ -1,6 +1,7 @@
 // F2 on the main screen: the rota check in the viewer's window, closed with
 // Esc, the screen given back exactly and the month untouched.
 #include <algorithm>
+#include <regex>
 
 #include "rota/core/check.h"
 #include "rota/core/check_files.h"
@@ -30,6 +31,10 @@ TEST_F(Journey, F2ShowsTheCheckAndEscGivesTheScreenBack) {
   EXPECT_TRUE(Uniform(check, {143, 148, 146, 351}, 15));  // the viewer's white page
   for (int k = 0; k < VIEWER_LINES; ++k) ExpectViewerLine(check, k, lines[k]);
   EXPECT_EQ(lines[0], "Verifica: Maggio 2024");
+  // Hours the Italian way: "44,0", never "44.0".
+  const std::regex comma("[0-9],[0-9]"), dot("[0-9]\\.[0-9]");
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, comma); }));
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, dot); }));
   // The rules' findings come on the first page, after the short day.
   const auto rules = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Regole (", 0) == 0; });
   ASSERT_NE(rules, lines.end());

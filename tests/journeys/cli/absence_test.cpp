@@ -206,6 +206,44 @@ TEST_F(Journey, AnAlmostUtf8FileIsReadAsUtf8AndKeptByteForByte) {
   EXPECT_EQ(Read("Assenze.txt"), book + "N\xC3\xB2la;20/05/2024;;P\r\n");
 }
 
+// A name no line of the file could hold is refused as the window refuses
+// it, in an empty folder as beside a file of kinds alone: exit 2, the
+// reason, nothing written.
+TEST_F(Journey, AbsenceAddRefusesANameTheFileCannotHold) {
+  const char* const names[] = {"A;B", "#Hash", "  #x", "Riga\nnuova", "Fine\x1A" "file", "   "};
+  for (const bool kinds : {false, true}) {
+    if (kinds) Write("Assenze.txt", "F;Ferie\r\nM;Malattia\r\n");
+    for (const char* name : names) {
+      const Ran r = RunCli({"-C", Path(""), "absence", "add", name, "05/01/2027", "F"});
+      EXPECT_EQ(r.code, 2) << name << ": " << r.err;
+      EXPECT_TRUE(r.err.find("cannot stand in Assenze.txt") != std::string::npos ||
+                  r.err.find("the name is empty") != std::string::npos)
+          << name << ": " << r.err;
+      EXPECT_EQ(r.out, "") << name;
+      if (kinds)
+        EXPECT_EQ(Read("Assenze.txt"), "F;Ferie\r\nM;Malattia\r\n") << name;
+      else
+        EXPECT_FALSE(Exists("Assenze.txt")) << name;
+    }
+  }
+}
+
+// The same absence added again is already there: nothing is written, and
+// a command retried does no harm.
+TEST_F(Journey, AbsenceAddOfALineAlreadyThereWritesNothing) {
+  Write("Orsel.Cfg", Config(3));
+  const std::vector<std::string> add = {"-C", Path(""), "absence", "add", "Nome 2", "06/05/2024", "10/05/2024", "F"};
+  ASSERT_EQ(RunCli(add).code, 0);
+  const std::string once = Read("Assenze.txt");
+  const Ran again = RunCli(add);
+  EXPECT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(again.out, "Assenze.txt: already there, line 8: Nome 2           06/05/2024 10/05/2024 F Ferie\n");
+  EXPECT_EQ(Read("Assenze.txt"), once);
+  const Ran other = RunCli({"-C", Path(""), "absence", "add", "Nome 2", "06/05/2024", "10/05/2024", "M"});
+  EXPECT_EQ(other.code, 0) << other.err;
+  EXPECT_NE(Read("Assenze.txt"), once) << "another kind on the same days is another line";
+}
+
 TEST_F(Journey, CoverMendsTheMonthFileUnderTheFolderLock) {
   const int weekday[4] = {3, 2, 1, 0}, saturday[4] = {1, 1, 1, 0};
   Write("Orsel.Cfg", Config(12, weekday, saturday));

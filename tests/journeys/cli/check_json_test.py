@@ -58,7 +58,8 @@ def check_against_text(data, text, code):
         assert got == want, (w["name"], got, want)
         assert w["worked"] == sum(w["counts"][n] for n in NAMES), w
         cols = hour[17:].split()
-        assert cols[0] == ("-" if w["hours"] is None else f"{w['hours']:.1f}"), (cols, w["hours"])
+        # The text writes hours the Italian way, the JSON with a dot.
+        assert cols[0] == ("-" if w["hours"] is None else f"{w['hours']:.1f}".replace(".", ",")), (cols, w["hours"])
         assert int(cols[1]) == w["holidays_worked"]
         for kind, n in zip(kinds, cols[2:]):
             if kind == "No":

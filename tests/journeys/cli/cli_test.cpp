@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 
+#include "platform/folder_lock.h"
 #include "rota/core/config_file.h"
 #include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
@@ -387,6 +389,34 @@ TEST_F(Cli, CheckPrintsCodePage437AsUtf8WithTheFoldersLetters) {
   EXPECT_NE(r.out.find("F liberi, Sa sabati lavorati,\nLv giorni lavorati, Fi i pi\xC3\xB9 di fila\n"), std::string::npos);
 }
 
+// A letter code page 437 lacks, in a file an editor saved as UTF-8, is
+// spelt as a typed one is (Ł as L, œ as oe) by every reader of the
+// statically linked orsel-cli as by the window: the configuration, a month
+// file, the absences file.
+TEST_F(Cli, LettersCodePage437LacksAreSpeltAsTypedNamesAreInEveryReader) {
+  std::string cfg = Config(3);
+  cfg.replace(cfg.find("Nome 1"), 6, "\xC5\x81ukasz");
+  cfg.replace(cfg.find("Nome 2"), 6, "C\xC5\x93ur \xE2\x82\xAC");
+  Write("Orsel.Cfg", cfg);
+  Write("Assenze.txt", "\xC5\x81ukasz;03/05/2024;;F\r\n");
+  const Ran r = RunCli({"-C", Path(""), "develop", "5", "2024"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::string may = Read("Mag2024.ORS");
+  EXPECT_NE(may.find("\r\nLukasz           "), std::string::npos) << may;
+  EXPECT_NE(may.find("\r\nCoeur EUR        "), std::string::npos) << may;
+  EXPECT_EQ(may[may.find("\r\nLukasz") + 2 + 17 + 2], 'F') << "3 May: Lukasz's holiday";
+
+  MonthRows m;
+  m.fig[0] = 1;
+  m.names = {"\xC5\xBD" "ofie \xC5\x81"};
+  m.cells = {"\xC2\xB0" "AB"};
+  Write("Giu2024.ORS", Crlf(m.Text()));
+  const Ran shown = RunCli({"-C", Path(""), "show", "Giu2024.ORS"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("\nZofie L "), std::string::npos) << shown.out;
+}
+
 TEST_F(Cli, ShowPrintsTheGridAndColoursOnlyATerminal) {
   MonthRows m;
   m.mese = 2;
@@ -450,6 +480,87 @@ TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
   }
 }
 
+// Each command that writes takes the lock of the folder it writes in, also
+// when it runs from another: with a window open there it writes nothing.
+TEST_F(Cli, EveryWriterTakesTheLockOfTheFolderItWritesIn) {
+  const std::string may = DevelopedMay();
+  fs::create_directory(Path("lb"));
+  Write("Mag2024.ORS", may);
+  Write("lb/Mag2024.ORS", may);
+  Write("Assenze.txt", "Lavoratore 1;01/05/2024;31/05/2024;M\r\n");
+  const int window = ::open(Path("lb").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(window, LOCK_SH), 0);
+  const std::vector<std::string> cases[] = {
+      {"cover", "lb/Mag2024.ORS"},
+      {"export", "lb/Mag2024.ORS", "--format", "csv", "-o", "lb/turni.csv"},
+      {"export", "Mag2024.ORS", "--format", "ics", "-o", "lb/calendari"},
+      {"year", "2024", "--format", "csv", "-o", "lb/anno.csv"},
+  };
+  for (std::vector<std::string> args : cases) {
+    const std::string what = args[0] + " " + args[1];
+    args.insert(args.begin(), {"-C", Path("")});
+    const Ran r = RunCli(args);
+    EXPECT_EQ(r.code, 1) << what << ": " << r.err;
+    EXPECT_NE(r.err.find("orsel-cli: lb: Orsel \xC3\xA8 aperto in questa cartella; nothing was done"),
+              std::string::npos)
+        << what << ": " << r.err;
+  }
+  EXPECT_EQ(Listing(Path("lb")), std::vector<std::string>{"Mag2024.ORS"});
+  EXPECT_EQ(Read("lb/Mag2024.ORS"), may);
+  ::close(window);
+  const Ran alone = RunCli({"-C", Path(""), "cover", "lb/Mag2024.ORS"});
+  EXPECT_EQ(alone.code, 0) << alone.err;
+  EXPECT_NE(Read("lb/Mag2024.ORS"), may);
+}
+
+// A second orsel-cli is told who holds the folder: another orsel-cli,
+// which it waits for a moment, not a window.
+TEST_F(Cli, ASecondOrselCliWaitsForTheFirstAndSaysWhoHoldsTheFolder) {
+  Write("Mag2024.ORS", DevelopedMay());
+  int ready[2], release[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t first = ::fork();
+  if (first == 0) {
+    ::close(ready[0]);
+    ::close(release[1]);
+    platform::lock_folder(Path(""), platform::LockRole::command_line);
+    (void)!::write(ready[1], "r", 1);
+    char c;
+    (void)!::read(release[0], &c, 1);  // until the test lets go
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(release[0]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  const Ran told = RunCli({"-C", Path(""), "develop", "6", "2024"});
+  EXPECT_EQ(told.code, 1);
+  EXPECT_NE(told.err.find("un altro orsel-cli sta scrivendo in questa cartella; nothing was done"), std::string::npos)
+      << told.err;
+  EXPECT_FALSE(Exists("Giu2024.ORS"));
+
+  // One that the first makes way for goes on.
+  std::vector<std::string> args = {"-C", Path(""), "develop", "6", "2024"};
+  std::vector<char*> argv = Argv(args);
+  const pid_t second = ::fork();
+  if (second == 0) {
+    ::close(release[1]);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::dup2(null, 2);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(release[1]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(second, &status, 0), second);
+  ::waitpid(first, nullptr, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(Exists("Giu2024.ORS"));
+  ::close(ready[0]);
+}
+
 // Alone in the folder, develop first finishes a save into a hard-linked
 // month file that was cut off, and says so.
 TEST_F(Cli, DevelopFinishesACutOffSaveAndSaysSo) {
@@ -465,17 +576,58 @@ TEST_F(Cli, DevelopFinishesACutOffSaveAndSaysSo) {
   EXPECT_FALSE(fs::exists(Path(".Mag2024.ORS.whole")));
 }
 
+// A command alone in the folder it writes in sweeps the temporaries that
+// killed writes of the program left there long ago; a fresh one (a write
+// that may still go on) and anything not the program's stay.
+TEST_F(Cli, AWriterAloneInItsFolderSweepsTheTemporariesOfKilledWrites) {
+  Write("Mag2024.ORS", DevelopedMay());
+  for (const char* name : {".Mag2024.ORS.Ab12Cd", ".Assenze.txt.x9Y8z7", ".notes.txt.Qw3Er4", ".Giu2024.ORS.Zz9Zz9"}) {
+    Write(name, "torn");
+    if (std::string(name) != ".Giu2024.ORS.Zz9Zz9")
+      fs::last_write_time(Path(name), fs::file_time_type::clock::now() - std::chrono::minutes(5));
+  }
+  const Ran r = RunCli({"-C", Path(""), "absence", "add", "Lavoratore 1", "03/05/2024", "F"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(Listing(Path("")), (std::vector<std::string>{".Giu2024.ORS.Zz9Zz9", ".notes.txt.Qw3Er4", "Assenze.txt",
+                                                         "Mag2024.ORS"}));
+}
+
 // A failed write of standard output is the command's failure, as for the
 // system's own tools.
+// A failed write of standard output is the command's failure, as for the
+// system's own tools; and a command that fails to tell what it did has
+// done nothing: the files it wrote never take their names.
 TEST_F(Cli, AFullStandardOutputEndsWithOneAndSaysSo) {
   Write("Mag2024.ORS", DevelopedMay());
-  for (const char* args : {"show Mag2024.ORS", "check Mag2024.ORS", "develop 6 2024", "export Mag2024.ORS --format txt",
-                           "--help"}) {
-    const std::string cmd = std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + args + " 2>&1 >/dev/full; echo \"exit $?\"";
+  Write("Assenze.txt", "Lavoratore 1;02/05/2024;;M\r\n");
+  const std::vector<std::string> before = Listing(Path(""));
+  const std::string may = Read("Mag2024.ORS"), book = Read("Assenze.txt");
+  const struct {
+    const char* args;
+    bool writes;
+  } cases[] = {
+      {"show Mag2024.ORS", false},
+      {"check Mag2024.ORS", false},
+      {"--help", false},
+      {"develop 6 2024", true},
+      {"export Mag2024.ORS --format txt", true},
+      {"export Mag2024.ORS --format ics", true},
+      {"year 2024 --format csv", true},
+      {"absence add Lavoratore\\ 2 03/05/2024 F", true},
+      {"cover Mag2024.ORS", true},
+  };
+  for (const auto& c : cases) {
+    const std::string cmd =
+        std::string(ORSEL_CLI) + " -C '" + Path("") + "' " + c.args + " 2>&1 >/dev/full; echo \"exit $?\"";
     std::string out;
-    ASSERT_EQ(support::Shell(cmd, out), 0) << args;
-    EXPECT_NE(out.find("orsel-cli: write error: No space left on device\n"), std::string::npos) << args << ": " << out;
-    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << args << ": " << out;
+    ASSERT_EQ(support::Shell(cmd, out), 0) << c.args;
+    const std::string said = std::string("orsel-cli: write error: No space left on device") +
+                             (c.writes ? "; nothing was written\n" : "\n");
+    EXPECT_NE(out.find(said), std::string::npos) << c.args << ": " << out;
+    EXPECT_NE(out.find("exit 1\n"), std::string::npos) << c.args << ": " << out;
+    EXPECT_EQ(Listing(Path("")), before) << c.args << ": nothing new, not even a temporary";
+    EXPECT_EQ(Read("Mag2024.ORS"), may) << c.args;
+    EXPECT_EQ(Read("Assenze.txt"), book) << c.args;
   }
 }
 

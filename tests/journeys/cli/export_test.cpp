@@ -263,7 +263,8 @@ TEST_F(CliExport, CalendarsNeverEmptyAFolderThatIsNotOurs) {
   EXPECT_TRUE(Exists("cal/005-Elsa.ics"));
 }
 
-// "-o -": the one file of the format on standard output, as it would be on disk.
+// "-o -": the one file of the format on standard output, as it would be on
+// disk; the year's too.
 TEST_F(CliExport, DashWritesTheFileToStandardOutput) {
   Month();
   for (const char* format : {"csv", "txt"}) {
@@ -272,6 +273,10 @@ TEST_F(CliExport, DashWritesTheFileToStandardOutput) {
     ASSERT_EQ(Cli(std::string("export Mag2024.ORS --format ") + format).code, 0);
     EXPECT_EQ(r.out, Read(std::string("Mag2024.") + (format[0] == 'c' ? "CSV" : "TXT"))) << format;
   }
+  const CliRun year = Cli("year 2024 --format csv -o -");
+  EXPECT_EQ(year.code, 0) << year.err;
+  ASSERT_EQ(Cli("year 2024 --format csv").code, 0);
+  EXPECT_EQ(year.out, Read("Anno2024.CSV"));
   EXPECT_FALSE(Exists("-"));
 }
 

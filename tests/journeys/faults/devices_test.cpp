@@ -164,7 +164,7 @@ TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
 // "Stampa" with a spooler that never ends, given the month's title: once
 // the time limit has passed (lowered, yet long enough for a shell to start
 // on a busy machine) it is stopped, with what it started, and the
-// device-error window tells the user; the program goes on.
+// device-error window tells the user why; the program goes on.
 TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   const std::string bin = Path("bin");
   std::filesystem::create_directories(bin);
@@ -179,11 +179,27 @@ TEST_F(DeviceFault, SpoolerThatNeverEndsIsStoppedAndReported) {
   setenv("PATH", saved.c_str(), 1);
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   EXPECT_EQ(Read("args"), "-t|Orsel Maggio 2024|");
-  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", ""));
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", "lp non risponde"));
   EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the spooler was left behind";
   const std::string pid = Read("sleeper");
   ASSERT_FALSE(pid.empty()) << "the spooler was stopped before it started its child";
   EXPECT_TRUE(support::EndsWithin(std::stoi(pid))) << "what the spooler started runs on";
+}
+
+// "Stampa" on a machine with no printer set up: the window names the
+// reason the spooler gave, on the line under "Errore di dispositivo".
+TEST_F(DeviceFault, NoPrinterSetUpIsNamedInTheWindow) {
+  const std::string bin = Path("bin");
+  std::filesystem::create_directories(bin);
+  std::ofstream(bin + "/lp") << "#!/bin/sh\ncat >/dev/null\necho 'lp: Error - No default destination.' >&2\nexit 1\n";
+  std::filesystem::permissions(bin + "/lp", std::filesystem::perms::owner_all);
+  const char* old = std::getenv("PATH");
+  const std::string saved = old ? old : "";
+  setenv("PATH", (bin + ":" + saved).c_str(), 1);
+  const int code = PlayParts({{DEVELOP + at::Menu(2, 4) + "snap fault.png\nEsc\nwait 20\n", nullptr}});
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(code, platform::headless::SCRIPT_END);
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), "Errore di dispositivo", "stampante non impostata"));
 }
 
 }  // namespace

@@ -69,9 +69,11 @@ TEST_P(ErrorWindow, GivesTheScreenBackAndNothingIsConfirmed) {
       {"snap fault.png\n" + c.answer + "wait 20\n" + c.close + "wait 20\nsnap after.png\n", Clear()},
   });
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
-  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), c.line0, c.failing_spooler ? "" : "sul drive C"));
+  // A spooler that fails without a word: the reason is its exit status.
+  const char* line1 = c.failing_spooler ? "lp: errore 1" : "sul drive C";
+  EXPECT_TRUE(ShowsDialog(Snap("fault.png"), c.line0, line1));
   const Frame after = Snap("after.png");
-  EXPECT_FALSE(ShowsDialog(after, c.line0, c.failing_spooler ? "" : "sul drive C")) << "the window was left drawn";
+  EXPECT_FALSE(ShowsDialog(after, c.line0, line1)) << "the window was left drawn";
   if (c.same_screen) {
     EXPECT_EQ(after, Snap("before.png")) << "the screen under the window should come back";
   }

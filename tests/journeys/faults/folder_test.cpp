@@ -14,6 +14,7 @@
 
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
+#include "platform/folder_lock.h"
 #include "rota/app/folder_check.h"
 #include "rota/core/month_file.h"
 #include "rota/core/shown_month.h"
@@ -52,6 +53,29 @@ TEST_F(Folder, ASecondProgramAsksAndNoEndsIt) {
   EndChild(SIGKILL);
   EXPECT_EQ(Play("wait 20\nsnap alone.png\n"), platform::headless::SCRIPT_END);
   EXPECT_FALSE(ShowsDialog(Snap("alone.png"), kTitleLine0, kTitleLine1));
+}
+
+// An orsel-cli at work in the folder is waited for a moment; one that
+// does not end is named in the question, and Si goes on beside it.
+TEST_F(Folder, AnOrselCliAtWorkIsWaitedForThenNamed) {
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t cli = ::fork();
+  if (cli == 0) {
+    ::close(ready[0]);
+    const bool held = platform::lock_folder(Path(""), platform::LockRole::command_line) == platform::FolderLock::alone;
+    (void)!::write(ready[1], held ? "y" : "n", 1);
+    for (;;) ::pause();
+  }
+  ::close(ready[1]);
+  char c = 0;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::close(ready[0]);
+  EXPECT_EQ(c, 'y');
+  EXPECT_EQ(Play("wait 20\nsnap ask.png\ntext s\nwait 20\n"), platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("ask.png"), "orsel-cli sta scrivendo", "qui: continuare ?");
+  ::kill(cli, SIGKILL);
+  ::waitpid(cli, nullptr, 0);
 }
 
 // Two programs that went on side by side both count: a third still asks

@@ -137,7 +137,7 @@ TEST_F(FopenTest, ADeviceErrorFailsTheCallWhateverTheAnswer) {
     EXPECT_EQ(rc, EOF);
     EXPECT_TRUE(script.Spent());
     EXPECT_EQ(DialogLine(shown, 0), DialogLineOf("Errore di dispositivo", 0));
-    EXPECT_TRUE(DialogLine(shown, 1).empty());
+    EXPECT_EQ(DialogLine(shown, 1), DialogLineOf("lp non trovato", 1));  // the reason on the next line
   }
   setenv("PATH", keep.c_str(), 1);
 }

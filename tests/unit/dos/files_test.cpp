@@ -378,5 +378,52 @@ TEST_F(Files, KilledWriterLeavesTheOldFileWhole) {
   EXPECT_EQ(found("*"), std::vector<std::string>{"GEN2024.ORS"});  // which no search lists
 }
 
+// Staged writes: whole on disk at their close, under their names only at
+// the commit, in turn; a drop leaves the old files and nothing else; a
+// commit that fails half-way names the file and drops the rest.
+TEST_F(Files, StagedWritesTakeTheirNamesOnlyAtTheCommit) {
+  auto write = [](const char* name, const std::string& bytes) {
+    std::FILE* f = dos::fopen(name, "wb");
+    EXPECT_NE(f, nullptr) << name;
+    if (f == nullptr) return false;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    return std::fclose(f) == 0;
+  };
+  put("A.TXT", "old a");
+  for (const bool commit : {false, true}) {
+    dos::stage_writes();
+    int acted = 0;
+    ASSERT_TRUE(write("A.TXT", "new a"));
+    ASSERT_TRUE(write("B.TXT", "new b"));
+    dos::stage_action([&acted] { return ++acted > 0; }, [&acted] { acted = -1; });
+    EXPECT_EQ(get("A.TXT"), "old a") << commit;
+    EXPECT_FALSE(fs::exists("B.TXT")) << commit;
+    if (commit) {
+      EXPECT_TRUE(dos::commit_writes());
+      EXPECT_EQ(acted, 1);
+      EXPECT_EQ(get("A.TXT"), "new a");
+      EXPECT_EQ(get("B.TXT"), "new b");
+    } else {
+      EXPECT_EQ(dos::drop_writes(), 3);
+      EXPECT_EQ(acted, -1);
+      EXPECT_EQ(get("A.TXT"), "old a");
+      EXPECT_EQ(entries(), (std::set<std::string>{"A.TXT"}));
+    }
+  }
+  dos::stage_writes();
+  ASSERT_TRUE(write("C.TXT", "c"));
+  ASSERT_TRUE(write("D.TXT", "d"));
+  ASSERT_TRUE(write("E.TXT", "e"));
+  dos::testing::fail(dos::testing::Op::rename, EIO, 1);  // the second rename
+  std::string failed;
+  EXPECT_FALSE(dos::commit_writes(&failed));
+  dos::testing::reset();
+  EXPECT_EQ(failed, "D.TXT");
+  EXPECT_EQ(entries(), (std::set<std::string>{"A.TXT", "B.TXT", "C.TXT"}));
+  // Without a stage a close publishes at once.
+  ASSERT_TRUE(write("F.TXT", "f"));
+  EXPECT_EQ(get("F.TXT"), "f");
+}
+
 }  // namespace
 }  // namespace dos_test

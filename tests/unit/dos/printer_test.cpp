@@ -113,6 +113,50 @@ TEST_F(Printer, SpoolerThatStopsReadingIsStoppedAndReaped) {
   EXPECT_TRUE(support::EndsWithin(std::stoi(sleeper))) << "what the spooler started runs on";
 }
 
+// While the handler answers, the platform says why the spooler failed,
+// from what the spooler said in English (its messages asked for so) or how
+// it ended; after the answer, nothing.
+TEST_F(Printer, TheHandlerIsToldWhyTheSpoolerFailed) {
+  using dos::DeviceFault;
+  const struct {
+    const char* how;
+    std::string lp;  // the script; empty: no lp at all
+    DeviceFault fault;
+    int status;
+  } rows[] = {
+      {"no lp on PATH", "", DeviceFault::spooler_missing, 0},
+      {"no default printer", "cat >/dev/null; echo 'lp: Error - No default destination.' >&2; exit 1",
+       DeviceFault::no_printer, 0},
+      {"an unknown printer", "cat >/dev/null; echo 'lp: Error - The printer or class does not exist.' >&2; exit 1",
+       DeviceFault::unknown_printer, 0},
+      {"no scheduler", "cat >/dev/null; echo 'lp: Error - Scheduler not responding.' >&2; exit 1",
+       DeviceFault::no_service, 0},
+      {"another failure", "cat >/dev/null; exit 3", DeviceFault::spooler_failed, 3},
+      {"messages asked in English", "cat >/dev/null; [ \"$LC_MESSAGES\" = C ] && [ -z \"$LC_ALL\" ] || exit 9; exit 4",
+       DeviceFault::spooler_failed, 4},
+  };
+  ::setenv("LC_ALL", "it_IT.UTF-8", 1);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.how);
+    fs::remove_all("bin");
+    fs::create_directory("bin");
+    if (!r.lp.empty()) {
+      put("bin/lp", "#!/bin/sh\n" + r.lp + "\n");
+      fs::permissions("bin/lp", fs::perms(0755));
+    }
+    ::setenv("PATH", (fs::current_path().string() + "/bin" + (r.lp.empty() ? "" : ":/usr/bin:/bin")).c_str(), 1);
+    dos::harderr(recording_handler);
+    calls.clear();
+    answers = {Answer::cancel};
+    EXPECT_EQ(print("PRN", "page\n"), EOF);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].why.fault, r.fault);
+    if (r.fault == DeviceFault::spooler_failed) EXPECT_EQ(calls[0].why.status, r.status);
+    EXPECT_EQ(dos::device_trouble().fault, DeviceFault::none);
+  }
+  ::unsetenv("LC_ALL");
+}
+
 // The job goes with the title last set; what a failing spooler says
 // reaches the program's standard error.
 TEST_F(Printer, JobHasItsTitleAndTheSpoolersWordsReachStandardError) {

@@ -49,13 +49,14 @@ inline std::string drain(std::FILE* f) {
 enum class Answer { retry, cancel, fail };
 struct Call {
   int code, ax;
+  dos::DeviceTrouble why;  // as the handler could read it
 };
 inline std::vector<Call> calls;
 inline std::vector<Answer> answers;
 
 inline void recording_handler(int errval, int ax, int, int) {
   Answer a = calls.size() < answers.size() ? answers[calls.size()] : Answer::cancel;
-  calls.push_back({errval, ax});
+  calls.push_back({errval, ax, dos::device_trouble()});
   if (a == Answer::retry)
     dos::hardresume(1);
   else if (a == Answer::cancel)

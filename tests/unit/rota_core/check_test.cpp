@@ -216,7 +216,7 @@ TEST_F(Check, TheTextFitsTheViewerAndMarksTheShortDay) {
   EXPECT_TRUE(has("  A 1  B 0  C 0"));
   EXPECT_TRUE(has("Ma  7 A scoperto: 6 su 7"));
   EXPECT_TRUE(has("Chi ne ha di pi\x97 e chi di meno"));
-  EXPECT_TRUE(has("Ma  7   56.0  Me  8   60.0  Gi  9   60.0"));
+  EXPECT_TRUE(has("Ma  7   56,0  Me  8   60,0  Gi  9   60,0"));
   // Two tables of the workers and one of the checked days.
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("W9 ", 0) == 0; }), 2);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("Ve 31   7/7", 0) == 0; }), 1);

@@ -1,0 +1,126 @@
+// orsel-plan: the optimiser's helper the window and orsel-cli run, in the
+// data folder. It reads a request (rota/plan/seam/request.h) on its
+// standard input, the month before, the year's months and Assenze.txt from
+// the folder, and writes a progress line a round and then its answer on
+// its standard output, or why it could not on its standard error with exit
+// 1. Its input closing (or a "stop" line) asks for the best month so far.
+// A program of its own because it alone loads the solver's libraries: the
+// window and orsel-cli start without them.
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/dos.h"
+#include "rota/core/absences.h"
+#include "rota/core/continuation.h"
+#include "rota/core/month_file.h"
+#include "rota/plan/develop.h"
+#include "rota/plan/seam/request.h"
+
+namespace {
+
+std::atomic<bool> stop{false};
+
+bool Say(const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t w = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<std::size_t>(w);
+  }
+  return true;
+}
+
+// The request: up to its "end" line.
+Result<plan_seam::Request> ReadRequest() {
+  std::string in;
+  char c;
+  while (in.size() < 4 || in.compare(in.size() - 4, 4, "end\n") != 0 ||
+         (in.size() > 4 && in[in.size() - 5] != '\n')) {
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n == 1) in += c;
+    else if (n == 0 || errno != EINTR) return Fail("orsel-plan: the request ends early");
+  }
+  return plan_seam::DecodeRequest(in);
+}
+
+// Then the input is watched: its end, or a line, stops the rounds.
+void Watch() {
+  char c;
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (n == 1 && c != '\n') continue;
+    if (n < 0 && errno == EINTR) continue;
+    stop = true;
+    return;
+  }
+}
+
+}  // namespace
+
+int main() {
+  Result<plan_seam::Request> request = ReadRequest();
+  if (!request) {
+    std::fprintf(stderr, "%s\n", request.why().c_str());
+    return 1;
+  }
+  std::thread(Watch).detach();
+  const Month& month = request->month;
+  Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
+  if (!book) {
+    std::fprintf(stderr, "%s: %s\n", ABSENCE_FILE, book.why().c_str());
+    return 1;
+  }
+  PreviousMonth previous = ReadPreviousMonth(month.month, month.year);
+  if (previous.month) previous.month->shifts = month.shifts;
+  plan::MonthInputs in;
+  in.month = month;
+  in.previous = previous.month ? &*previous.month : nullptr;
+  in.book = &*book;
+  in.from_day = request->from_day;
+  for (int m = 1; m < month.month; ++m) {
+    char fn[13];
+    MeseFile(fn, static_cast<unsigned char>(m), month.year);
+    if (!dos::exists(fn)) continue;
+    Result<Month> read = ReadMonthFile(fn);
+    if (!read) continue;  // a damaged month counts nothing, as in the year
+    read->shifts = month.shifts;
+    in.year.push_back(*read);
+  }
+  plan::RoundsOptions o = plan::MonthBudget(plan::BuildMonthModel(in).model);
+  o.seconds = request->seconds;
+  o.threads = request->threads;
+  o.progress = [](const plan::Progress& p) {
+    plan_seam::Progress line{p.round, p.rounds, p.broken, p.best.total, p.bound, p.words};
+    Say(plan_seam::ProgressLine(line));
+    return !stop;
+  };
+  const plan::MonthPlan plan = plan::PlanMonth(in, o);
+  plan_seam::Answer a;
+  a.impossible = plan.impossible;
+  a.month = plan.month;
+  const plan::Outcome& out = plan.outcome;
+  const plan::Score& s = out.score;
+  a.value = s.total;
+  a.bound = out.bound;
+  a.rounds = out.rounds;
+  a.optimal = out.optimal;
+  a.stopped_by_time = out.stopped_by_time;
+  a.stopped = out.stopped;
+  a.words = plan.words;
+  a.parts = {{"scoperti", s.uncovered}, {"eccedenze", s.over}, {"richieste non accolte", s.requests},
+             {"celle cambiate", s.changes}, {"turni diversi dal solito", s.continuity}};
+  for (std::size_t i = 0; i < s.spread.size() && i < plan.spreads.size(); ++i)
+    a.parts.push_back({"divario " + plan.spreads[i], s.spread[i]});
+  if (!Say(plan_seam::EncodeAnswer(a))) {
+    std::perror("orsel-plan: standard output");
+    return 1;
+  }
+  return 0;
+}

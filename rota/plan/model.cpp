@@ -1,0 +1,186 @@
+#include "rota/plan/model.h"
+
+#include <algorithm>
+#include <map>
+
+namespace plan {
+
+Model::Model(int w, int d, int s)
+    : workers(w), days(d), shifts(s), worker_name(w), runs(w), history(w), weekends(w),
+      edge(static_cast<std::size_t>(w) * d, 0), allowed_(static_cast<std::size_t>(w) * d * (s + 1), 1) {
+  for (int i = 0; i < w; ++i) worker_name[i] = "Lavoratore " + std::to_string(i + 1);
+  for (int i = 0; i < s; ++i) shift_name.push_back(std::string(1, static_cast<char>('A' + i)));
+}
+
+void Model::Pin(int w, int d, int v) {
+  for (int u = OFF; u < shifts; ++u) allowed_[Cell(w, d) * (shifts + 1) + u + 1] = u == v;
+}
+
+namespace {
+
+std::string Letter(const Model& m, int v) { return v == OFF ? std::string("libero") : m.shift_name[v]; }
+
+std::string Who(const Model& m, int w) { return w >= 0 ? m.worker_name[w] + ": " : std::string(); }
+
+// The cell's value counted by the terms on it.
+int Sum(const Roster& r, const std::vector<Term>& terms) {
+  int s = 0;
+  for (const Term& t : terms)
+    if (Holds(r.at(t.worker, t.day), t.shift)) s += t.coef;
+  return s;
+}
+
+bool Met(int value, int shift) { return shift == OFF ? value == OFF : Holds(value, shift); }
+
+void RunBreaks(const Model& m, const Roster& r, int w, std::vector<Break>& out) {
+  const Runs& limits = m.runs[w];
+  const History& h = m.history[w];
+  const int n = m.days;
+  int d = 0;
+  while (d < n) {
+    const bool work = r.at(w, d) >= 0;
+    int e = d;
+    while (e + 1 < n && (r.at(w, e + 1) >= 0) == work) ++e;
+    const bool at_start = d == 0, at_end = e == n - 1;
+    int length = e - d + 1;
+    if (at_start && h.known) length += work ? h.worked : h.off;
+    // A run that starts the roster with nothing known before it is taken as it is.
+    const bool free_start = at_start && !h.known;
+    if (work) {
+      if (limits.max_work > 0 && length > limits.max_work)
+        out.push_back({w, d, Who(m, w) + "di fila=" + std::to_string(limits.max_work) + " ma " +
+                                 std::to_string(length) + " giorni di lavoro di fila dal giorno " +
+                                 std::to_string(d + 1)});
+      const bool by_edge = (d > 0 && m.Edge(w, d - 1)) || (e + 1 < n && m.Edge(w, e + 1));
+      if (limits.min_work > 1 && length < limits.min_work && !free_start && !at_end && !by_edge)
+        out.push_back({w, d, Who(m, w) + "min di fila=" + std::to_string(limits.min_work) + " ma " +
+                                 std::to_string(length) + " giorni di lavoro di fila dal giorno " +
+                                 std::to_string(d + 1)});
+    } else if (limits.min_off > 1 && length < limits.min_off && !free_start && !at_end) {
+      out.push_back({w, d, Who(m, w) + "liberi di fila=" + std::to_string(limits.min_off) + " ma " +
+                               std::to_string(length) + " giorni liberi di fila dal giorno " + std::to_string(d + 1)});
+    }
+    d = e + 1;
+  }
+}
+
+}  // namespace
+
+std::vector<Break> HardBreaks(const Model& m, const Roster& r) {
+  std::vector<Break> out;
+  for (int w = 0; w < m.workers; ++w) {
+    for (int d = 0; d < m.days; ++d) {
+      const int v = r.at(w, d);
+      if (v < OFF || v >= m.shifts || !m.Allowed(w, d, v))
+        out.push_back({w, d, Who(m, w) + "giorno " + std::to_string(d + 1) + ": " + Letter(m, v) + " non ammesso"});
+      const int before = d > 0 ? r.at(w, d - 1) : (m.history[w].known ? m.history[w].last : OFF);
+      for (const auto& [a, b] : m.forbidden)
+        if (before == a && v == b)
+          out.push_back({w, d, Who(m, w) + m.shift_name[b] + " il giorno " + std::to_string(d + 1) + " dopo " +
+                                   m.shift_name[a]});
+    }
+    RunBreaks(m, r, w, out);
+    const Weekends& we = m.weekends[w];
+    if (we.max >= 0) {
+      int worked = we.before;
+      for (const std::vector<int>& days : we.days)
+        worked += std::any_of(days.begin(), days.end(), [&](int d) { return r.at(w, d) >= 0; });
+      if (worked > we.max)
+        out.push_back({w, -1, Who(m, w) + we.label + " ma " + std::to_string(worked) + " fine settimana di lavoro"});
+    }
+  }
+  for (const Limit& l : m.limits) {
+    const int s = l.constant + Sum(r, l.terms);
+    if (s < l.lo || s > l.hi) out.push_back({l.worker, -1, Who(m, l.worker) + l.label + " ma " + std::to_string(s)});
+  }
+  return out;
+}
+
+Score Evaluate(const Model& m, const Roster& r) {
+  Score s;
+  for (const Cover& c : m.cover) {
+    int n = 0;
+    for (int w = 0; w < m.workers; ++w) n += r.at(w, c.day) == c.shift;
+    const int under = std::max(0, c.need - n), over = std::max(0, n - c.need);
+    s.uncovered += under;
+    s.over += over;
+    s.total += static_cast<long long>(under) * c.under + static_cast<long long>(over) * c.over;
+  }
+  for (const Wish& x : m.wishes) {
+    if (Met(r.at(x.worker, x.day), x.shift) == x.want) continue;
+    s.total += x.weight;
+    if (x.part == Part::Request) ++s.requests;
+    else if (x.part == Part::Change) ++s.changes;
+    else ++s.continuity;
+  }
+  for (const Spread& p : m.spreads) {
+    int most = 0, fewest = 0;
+    for (std::size_t i = 0; i < p.workers.size(); ++i) {
+      const int v = p.base[i] + Sum(r, p.counts[i]);
+      if (i == 0 || v > most) most = v;
+      if (i == 0 || v < fewest) fewest = v;
+    }
+    const int spread = p.workers.empty() ? 0 : most - fewest;
+    s.spread.push_back(spread);
+    s.total += static_cast<long long>(spread) * p.weight;
+  }
+  return s;
+}
+
+std::string ScoreWords(const Model& m, const Score& s) {
+  std::string t = "scoperti " + std::to_string(s.uncovered);
+  if (s.over) t += ", eccedenze " + std::to_string(s.over);
+  const auto has = [&](Part part) {
+    return std::any_of(m.wishes.begin(), m.wishes.end(), [&](const Wish& w) { return w.part == part; });
+  };
+  if (has(Part::Request)) t += ", richieste non accolte " + std::to_string(s.requests);
+  if (has(Part::Change)) t += ", celle cambiate " + std::to_string(s.changes);
+  // A name several groups share (one a contract) says its largest spread.
+  std::vector<std::pair<std::string, int>> worst;
+  for (std::size_t i = 0; i < s.spread.size() && i < m.spreads.size(); ++i) {
+    auto at = std::find_if(worst.begin(), worst.end(), [&](const auto& p) { return p.first == m.spreads[i].name; });
+    if (at == worst.end()) worst.push_back({m.spreads[i].name, s.spread[i]});
+    else at->second = std::max(at->second, s.spread[i]);
+  }
+  for (const auto& [name, v] : worst)
+    if (v > 0) t += ", divario " + name + " " + std::to_string(v);
+  return t;
+}
+
+std::vector<Break> Impossible(const Model& m) {
+  std::vector<Break> out;
+  for (int w = 0; w < m.workers; ++w)
+    for (int d = 0; d < m.days; ++d) {
+      bool any = false;
+      for (int v = OFF; v < m.shifts && !any; ++v) any = m.Allowed(w, d, v);
+      if (!any) out.push_back({w, d, Who(m, w) + "giorno " + std::to_string(d + 1) + ": nessun valore possibile"});
+    }
+  for (const Limit& l : m.limits) {
+    // Per cell, the most and the fewest its allowed values give.
+    std::map<std::pair<int, int>, std::vector<const Term*>> cells;
+    for (const Term& t : l.terms) cells[{t.worker, t.day}].push_back(&t);
+    long long most = l.constant, fewest = l.constant;
+    for (const auto& [cell, terms] : cells) {
+      bool first = true;
+      int hi = 0, lo = 0;
+      for (int v = OFF; v < m.shifts; ++v) {
+        if (!m.Allowed(cell.first, cell.second, v)) continue;
+        int s = 0;
+        for (const Term* t : terms)
+          if (Holds(v, t->shift)) s += t->coef;
+        hi = first ? s : std::max(hi, s);
+        lo = first ? s : std::min(lo, s);
+        first = false;
+      }
+      most += hi;
+      fewest += lo;
+    }
+    if (most < l.lo)
+      out.push_back({l.worker, -1, Who(m, l.worker) + l.label + " ma solo " + std::to_string(most) + " " + l.reach});
+    else if (fewest > l.hi)
+      out.push_back({l.worker, -1, Who(m, l.worker) + l.label + " ma almeno " + std::to_string(fewest) + " " + l.reach});
+  }
+  return out;
+}
+
+}  // namespace plan

@@ -1,0 +1,93 @@
+// "Ottimizza" on a month: no rule of the check broken and every figure met,
+// the planner's cells kept, a re-plan after a sick day that moves few
+// cells, and the same month from the same input.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "rota/core/check.h"
+#include "rota/plan/develop.h"
+
+namespace plan {
+namespace {
+
+Month Team(int workers) {
+  Month m = DefaultTeam();
+  m.month = 2;
+  m.year = 2027;
+  m.workers = workers;
+  m.staffing = Staffing{{2, 2, 1, 0}, {1, 1, 1, 0}};
+  const char* desc[] = {"Mattina 6-14", "Pomeriggio 14-22", "Notte 22-6"};
+  for (int s = 0; s < 3; ++s) std::strcpy(m.shifts.desc[s], desc[s]);
+  return m;
+}
+
+MonthPlan Plan(const Month& m, const AbsenceBook* book = nullptr, int from = 0) {
+  MonthInputs in;
+  in.month = m;
+  in.book = book;
+  in.from_day = from;
+  // A few rounds: what is tested here is what the month keeps, not how
+  // good it gets (bench/plan measures that).
+  RoundsOptions o = MonthBudget(BuildMonthModel(in).model);
+  o.rounds = 6;
+  return PlanMonth(in, o);
+}
+
+int Changed(const Month& a, const Month& b) {
+  int n = 0;
+  for (int w = 0; w < a.workers; ++w)
+    for (int d = 0; d < a.Days(); ++d) n += a.row[w].tur[d] != b.row[w].tur[d];
+  return n;
+}
+
+TEST(PlanMonth, DevelopsAMonthTheCheckFindsNothingIn) {
+  const MonthPlan p = Plan(Team(10));
+  ASSERT_TRUE(p.impossible.empty()) << p.impossible.front();
+  EXPECT_TRUE(p.month.developed);
+  const RotaCheck k = CheckMonth(p.month);
+  for (const Finding& f : k.findings) ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
+  EXPECT_EQ(p.outcome.score.uncovered, 0);
+  EXPECT_EQ(p.words.rfind("scoperti 0", 0), 0u) << p.words;
+}
+
+TEST(PlanMonth, KeepsTheCellsThePlannerSet) {
+  Month m = Team(10);
+  m.row[0].tur[2] = 'C';   // a night on Wednesday 3
+  m.row[1].tur[3] = 'L';   // a free Thursday 4
+  m.row[2].tur[8] = 'B';
+  const MonthPlan p = Plan(m);
+  ASSERT_TRUE(p.impossible.empty()) << p.impossible.front();
+  EXPECT_EQ(p.month.row[0].tur[2], 'C');
+  EXPECT_EQ(p.month.row[1].tur[3], 'L');
+  EXPECT_EQ(p.month.row[2].tur[8], 'B');
+}
+
+TEST(PlanMonth, ASickDayAfterTheRotaIsOutMovesAFewCells) {
+  const MonthPlan first = Plan(Team(10));
+  ASSERT_TRUE(first.impossible.empty());
+  AbsenceBook book = AbsenceBook::Created(first.month.shifts);
+  // The first worker with a shift on Wednesday 10 falls ill that day.
+  int sick = 0;
+  while (first.month.shifts.ShiftOf(first.month.row[sick].tur[9]) < 0) ++sick;
+  book.Add({NameOf(first.month.row[sick]), {2027, 10, 2}, {2027, 10, 2}, 'M'});
+  const MonthPlan again = Plan(first.month, &book, 10);
+  ASSERT_TRUE(again.impossible.empty()) << again.impossible.front();
+  EXPECT_EQ(again.month.row[sick].tur[9], 'M');
+  EXPECT_EQ(again.outcome.score.uncovered, 0);
+  const int changed = Changed(first.month, again.month);
+  EXPECT_GE(changed, 2);
+  EXPECT_LE(changed, 8) << again.words;
+  for (int w = 0; w < 10; ++w)
+    for (int d = 0; d < 9; ++d) EXPECT_EQ(again.month.row[w].tur[d], first.month.row[w].tur[d]);
+}
+
+TEST(PlanMonth, TheSameInputGivesTheSameMonth) {
+  const Month m = Team(10);
+  const MonthPlan a = Plan(m), b = Plan(m);
+  EXPECT_EQ(std::memcmp(a.month.row, b.month.row, sizeof a.month.row), 0);
+  EXPECT_EQ(a.outcome.score, b.outcome.score);
+}
+
+}  // namespace
+}  // namespace plan
