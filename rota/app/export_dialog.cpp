@@ -1,5 +1,6 @@
 #include "rota/app/export_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,6 +12,7 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
+#include "rota/app/report.h"
 #include "platform/graphics.h"
 #include "platform/names.h"
 #include "rota/core/shown_month.h"
@@ -24,30 +26,38 @@ namespace {
 
 using rota_export::Format;
 
-// The window's rows: the formats whose row has a label, in the table's order.
+// The window's rows: the formats whose row has a label, in the table's
+// order, then the printed report, which is looked at before it goes.
+struct Choice {
+  Format format;
+  const char* label;
+  char hot;  // the key that runs it at once
+  bool print = false;
+};
 constexpr int Offered() {
   int n = 0;
   for (const rota_export::FormatRow& f : rota_export::FORMATS) n += f.label != nullptr;
   return n;
 }
-constexpr int NROWS = Offered();
-constexpr std::array<const rota_export::FormatRow*, NROWS> Rows() {
-  std::array<const rota_export::FormatRow*, NROWS> rows{};
+constexpr int NFORMATS = Offered() + 1;
+constexpr std::array<Choice, NFORMATS> Choices() {
+  std::array<Choice, NFORMATS> rows{};
   int i = 0;
   for (const rota_export::FormatRow& f : rota_export::FORMATS)
-    if (f.label != nullptr) rows[i++] = &f;
+    if (f.label != nullptr) rows[i++] = {f.format, f.label, f.hot};
+  rows[i] = {Format::Pdf, "Stampa", 'S', true};
   return rows;
 }
-constexpr std::array<const rota_export::FormatRow*, NROWS> ROWS = Rows();
+constexpr std::array<Choice, NFORMATS> CHOICES = Choices();
 
-// The window takes its height from its rows, centred on the screen: the
-// caption, the rows, the file name's field and Annulla.
+// The window grows down with its rows (caption, rows, the file name's field
+// and Annulla), and up once the screen's bottom would cut it.
 constexpr int BH = 26, BGAP = 6;
-constexpr int HEIGHT = 40 + NROWS * (BH + BGAP) + 6 + 70;
-constexpr int X1 = 200, X2 = 440, Y1 = (SCREEN_H - HEIGHT) / 2, Y2 = Y1 + HEIGHT;
+constexpr int HEIGHT = 40 + NFORMATS * (BH + BGAP) + 6 + 58 + 12;
+constexpr int X1 = 200, X2 = 440, Y1 = std::min(118, SCREEN_H - 10 - HEIGHT), Y2 = Y1 + HEIGHT;
 static_assert(Y1 >= 0, "more rows than the screen holds");
 constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40;
-constexpr int FY = BY + NROWS * (BH + BGAP) + 6;  // the file name's field
+constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
 // Released as the other buttons; selected with the chooser's light red face.
 const Palette ROW = {{BLACK, WHITE, LIGHTGRAY, DARKGRAY, WHITE, BLACK, BLUE, BLUE,
@@ -59,10 +69,10 @@ const Palette FIELD = {{BLACK, WHITE, DARKGRAY, BLACK, LIGHTCYAN, BLACK, BLACK, 
 int Choose() {
   Window w;
   w.Apri(X1, Y1, X2, Y2, "Esporta", LIGHTGRAY);
-  PulText row[NROWS], field, cancel;
-  for (int i = 0; i < NROWS; ++i) {
+  PulText row[NFORMATS], field, cancel;
+  for (int i = 0; i < NFORMATS; ++i) {
     const int y = BY + i * (BH + BGAP);
-    row[i].SetShow(BX1, y, BX2, y + BH, fnorm, ROWS[i]->label, LEFT, ROW);
+    row[i].SetShow(BX1, y, BX2, y + BH, fnorm, CHOICES[i].label, LEFT, ROW);
   }
   {
     HiddenCursor hide;
@@ -74,35 +84,82 @@ int Choose() {
   int sel = 0, shown = -1, chosen = -2;
   while (chosen == -2) {
     if (sel != shown) {
-      for (int i = 0; i < NROWS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(rota_export::ExportName(ROWS[sel]->format, MesCor, AnnCor).c_str());
+      for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
+      const Choice& c = CHOICES[sel];
+      field.AggStr(c.print ? "Stampante" : rota_export::ExportName(c.format, MesCor, AnnCor).c_str());
       shown = sel;
     }
     const int k = Key();
     switch (k) {
       case ESC: chosen = -1; break;
       case INV: chosen = sel; break;
-      case SU: sel = (sel + NROWS - 1) % NROWS; break;
+      case SU: sel = (sel + NFORMATS - 1) % NFORMATS; break;
       case GIU:
-      case TAB: sel = (sel + 1) % NROWS; break;
+      case TAB: sel = (sel + 1) % NFORMATS; break;
       case HOM: sel = 0; break;
-      case END: sel = NROWS - 1; break;
+      case END: sel = NFORMATS - 1; break;
       default:
-        for (int i = 0; i < NROWS; ++i)
-          if (k > 0 && platform::ascii_upper(k) == ROWS[i]->hot) chosen = i;
+        for (int i = 0; i < NFORMATS; ++i)
+          if (k > 0 && platform::ascii_upper(k) == CHOICES[i].hot) chosen = i;
         break;
     }
     if (chosen != -2) break;
-    const int c = SceltaT(NROWS, row, 0);
+    const int c = SceltaT(NFORMATS, row, 0);
     if (c >= 0) chosen = c;
     if (SceltaT(1, &cancel, 0) == 0) chosen = -1;
     // A press on a row draws it pressed: the selection stays marked.
-    for (int i = 0; i < NROWS; ++i)
+    for (int i = 0; i < NFORMATS; ++i)
       if (i == sel && row[i].p == 0) row[i].Aggiorna(2);
   }
   w.Chiudi();
   return chosen;
 }
+
+// While the helper works: after a few quiet seconds (an export takes well
+// under one) a window says so with the seconds gone, and the keyboard is
+// read again: Esc stops the helper. The screen under it comes back at the
+// end.
+class Progress {
+ public:
+  Progress() = default;
+  ~Progress() {
+    if (open_) w_.Chiudi();
+  }
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  bool Going(double seconds) {
+    if (seconds < kQuiet) return true;
+    if (!open_) {
+      w_.Apri(PX1, PY1, PX2, PY2, "Esporta", LIGHTGRAY);
+      HiddenCursor hide;
+      DText(PX1 + 20, PY1 + 36, "Esportazione in corso", LEFT, YELLOW, BLACK);
+      DText(PX1 + 20, PY1 + 56, "Esc: annulla", LEFT, YELLOW, BLACK);
+      open_ = true;
+    }
+    const int s = static_cast<int>(seconds);
+    if (s != shown_) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%d s", s);
+      HiddenCursor hide;
+      setfillstyle(SOLID_FILL, LIGHTGRAY);
+      bar(PX2 - 70, PY1 + 50, PX2 - 8, PY1 + 66);
+      DText(PX2 - 66, PY1 + 56, text, LEFT, YELLOW, BLACK);
+      shown_ = s;
+    }
+    if (Key() == ESC) stopped_ = true;
+    return !stopped_;
+  }
+  bool stopped() const { return stopped_; }
+
+ private:
+  static constexpr double kQuiet = 3;
+  static constexpr int PX1 = 190, PY1 = 196, PX2 = 450, PY2 = 276;
+  Window w_;
+  bool open_ = false;
+  int shown_ = -1;
+  bool stopped_ = false;
+};
 
 void Write(Format f) {
   rota_export::ExportJob job;
@@ -122,7 +179,17 @@ void Write(Format f) {
   if (rota_export::OutputExists(f, job.out) && !Domanda("Esporta", "Il file esiste gi\x85", "Sovrascrivere ?")) return;
   job.month = MonthShown();
   job.force = true;
-  const Result<std::vector<rota_export::NamedBytes>> files = rota_export::Make(job);
+  Result<std::vector<rota_export::NamedBytes>> files = Failure{};
+  bool stopped = false;
+  {
+    Progress progress;
+    files = rota_export::Make(job, [&progress](double seconds) { return progress.Going(seconds); });
+    stopped = progress.stopped();
+  }
+  if (stopped) {
+    Messaggio("Esporta", "Esportazione annullata:", name);
+    return;
+  }
   if (!files) return failed(files.why());
   auto put = [&job, &files](const char*) {
     const Status done = rota_export::Put(job, *files);
@@ -154,5 +221,9 @@ void EsportaFormati() {
     return;
   }
   const int chosen = Choose();
-  if (chosen >= 0) Write(ROWS[chosen]->format);
+  if (chosen < 0) return;
+  if (CHOICES[chosen].print)
+    PrintPreview();
+  else
+    Write(CHOICES[chosen].format);
 }

@@ -1,10 +1,13 @@
 #include "rota/app/report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/files.h"
+#include "RUNLIB/preview.h"
 #include "platform/dos.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
@@ -38,6 +41,25 @@ bool Refused(const char* name) {
   return true;
 }
 
+// The report of the month shown as the preview shows it: its lines, each
+// page's end a line of its own holding the form feed.
+std::vector<std::string> ReportLines() {
+  const std::string text = ReportText(MonthShown());
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\f') {
+      lines.emplace_back("\f");
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_of("\n\f", at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end < text.size() && text[end] == '\n' ? end + 1 : end;
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool Print(const char* dest) {
@@ -57,4 +79,12 @@ void EsportaHTM() {
   const std::string name = ExportName(rota_export::Format::Htm);
   if (Refused(name.c_str())) return;
   if (Fsave(name.c_str(), WriteTo<HtmlText>)) Messaggio("Esporta", "File esportato:", name.c_str());
+}
+
+void PrintPreview() {
+  if (!Developed()) return;
+  const std::vector<std::string> lines = ReportLines();
+  std::vector<const char*> rows;
+  for (const std::string& l : lines) rows.push_back(l.c_str());
+  if (PreviewLines("Stampa", rows.data(), static_cast<int>(rows.size()), "Stampa")) Print("PRN");
 }

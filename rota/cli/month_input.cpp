@@ -5,6 +5,7 @@
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "rota/core/config_file.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
 
 namespace {
@@ -18,7 +19,10 @@ std::nullopt_t Refuse(const std::string& name, const std::string& why) {
 
 std::optional<Month> LoadMonth(const std::string& name) {
   const Month team = ConfiguredTeam();
-  if (!dos::exists(name.c_str())) return Refuse(name, dos::not_a_file(name.c_str()) ? "not a regular file" : "no such file");
+  if (!dos::exists(name.c_str())) {
+    const std::string what = NotAFile(name.c_str());
+    return Refuse(name, what.empty() ? "no such file" : what);
+  }
   Result<Month> m = ReadMonthFile(name.c_str());
   if (!m) return Refuse(name, m.why());
   m->shifts = team.shifts;

@@ -29,6 +29,8 @@ struct YearCommand {
     const YearSummary y = ReadYear(year, ConfiguredTeam().shifts);
     for (const DamagedMonth& d : y.damaged)
       std::fprintf(stderr, "orsel-cli: %s: %s; left out\n", d.file.c_str(), d.why.c_str());
+    if (!y.book_why.empty())
+      std::fprintf(stderr, "orsel-cli: %s; summed up without absences\n", platform::cp437_to_utf8(y.book_why).c_str());
     if (!format.empty()) return Export(y);
     if (y.workers.empty() && y.damaged.empty() && std::none_of(y.found, y.found + 12, [](bool b) { return b; })) {
       std::fprintf(stderr, "orsel-cli: no month file of %d here\n", year);

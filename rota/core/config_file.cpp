@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/dos.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/text_reader.h"
 
 namespace {
@@ -48,7 +49,7 @@ Failure Reason(const char* path, const std::string& why) { return Fail(std::stri
 Result<ConfigFound> ReadConfiguration(Month& team, const char* path) {
   Result<std::string> text = ReadText(path);
   if (!text) {
-    if (dos::not_a_file(path)) return Reason(path, "not a regular file");
+    if (const std::string what = NotAFile(path); !what.empty()) return Reason(path, what);
     if (!dos::exists(path)) return ConfigFound::None;
     return Reason(path, text.why());
   }

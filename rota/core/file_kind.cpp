@@ -16,7 +16,7 @@ constexpr Words WORDS[] = {
     {dos::Entry::device, "a device", "un dispositivo"},
     {dos::Entry::socket, "a socket", "un socket"},
     {dos::Entry::link_loop, "a loop of symbolic links", "un giro di collegamenti"},
-    {dos::Entry::other, "not a regular file", "non un file normale"},
+    {dos::Entry::other, "", "qualcosa che non \x8a un file"},
 };
 
 const Words* Of(const char* name) {
@@ -30,7 +30,8 @@ const Words* Of(const char* name) {
 
 std::string NotAFile(const char* name) {
   const Words* w = Of(name);
-  return w ? w->english : "";
+  if (w == nullptr) return "";
+  return std::string("not a regular file") + (*w->english ? std::string(" but ") + w->english : "");
 }
 
 std::string NonUnFile(const char* name) {

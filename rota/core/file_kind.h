@@ -5,8 +5,10 @@
 
 #include <string>
 
-// "a folder", "a pipe", ... for what has the name when that is not a normal
-// file; empty for a normal file or nothing (a link that leads nowhere).
+// Why nothing is read from name though something has it: "not a regular
+// file but a folder" (a pipe, a device, a socket, a loop of symbolic
+// links); empty for a normal file or nothing (a link that leads nowhere).
 std::string NotAFile(const char* name);
-// The same in Italian (code page 437): "una cartella", "una pipe", ...
+// What has it in Italian (code page 437): "una cartella", "una pipe", ...;
+// empty as above.
 std::string NonUnFile(const char* name);

@@ -84,7 +84,7 @@ TextLines TextLines::FromBytes(const std::string& bytes) {
 Result<TextLines> TextLines::Read(const char* path) {
   if (!dos::exists(path)) {
     const std::string what = NotAFile(path);
-    if (!what.empty()) return Fail(std::string(path) + ": is " + what + ", not a file");
+    if (!what.empty()) return Fail(std::string(path) + ": " + what);
     return TextLines();
   }
   auto unreadable = [path](int err) {

@@ -1,7 +1,7 @@
 // Each worker's month as an iCalendar file: one event a day on a shift,
-// timed in local (floating) time when the shift's description holds its
-// hours, otherwise for the whole day; an all-day event for each run of days
-// away. A day is never both: a shift on a day away is left out, and said on
+// timed in the team's zone (time_zone.h, with its VTIMEZONE) when the
+// shift's description holds its hours, otherwise for the whole day; an
+// all-day event for each run of days away. A day is never both: a shift on a day away is left out, and said on
 // standard error. A calendar that replaces an earlier one updates what a client has
 // imported: the same identities, higher revisions, and the events that are
 // gone come again cancelled.
@@ -17,6 +17,7 @@
 #include "rota/core/shift_hours.h"
 #include "rota/export/formats.h"
 #include "rota/export/names.h"
+#include "rota/export/time_zone.h"
 
 namespace rota_export {
 namespace {
@@ -43,13 +44,19 @@ icaltimetype MinutesInto(const date& d, int minutes) {
   return t;
 }
 
-// An event of a calendar being replaced.
+// An event of a calendar being replaced; its times as they read on a wall
+// clock (an earlier export's zone is this one's, or none).
 struct OldEvent {
   std::string uid, summary;
   icaltimetype start, end;
   int sequence = 0;
   bool cancelled = false;
 };
+
+icaltimetype WallClock(icaltimetype t) {
+  t.zone = nullptr;  // the zone belongs to the calendar read, freed after
+  return t;
+}
 
 // The calendars replaced, by the row in their names ("007-..." is row 6).
 struct Previous {
@@ -70,8 +77,9 @@ Previous Read(const std::vector<NamedBytes>& files) {
       const char* uid = icalcomponent_get_uid(e);
       if (uid == nullptr) continue;
       const char* summary = icalcomponent_get_summary(e);
-      OldEvent o{uid, summary ? summary : "", icalcomponent_get_dtstart(e), icalcomponent_get_dtend(e),
-                 icalcomponent_get_sequence(e), icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED};
+      OldEvent o{uid, summary ? summary : "", WallClock(icalcomponent_get_dtstart(e)),
+                 WallClock(icalcomponent_get_dtend(e)), icalcomponent_get_sequence(e),
+                 icalcomponent_get_status(e) == ICAL_STATUS_CANCELLED};
       p.sequence = std::max(p.sequence, o.sequence);
       p.rows[row].push_back(std::move(o));
     }
@@ -80,10 +88,19 @@ Previous Read(const std::vector<NamedBytes>& files) {
   return p;
 }
 
+// What every event of an export shares: when it was made, its revision, and
+// the zone its times are in (empty: floating, no zone known).
 struct Stamp {
   icaltimetype when;
   int sequence;
+  std::string zone;
 };
+
+// A time of the zone: TZID, unless it is a whole day.
+icalproperty* Zoned(icalproperty* p, const icaltimetype& t, const Stamp& s) {
+  if (!t.is_date && !s.zone.empty()) icalproperty_add_parameter(p, icalparameter_new_tzid(s.zone.c_str()));
+  return p;
+}
 
 icalcomponent* NewEvent(const std::string& uid, const Stamp& s, icaltimetype start, icaltimetype end,
                         const std::string& summary, icalproperty_status status) {
@@ -92,8 +109,8 @@ icalcomponent* NewEvent(const std::string& uid, const Stamp& s, icaltimetype sta
   icalcomponent_add_property(e, icalproperty_new_dtstamp(s.when));
   icalcomponent_add_property(e, icalproperty_new_sequence(s.sequence));
   icalcomponent_add_property(e, icalproperty_new_status(status));
-  icalcomponent_add_property(e, icalproperty_new_dtstart(start));
-  icalcomponent_add_property(e, icalproperty_new_dtend(end));
+  icalcomponent_add_property(e, Zoned(icalproperty_new_dtstart(start), start, s));
+  icalcomponent_add_property(e, Zoned(icalproperty_new_dtend(end), end, s));
   icalcomponent_add_property(e, icalproperty_new_summary(summary.c_str()));
   return e;
 }
@@ -109,7 +126,8 @@ std::string Summary(const ShiftView& s) { return s.desc.empty() ? s.text : s.tex
 // A worker's calendar: the events of the month, then the cancelled ones.
 class Calendar {
  public:
-  Calendar(const MonthView& v, const WorkerView& w, int same_name_before, const Stamp& s)
+  // zone: the VTIMEZONE of the stamp's zone, or null.
+  Calendar(const MonthView& v, const WorkerView& w, int same_name_before, const Stamp& s, icalcomponent* zone)
       : v_(v), w_(w), same_(same_name_before), stamp_(s) {
     cal_ = icalcomponent_new_vcalendar();
     icalcomponent_add_property(cal_, icalproperty_new_prodid("-//Orsel//Turni//IT"));
@@ -119,6 +137,7 @@ class Calendar {
     icalproperty* name = icalproperty_new_x(("Turni " + v.title + " - " + w.name).c_str());
     icalproperty_set_x_name(name, "X-WR-CALNAME");
     icalcomponent_add_property(cal_, name);
+    if (zone != nullptr) icalcomponent_add_component(cal_, icalcomponent_new_clone(zone));
   }
   ~Calendar() { icalcomponent_free(cal_); }
   Calendar(const Calendar&) = delete;
@@ -219,11 +238,15 @@ std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& 
   s.when = icaltime_from_timet_with_zone(static_cast<time_t>(stamp), 0, icaltimezone_get_utc_timezone());
   const long long minutes = stamp > SEQUENCE_EPOCH ? (stamp - SEQUENCE_EPOCH) / 60 : 0;
   s.sequence = static_cast<int>(std::min<long long>(std::max<long long>(minutes, old.sequence + 1), 0x7FFFFFFF));
+  s.zone = CalendarZoneName();
+  const std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> zone(
+      ZoneComponent(s.zone, v.day[0]), icalcomponent_free);
+  if (zone == nullptr) s.zone.clear();
   std::vector<std::unique_ptr<Calendar>> calendars;
   std::set<std::string> live;
   std::map<std::string, int> seen;  // workers of each name so far
   for (const WorkerView& w : v.worker) {
-    calendars.push_back(std::make_unique<Calendar>(v, w, seen[w.raw]++, s));
+    calendars.push_back(std::make_unique<Calendar>(v, w, seen[w.raw]++, s, zone.get()));
     calendars.back()->Shifts(book);
     calendars.back()->Absences(book);
     live.insert(calendars.back()->Uids().begin(), calendars.back()->Uids().end());
@@ -240,7 +263,7 @@ std::vector<NamedBytes> CalendarsOfMonth(const MonthView& v, const AbsenceBook& 
     if (row < static_cast<int>(v.worker.size()) ||
         std::none_of(events.begin(), events.end(), [](const OldEvent& o) { return !o.cancelled; }))
       continue;
-    Calendar c(v, nobody, 0, s);
+    Calendar c(v, nobody, 0, s, zone.get());
     c.Cancel(events, live);
     files.push_back({old.names.at(row), c.Bytes()});
   }

@@ -80,13 +80,16 @@ Result<Month> MonthOf(const Request& r) {
   return m;
 }
 
-Result<AbsenceBook> BookOf(const Request& r) {
-  if (!r.absences) return AbsenceBook();
-  InMemory file(r.absences->bytes);
+// A file of the folder that came with the request (Assenze.txt,
+// Regole.txt), read as its reader reads it on disk; without it, T().
+template <class T>
+Result<T> PartOf(const std::optional<NamedBytes>& part) {
+  if (!part) return T();
+  InMemory file(part->bytes);
   if (!file.ok()) return NoMemory();
-  Result<AbsenceBook> book = AbsenceBook::Read(file.path());
-  if (!book) return Named(book.why(), file, r.absences->name);
-  return book;
+  Result<T> read = T::Read(file.path());
+  if (!read) return Named(read.why(), file, part->name);
+  return read;
 }
 
 // The folder's files laid out in a private folder of their own, entered
@@ -129,8 +132,9 @@ using Files = std::vector<NamedBytes>;
 struct MonthInput {
   const Month& month;
   const MonthView& view;
-  const AbsenceBook& book;  // the absences that apply: none when the file cannot be applied
-  const Request& request;   // the export's time, the calendars being replaced
+  const AbsenceBook& book;    // the absences that apply: none when the file cannot be applied
+  const MonthLimits& limits;  // the team's rules for the month (Regole.txt)
+  const Request& request;     // the export's time, the calendars being replaced
 };
 
 // The files of a month in format F; one for each row of FORMATS.
@@ -148,11 +152,11 @@ Result<Files> Named(Format f, const Month& m, Result<std::string> bytes) {
 
 template <>
 Result<Files> MonthFiles<Format::Pdf>(const MonthInput& in) {
-  return Named(Format::Pdf, in.month, PdfOfMonth(in.view, CheckMonth(in.month), in.book));
+  return Named(Format::Pdf, in.month, PdfOfMonth(in.view, CheckMonth(in.month, nullptr, nullptr, &in.limits), in.book));
 }
 template <>
 Result<Files> MonthFiles<Format::Xlsx>(const MonthInput& in) {
-  return Named(Format::Xlsx, in.month, XlsxOfMonth(in.view, CheckMonth(in.month), in.book));
+  return Named(Format::Xlsx, in.month, XlsxOfMonth(in.view, CheckMonth(in.month, nullptr, nullptr, &in.limits), in.book));
 }
 template <>
 Result<Files> MonthFiles<Format::Csv>(const MonthInput& in) {
@@ -226,13 +230,16 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   if (r.year != 0) return Year(r);
   Result<Month> m = MonthOf(r);
   if (!m) return m.failure();
-  Result<AbsenceBook> book = BookOf(r);
+  Result<AbsenceBook> book = PartOf<AbsenceBook>(r.absences);
   if (!book) return book.failure();
-  const MonthView v = ViewOfMonth(*m);
+  Result<TeamRules> rules = PartOf<TeamRules>(r.rules);
+  if (!rules) return rules.failure();
+  const MonthLimits limits = rules->LimitsFor(*m);
+  const MonthView v = ViewOfMonth(*m, limits.holidays);
   // The absences go on the exports only when the file can be applied.
   const AbsenceBook none;
   const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
-  return MONTH_MAKERS[static_cast<std::size_t>(r.format)]({*m, v, used, r});
+  return MONTH_MAKERS[static_cast<std::size_t>(r.format)]({*m, v, used, limits, r});
 }
 
 }  // namespace rota_export

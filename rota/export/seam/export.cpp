@@ -8,7 +8,9 @@
 #include "platform/dos.h"
 #include "rota/core/absences.h"
 #include "rota/core/config_file.h"
+#include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
+#include "rota/core/team_rules.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
 
@@ -23,7 +25,11 @@ std::string FolderOf(const std::string& path) {
 // A file of the folder as it is on disk, under the name given, when there
 // is one.
 Result<std::optional<NamedBytes>> FileBytes(const std::string& name, const std::string& as) {
-  if (!dos::exists(name.c_str())) return std::optional<NamedBytes>{};
+  if (!dos::exists(name.c_str())) {
+    // Something in the file's place is said, never taken for no file.
+    if (const std::string what = NotAFile(name.c_str()); !what.empty()) return Fail(name + ": " + what);
+    return std::optional<NamedBytes>{};
+  }
   errno = 0;
   std::FILE* f = dos::fopen(name.c_str(), "rb");
   if (f == nullptr) return Fail(name + ": cannot be read: " + std::strerror(errno ? errno : EIO));
@@ -49,12 +55,18 @@ Result<Request> RequestOf(const ExportJob& job) {
   Result<std::optional<NamedBytes>> absences = FileBytes(FolderOf(job.month_file) + ABSENCE_FILE, ABSENCE_FILE);
   if (!absences) return absences.failure();
   r.absences = std::move(*absences);
+  Result<std::optional<NamedBytes>> rules = FileBytes(FolderOf(job.month_file) + RULES_FILE, RULES_FILE);
+  if (!rules) return rules.failure();
+  r.rules = std::move(*rules);
   return r;
 }
 
-Result<std::vector<NamedBytes>> Made(const Request& r) {
-  Result<std::vector<NamedBytes>> files = RunHelper(r);
-  if (files && !IsFolder(r.format) && files->size() != 1) return Fail("the export helper gave no file");
+// The helper's files, once they are what the format must have (workers:
+// the month's, for the calendars).
+Result<std::vector<NamedBytes>> Made(const Request& r, int workers, const HelperWatch& watch) {
+  Result<std::vector<NamedBytes>> files = RunHelper(r, watch);
+  if (!files) return files;
+  if (Status fit = CheckAnswer(r.format, *files, workers); !fit) return fit.failure();
   return files;
 }
 
@@ -66,7 +78,7 @@ Status MayReplace(Format f, const std::string& out, const std::string& month_fil
 
 }  // namespace
 
-Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
+Result<std::vector<NamedBytes>> Make(const ExportJob& job, const HelperWatch& watch) {
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
   if (IsFolder(job.format)) {
@@ -75,7 +87,7 @@ Result<std::vector<NamedBytes>> Make(const ExportJob& job) {
     if (!old) return old.failure();
     r->calendars = std::move(*old);
   }
-  return Made(*r);
+  return Made(*r, job.month.workers, watch);
 }
 
 Status Put(const ExportJob& job, const std::vector<NamedBytes>& files) {
@@ -95,7 +107,7 @@ Result<std::string> YearBytes(const YearJob& job) {
   Request r;
   r.format = job.format;
   r.year = job.year;
-  std::vector<std::string> names = {CONFIG_FILE, ABSENCE_FILE};
+  std::vector<std::string> names = {CONFIG_FILE, ABSENCE_FILE, RULES_FILE};
   char name[13];
   names.push_back(MeseFile(name, 12, job.year - 1));
   for (int m = 1; m <= 12; ++m) names.push_back(MeseFile(name, static_cast<unsigned char>(m), job.year));
@@ -104,7 +116,7 @@ Result<std::string> YearBytes(const YearJob& job) {
     if (!file) return file.failure();
     if (*file) r.folder.push_back(std::move(**file));
   }
-  Result<std::vector<NamedBytes>> files = Made(r);
+  Result<std::vector<NamedBytes>> files = Made(r, 0, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }
@@ -120,7 +132,7 @@ Result<std::string> ExportBytes(const ExportJob& job) {
   if (IsFolder(job.format)) return Fail(std::string(NameOf(job.format)) + " is a folder of files, not one file");
   Result<Request> r = RequestOf(job);
   if (!r) return r.failure();
-  Result<std::vector<NamedBytes>> files = Made(*r);
+  Result<std::vector<NamedBytes>> files = Made(*r, job.month.workers, {});
   if (!files) return files.failure();
   return std::move(files->front().bytes);
 }

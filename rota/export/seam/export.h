@@ -7,6 +7,7 @@
 #include "platform/result.h"
 #include "rota/core/month.h"
 #include "rota/export/seam/format.h"
+#include "rota/export/seam/helper.h"
 #include "rota/export/seam/request.h"
 
 namespace rota_export {
@@ -30,7 +31,7 @@ Status Export(const ExportJob& job);
 // Export's two halves, for a caller that asks its own questions between
 // them: the files the helper makes (for the calendars, from the folder at
 // out, which must be new or ours), and putting them at out.
-Result<std::vector<NamedBytes>> Make(const ExportJob& job);
+Result<std::vector<NamedBytes>> Make(const ExportJob& job, const HelperWatch& watch = {});
 Status Put(const ExportJob& job, const std::vector<NamedBytes>& files);
 
 // The one file of a format that is not a folder, as bytes (for standard

@@ -38,7 +38,11 @@ inline constexpr FormatRow FORMATS[] = {
      "CSV for spreadsheets: UTF-8 with a byte-order mark, fields separated by semicolons"},
     {Format::Ics, "ics", "ICS   Calendari", 'I', true, "-ICS", false, "a folder of calendars",
      "a folder with one iCalendar file per worker: an event a working day, timed when the\n"
-     "shift's description holds its hours\n"
+     "shift's description holds its hours (in the machine's time zone when it\n"
+     "names a place, such as\n"
+     ".BR TZ=Europe/Rome ,\n"
+     "else in Europe/Rome, written with the zone and its VTIMEZONE so that a\n"
+     "calendar abroad shows the right hours)\n"
      ".RB ( 8:00-12:00 ,\n"
      ".BR 22-6 ),\n"
      "else for the whole day\n"

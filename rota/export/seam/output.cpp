@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -71,25 +72,58 @@ void SyncFolder(const std::string& dir) {
   ::close(fd);
 }
 
-// A calendar an export of ours wrote: "007-Name.ics", a regular file that
-// reads as our calendar. Gives its bytes.
-bool OurCalendar(const std::string& dir, const std::string& name, std::string* bytes) {
+// A calendar's largest size: a worker's month is a few kilobytes.
+constexpr std::size_t kMostCalendar = 1u << 24;
+
+// The name of a calendar of ours: "007-Name.ics", a plain name.
+bool CalendarName(const std::string& name) {
   if (name.size() < 9 || name[3] != '-' || !EndsWithNoCase(name, ".ics")) return false;
   for (int i = 0; i < 3; ++i)
     if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
+bool CalendarBytes(const std::string& text) {
+  return text.size() <= kMostCalendar && text.rfind("BEGIN:VCALENDAR", 0) == 0 &&
+         text.find("\nPRODID:-//Orsel//Turni//IT") != std::string::npos;
+}
+
+// A calendar an export of ours wrote: a regular file with a calendar's name
+// that reads as our calendar. Gives its bytes.
+bool OurCalendar(const std::string& dir, const std::string& name, std::string* bytes) {
+  if (!CalendarName(name)) return false;
   const std::string path = dir + "/" + name;
   struct stat st;
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > (1 << 24)) return false;
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMostCalendar)
+    return false;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
   std::string text(static_cast<std::size_t>(st.st_size), '\0');
   const std::size_t n = std::fread(text.data(), 1, text.size(), f);
   std::fclose(f);
   text.resize(n);
-  if (text.rfind("BEGIN:VCALENDAR", 0) != 0 || text.find("\nPRODID:-//Orsel//Turni//IT") == std::string::npos)
-    return false;
+  if (!CalendarBytes(text)) return false;
   *bytes = std::move(text);
   return true;
+}
+
+// A name that stays where it is put: no folder, no dot in front, no
+// control character.
+bool PlainName(const std::string& name) {
+  if (name.empty() || name.size() > 255 || name[0] == '.') return false;
+  for (unsigned char c : name)
+    if (c < 0x20 || c == 0x7F || c == '/') return false;
+  return true;
+}
+
+// How the one file of each format starts.
+const char* StartOf(Format f) {
+  switch (f) {
+    case Format::Pdf: return "%PDF-";
+    case Format::Xlsx: return "PK\x03\x04";
+    case Format::Csv: return "\xEF\xBB\xBF";
+    default: return "";
+  }
 }
 
 // The files of folder dir when all are our calendars; else the first that
@@ -181,6 +215,31 @@ Status WriteInto(const std::string& dir, const std::string& shown, const std::ve
 }
 
 }  // namespace
+
+Status CheckAnswer(Format f, const std::vector<NamedBytes>& files, int workers) {
+  auto refused = [](const std::string& why) { return Fail("the export helper's answer " + why + ": nothing of it is written"); };
+  for (const NamedBytes& file : files)
+    if (!PlainName(file.name)) return refused("names a file outside its folder");
+  if (!IsFolder(f)) {
+    if (files.size() != 1) return refused("is not one file");
+    const std::string& bytes = files.front().bytes;
+    if (bytes.empty() || bytes.rfind(StartOf(f), 0) != 0) return refused(std::string("is no ") + NameOf(f) + " file");
+    return {};
+  }
+  std::vector<bool> row(static_cast<std::size_t>(std::max(workers, 0)), false);
+  std::vector<std::string> names;
+  for (const NamedBytes& file : files) {
+    if (!CalendarName(file.name) || !CalendarBytes(file.bytes)) return refused("holds " + file.name + ", no calendar");
+    names.push_back(file.name);
+    const int r = std::atoi(file.name.substr(0, 3).c_str());
+    if (r >= 1 && r <= workers) row[static_cast<std::size_t>(r - 1)] = true;
+  }
+  std::sort(names.begin(), names.end());
+  if (std::adjacent_find(names.begin(), names.end()) != names.end()) return refused("names a calendar twice");
+  for (std::size_t r = 0; r < row.size(); ++r)
+    if (!row[r]) return refused("lacks the calendar of worker " + std::to_string(r + 1));
+  return {};
+}
 
 Status MayWrite(const std::string& path, const std::string& month_file) {
   const std::string name = dos::name_on_disk(path.c_str());

@@ -23,6 +23,14 @@ namespace rota_export {
 // month's.
 Status MayWrite(const std::string& path, const std::string& month_file);
 
+// What the export helper answered, held to what format f must have before
+// anything of it is written: plain names only (no folder, no dot in front,
+// no control character); one file of the format's kind (a PDF, a workbook,
+// CSV with its byte-order mark, a report that is not empty); for the
+// calendars, calendars of ours only, none twice, one for every worker of
+// the month's workers.
+Status CheckAnswer(Format f, const std::vector<NamedBytes>& files, int workers);
+
 // Writes the file path through the platform's file streams: a temporary
 // in the same folder, renamed over the old file once complete (a link is
 // written where it ends, after MayWrite). The old file stays on failure.

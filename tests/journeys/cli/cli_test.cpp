@@ -366,7 +366,7 @@ TEST_F(Cli, CheckExitCodes) {
   std::filesystem::create_directory(Path("Giu2024.ORS"));
   const Ran dir = RunCli({"-C", Path(""), "check", "Giu2024.ORS"});
   EXPECT_EQ(dir.code, 1);
-  EXPECT_EQ(dir.err, "orsel-cli: Giu2024.ORS: not a regular file\n");
+  EXPECT_EQ(dir.err, "orsel-cli: Giu2024.ORS: not a regular file but a folder\n");
 }
 
 // Names and letters come out as UTF-8; the letters are the folder's.
@@ -478,6 +478,53 @@ TEST_F(Cli, DevelopAndExportRefuseWhileAWindowHoldsTheFolder) {
     EXPECT_TRUE(fs::exists(Path(c.writes))) << c.what;
     fs::remove(Path(c.writes));
   }
+}
+
+// Something in the place of a file the program reads is said for what it
+// is, never taken for no file: an Assenze.txt that is a pipe, a folder or
+// a loop of links stops what would go without its absences (or is named
+// where the command goes on without them), and a month file that is a loop
+// is not "no such file".
+TEST_F(Cli, WhatStandsInAFilesPlaceIsSaid) {
+  Write("Mag2024.ORS", DevelopedMay());
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    const char* says;
+  } kinds[] = {
+      {"pipe", [this] { ::mkfifo(Path("Assenze.txt").c_str(), 0644); }, "not a regular file but a pipe"},
+      {"folder", [this] { fs::create_directory(Path("Assenze.txt")); }, "not a regular file but a folder"},
+      {"loop", [this] { fs::create_symlink("Assenze.txt", Path("Assenze.txt")); },
+       "not a regular file but a loop of symbolic links"},
+  };
+  const struct {
+    std::vector<std::string> args;
+    int code;
+    const char* then;  // what follows the reason
+  } commands[] = {
+      {{"develop", "6", "2024"}, 1, ""},
+      {{"export", "Mag2024.ORS", "--format", "csv"}, 1, "; nothing was written"},
+      {{"year", "2024", "--format", "csv"}, 1, "; nothing was written"},
+      {{"year", "2024"}, 0, "; summed up without absences"},
+      {{"check", "Mag2024.ORS"}, 4, "; checked without absences"},
+  };
+  for (const auto& k : kinds) {
+    k.make();
+    for (const auto& c : commands) {
+      std::vector<std::string> args = c.args;
+      args.insert(args.begin(), {"-C", Path("")});
+      const Ran r = RunCli(args);
+      EXPECT_EQ(r.code, c.code) << k.what << " " << c.args[0] << ": " << r.err;
+      EXPECT_NE(r.err.find(std::string("Assenze.txt: ") + k.says + c.then), std::string::npos)
+          << k.what << " " << c.args[0] << ": " << r.err;
+    }
+    EXPECT_EQ(Listing(Path("")), (std::vector<std::string>{"Assenze.txt", "Mag2024.ORS"})) << k.what;
+    fs::remove(Path("Assenze.txt"));
+  }
+  fs::create_symlink("Giu2024.ORS", Path("Giu2024.ORS"));
+  const Ran loop = RunCli({"-C", Path(""), "check", "Giu2024.ORS"});
+  EXPECT_EQ(loop.code, 1);
+  EXPECT_EQ(loop.err, "orsel-cli: Giu2024.ORS: not a regular file but a loop of symbolic links\n");
 }
 
 // Each command that writes takes the lock of the folder it writes in, also

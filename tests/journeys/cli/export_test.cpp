@@ -101,15 +101,22 @@ TEST_F(CliExport, EachSharedFormatTakesTheMonthsNameAndSaysSo) {
 // The hours of a shift come from the folder's configuration; without one,
 // from the defaults.
 TEST_F(CliExport, CalendarsTakeTheDescriptionsOfTheFoldersConfiguration) {
+  const char* tz = std::getenv("TZ");
+  const std::string saved = tz ? tz : "";
+  ::setenv("TZ", "UTC", 1);  // the team's zone, whatever the machine's
   Month();
   ASSERT_EQ(Cli("export Mag2024.ORS --format ics -o plain").code, 0);
-  EXPECT_NE(Read("plain/001-Anna.ics").find("DTSTART:20240502T160000"), std::string::npos);
+  EXPECT_NE(Read("plain/001-Anna.ics").find("DTSTART;TZID=Europe/Rome:20240502T160000"), std::string::npos);
   Write("Orsel.Cfg", NIGHT_CONFIG);
   ASSERT_EQ(Cli("export Mag2024.ORS --format ics -o night").code, 0);
   const std::string anna = Read("night/001-Anna.ics");
-  EXPECT_NE(anna.find("DTSTART:20240502T220000"), std::string::npos) << anna;
-  EXPECT_NE(anna.find("DTEND:20240503T060000"), std::string::npos) << anna;
+  EXPECT_NE(anna.find("DTSTART;TZID=Europe/Rome:20240502T220000"), std::string::npos) << anna;
+  EXPECT_NE(anna.find("DTEND;TZID=Europe/Rome:20240503T060000"), std::string::npos) << anna;
   EXPECT_NE(anna.find("SUMMARY:C - Notte 22-6"), std::string::npos) << anna;
+  if (tz)
+    ::setenv("TZ", saved.c_str(), 1);
+  else
+    ::unsetenv("TZ");
 }
 
 TEST_F(CliExport, OutNamesTheFileFromTheFolder) {

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,11 +75,21 @@ std::string Read(const fs::path& p) {
 
 class ExportTest : public ::testing::Test {
  protected:
+  // The calendars' zone is the team's, Europe/Rome, whatever the machine's.
   void SetUp() override {
+    if (const char* tz = std::getenv("TZ")) saved_tz_ = tz;
+    ::setenv("TZ", "UTC", 1);
     ResetState();
     December2026();
   }
-  void TearDown() override { dos::testing::reset(); }
+  void TearDown() override {
+    dos::testing::reset();
+    if (saved_tz_)
+      ::setenv("TZ", saved_tz_->c_str(), 1);
+    else
+      ::unsetenv("TZ");
+  }
+  std::optional<std::string> saved_tz_;
 
   // December 2026: the 8th (a Tuesday) and the 26th (a Saturday) are
   // holidays besides the Sundays. Six workers, among them a name with ';'
@@ -220,6 +231,32 @@ int Shifts() {
 // A re-export updates what a client imported: a day no longer worked goes,
 // a renamed worker's events are not doubled, and every event of the new
 // export is newer, even within the same second.
+// The times of the calendars are in a zone a phone abroad can place: the
+// machine's when it names a place, else Europe/Rome; each calendar holds
+// that zone's VTIMEZONE. Whole days have none.
+TEST_F(ExportTest, CalendarTimesCarryTheZoneOfTheTeam) {
+  const struct {
+    const char* tz;
+    const char* zone;
+  } cases[] = {
+      {"UTC", "Europe/Rome"},           {"Etc/GMT-3", "Europe/Rome"},     {"CET-1CEST", "Europe/Rome"},
+      {"America/New_York", "America/New_York"}, {":Asia/Tokyo", "Asia/Tokyo"},
+  };
+  for (const auto& c : cases) {
+    ::setenv("TZ", c.tz, 1);
+    std::string why;
+    ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;
+    const std::string anna = Read(dir_ / "Dic2026-ICS" / "001-Anna_Bianchi.ics");
+    const std::string zone = c.zone;
+    EXPECT_NE(anna.find("BEGIN:VTIMEZONE\r\nTZID:" + zone + "\r\n"), std::string::npos) << c.tz << "\n" << anna;
+    const std::string events = anna.substr(anna.find("END:VTIMEZONE"));
+    EXPECT_NE(events.find("DTSTART;TZID=" + zone + ":202612"), std::string::npos) << c.tz;
+    EXPECT_NE(events.find("DTEND;TZID=" + zone + ":202612"), std::string::npos) << c.tz;
+    EXPECT_EQ(events.find("DTSTART:"), std::string::npos) << c.tz << ": a floating time";
+    EXPECT_NE(events.find("DTSTART;VALUE=DATE:"), std::string::npos) << c.tz;
+  }
+}
+
 TEST_F(ExportTest, ASecondExportUpdatesWhatAClientImported) {
   std::string why;
   ASSERT_TRUE(Export(Format::Ics, "Dic2026-ICS", &why)) << why;

@@ -31,6 +31,8 @@ for i, (w, name) in enumerate(zip(workers, files)):
     check(re.fullmatch(r"%03d-[A-Za-z0-9_]+\.ics" % (i + 1), name), "safe file name %r" % name)
     cal = icalendar.Calendar.from_ical(open(os.path.join(folder, name), "rb").read())
     check(str(cal["VERSION"]) == "2.0", "iCalendar 2.0")
+    zones = [str(z["TZID"]) for z in cal.walk("VTIMEZONE")]
+    check(zones == ["Europe/Rome"], "the zone of the times given with them: %s" % zones)
     events = {e["DTSTART"].dt.day if isinstance(e["DTSTART"].dt, datetime.date) else None: e for e in cal.walk("VEVENT")}
     work = [d + 1 for d, c in enumerate(w["cells"][: month["days"]]) if shift_of(month, c) is not None]
     check(sorted(events) == work, "%s: one event a working day %s, got %s" % (w["name"], work, sorted(events)))
@@ -44,16 +46,22 @@ for i, (w, name) in enumerate(zip(workers, files)):
         check(str(e["SUMMARY"]) == "%s - %s" % (letter, desc), "summary %r" % str(e["SUMMARY"]))
         start, end = e["DTSTART"].dt, e["DTEND"].dt
         day_date = datetime.date(2026, 12, day)
+
+        def at(t, when):
+            """t is the wall-clock time when in Rome (CET in December, an hour before UTC)."""
+            return (isinstance(t, datetime.datetime) and t.tzinfo is not None and str(t.tzinfo) == "Europe/Rome"
+                    and t.utcoffset() == datetime.timedelta(hours=1) and t.replace(tzinfo=None) == when)
+
         if letter == "A":
-            check(start == datetime.datetime(2026, 12, day, 8, 0) and start.tzinfo is None, "A starts 8:00 local")
-            check(end == datetime.datetime(2026, 12, day, 12, 0), "A ends 12:00")
+            check(at(start, datetime.datetime(2026, 12, day, 8, 0)), "A starts 8:00 in Rome (%r)" % start)
+            check(at(end, datetime.datetime(2026, 12, day, 12, 0)), "A ends 12:00")
             seen["timed"] = True
         elif letter == "B":
-            check(start == datetime.datetime(2026, 12, day, 14, 0), "B starts 14.00")
-            check(end == datetime.datetime(2026, 12, day, 22, 0), "B ends 22.00")
+            check(at(start, datetime.datetime(2026, 12, day, 14, 0)), "B starts 14.00")
+            check(at(end, datetime.datetime(2026, 12, day, 22, 0)), "B ends 22.00")
         elif letter == "C":
-            check(start == datetime.datetime(2026, 12, day, 22, 0), "C starts 22 on its day")
-            check(end == datetime.datetime.combine(day_date + datetime.timedelta(days=1), datetime.time(6, 0)),
+            check(at(start, datetime.datetime(2026, 12, day, 22, 0)), "C starts 22 on its day")
+            check(at(end, datetime.datetime.combine(day_date + datetime.timedelta(days=1), datetime.time(6, 0))),
                   "C ends at 6 the next morning (%s)" % end)
             seen["night"] = True
         else:

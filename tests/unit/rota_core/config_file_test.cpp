@@ -259,7 +259,7 @@ TEST_F(Config, TextForANumberIsDamage) {
   ExpectDefaultNames(0);
   std::filesystem::create_directory("Cfg");
   Month team = DefaultTeam();
-  EXPECT_EQ(OwnTeam(ReadConfiguration(team, "Cfg"), "Cfg").why(), "Cfg: not a regular file");
+  EXPECT_EQ(OwnTeam(ReadConfiguration(team, "Cfg"), "Cfg").why(), "Cfg: not a regular file but a folder");
 }
 
 // What is saved reads back the same: code page 437 bytes that would also
