@@ -10,6 +10,7 @@
 #include "KEYMOUSE/Key.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
+#include "RUNLIB/paging.h"
 #include "RUNLIB/util.h"
 #include "platform/dos.h"
 #include "platform/graphics.h"
@@ -29,24 +30,12 @@ constexpr Page LINES_PAGE = {22, 9};
 constexpr int MAXLINES = 65535 / 4;
 constexpr int LINE_SIZE = 43;  // 42 characters a line
 
-enum Command { NONE, PAGE_BACK, LINE_BACK, LINE_FORWARD, PAGE_FORWARD, FIRST, LAST, CLOSE };
+constexpr int CLOSE = OWN_COMMAND;
 
-constexpr Command BUTTON_COMMAND[5] = {PAGE_BACK, LINE_BACK, LINE_FORWARD, PAGE_FORWARD, CLOSE};
+constexpr int BUTTON_COMMAND[5] = {PAGE_BACK, LINE_BACK, LINE_FORWARD, PAGE_FORWARD, CLOSE};
 const char* const BUTTON_LABEL[5] = {"\x10\x10", "\x10", "\x11", "\x11\x11", "\xDB"};
 
-Command KeyCommand(int k) {
-  switch (k) {
-    case PGS: return PAGE_BACK;
-    case SU: return LINE_BACK;
-    case GIU: return LINE_FORWARD;
-    case PGG: return PAGE_FORWARD;
-    case HOM: return FIRST;
-    case END: return LAST;
-    case INV:
-    case ESC: return CLOSE;
-    default: return NONE;
-  }
-}
+int KeyCommand(int k) { return k == INV || k == ESC ? CLOSE : PageKey(k); }
 
 int CountLines(std::FILE* f) {
   int n = 0;
@@ -81,22 +70,6 @@ void DrawPage(const char* const* par, int iniz, int fine, Page page) {
   for (int k = iniz; k < fine; ++k) DText2(147, 150 + page.pitch * (k - iniz), par[k], 0, 0, 1, 0, 0, 2, BLACK, BLACK);
 }
 
-// The first line shown after com, kept to 0..numr - the page's lines.
-int Scroll(int iniz, Command com, int numr, int lin) {
-  switch (com) {
-    case PAGE_BACK: iniz -= lin; break;
-    case LINE_BACK: iniz -= 1; break;
-    case LINE_FORWARD: iniz += 1; break;
-    case PAGE_FORWARD: iniz += lin; break;
-    case FIRST: iniz = 0; break;
-    case LAST: iniz = numr - lin; break;
-    default: break;
-  }
-  if (iniz < 0) iniz = 0;
-  if (iniz + lin > numr) iniz = numr - lin;
-  return iniz;
-}
-
 void Browse(const char* tit, const char* const* par, int numr, Page page) {
   const int lin = page.lines;
   Window w;
@@ -105,16 +78,16 @@ void Browse(const char* tit, const char* const* par, int numr, Page page) {
   const TStyle vertical = {0, 1, 1, 1, 1, 1};
   for (int i = 0; i < 5; ++i) b[i].SetShow(478, 147 + 41 * i, 498, 188 + 41 * i, fnorm, BUTTON_LABEL[i], vertical, pul);
   int iniz = 0, piniz = 1, fine = min(numr, lin);
-  Command com = NONE;
+  int com = NO_COMMAND;
   for (;;) {
     if (numr > lin) {
-      iniz = Scroll(iniz, com, numr, lin);
+      iniz = PageTop(iniz, com, numr, lin);
       fine = min(iniz + lin, numr);
     }
     if (iniz != piniz) DrawPage(par, iniz, fine, page);
-    com = NONE;
+    com = NO_COMMAND;
     piniz = iniz;
-    while (com == NONE) {
+    while (com == NO_COMMAND) {
       int i = SceltaT(5, b, 1);
       com = i >= 0 ? BUTTON_COMMAND[i] : KeyCommand(Key());
     }

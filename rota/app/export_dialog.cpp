@@ -10,6 +10,7 @@
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/errors.h"
 #include "RUNLIB/files.h"
+#include "rota/app/report.h"
 #include "platform/graphics.h"
 #include "platform/names.h"
 #include "rota/core/shown_month.h"
@@ -22,21 +23,26 @@ namespace {
 
 using rota_export::Format;
 
-constexpr int NFORMATS = 4;
+// The formats, then the printed report, which is looked at before it goes.
+constexpr int NFORMATS = 5;
 struct Choice {
   Format format;
   const char* label;
   int hot;  // the key that runs it at once
+  bool print = false;
 };
 const Choice CHOICES[NFORMATS] = {
     {Format::Pdf, "PDF   Tabellone", 'P'},
     {Format::Xlsx, "XLSX  Foglio", 'X'},
     {Format::Csv, "CSV   Testo", 'C'},
     {Format::Ics, "ICS   Calendari", 'I'},
+    {Format::Pdf, "Stampa", 'S', true},
 };
 
-constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = 362;
-constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40, BH = 26, BGAP = 6;
+// The window grows down with the rows it has.
+constexpr int BH = 26, BGAP = 6;
+constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = Y1 + 40 + NFORMATS * (BH + BGAP) + 6 + 58 + 12;
+constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40;
 constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left
 // Released as the other buttons; selected with the chooser's light red face.
@@ -65,7 +71,8 @@ int Choose() {
   while (chosen == -2) {
     if (sel != shown) {
       for (int i = 0; i < NFORMATS; ++i) row[i].Aggiorna(i == sel ? 2 : 0);
-      field.AggStr(rota_export::ExportName(CHOICES[sel].format, MesCor, AnnCor).c_str());
+      const Choice& c = CHOICES[sel];
+      field.AggStr(c.print ? "Stampante" : rota_export::ExportName(c.format, MesCor, AnnCor).c_str());
       shown = sel;
     }
     const int k = Key();
@@ -200,5 +207,9 @@ void EsportaFormati() {
     return;
   }
   const int chosen = Choose();
-  if (chosen >= 0) Write(CHOICES[chosen].format);
+  if (chosen < 0) return;
+  if (CHOICES[chosen].print)
+    PrintPreview();
+  else
+    Write(CHOICES[chosen].format);
 }

@@ -1,10 +1,14 @@
 #include "rota/app/report.h"
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "RUNLIB/dialogs.h"
 #include "RUNLIB/files.h"
+#include "RUNLIB/preview.h"
 #include "platform/dos.h"
 #include "rota/core/report_html.h"
 #include "rota/core/report_text.h"
@@ -41,6 +45,32 @@ bool Refused(const char* name) {
   return true;
 }
 
+// The report of the month shown as the preview shows it: its lines, each
+// page's end a line of its own holding the form feed.
+std::vector<std::string> ReportLines() {
+  char* buf = nullptr;
+  std::size_t len = 0;
+  std::FILE* f = ::open_memstream(&buf, &len);
+  if (f == nullptr) return {};
+  WriteReport(f, MonthShown());
+  std::fclose(f);
+  const std::string text(buf, len);
+  std::free(buf);
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\f') {
+      lines.emplace_back("\f");
+      ++at;
+      continue;
+    }
+    const std::size_t end = std::min(text.find_first_of("\n\f", at), text.size());
+    lines.push_back(text.substr(at, end - at));
+    at = end < text.size() && text[end] == '\n' ? end + 1 : end;
+  }
+  return lines;
+}
+
 }  // namespace
 
 bool Print(const char* dest) {
@@ -62,4 +92,12 @@ void EsportaHTM() {
   ExportName(name, ".HTM");
   if (Refused(name)) return;
   if (Fsave(name, WriteTo<WriteHtml>)) Messaggio("Esporta", "File esportato:", name);
+}
+
+void PrintPreview() {
+  if (!Developed()) return;
+  const std::vector<std::string> lines = ReportLines();
+  std::vector<const char*> rows;
+  for (const std::string& l : lines) rows.push_back(l.c_str());
+  if (PreviewLines("Stampa", rows.data(), static_cast<int>(rows.size()), "Stampa")) Print("PRN");
 }

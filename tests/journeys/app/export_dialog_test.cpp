@@ -16,9 +16,10 @@ const int END = platform::headless::SCRIPT_END;
 // The helper is beside the test program, as it is beside the window's.
 using Exporting = Journey;
 
-// The rows of the window, 0 PDF .. 3 ICS, and its "Annulla".
+// The rows of the window, 0 PDF .. 3 ICS, 4 Stampa, and its "Annulla".
 std::string ClickRow(int i) { return "click 320 " + std::to_string(171 + 32 * i) + "\n"; }
-const std::string ANNULLA = "click 320 337\n";
+const std::string ANNULLA = "click 320 369\n";
+constexpr Rect FIELD = {277, 325, 419, 343};  // the name of what the selection writes
 // The light red face of the selected row.
 bool Selected(const Frame& f, int i) { return At(f, 230, 160 + 32 * i) == 12; }
 
@@ -39,7 +40,7 @@ TEST_F(Exporting, F3WindowMovesItsSelectionAndEscGivesTheScreenBack) {
   EXPECT_FALSE(Selected(second, 0));
   EXPECT_TRUE(Selected(third, 2));
   // The field names the file the selection writes, in the chooser's colours.
-  EXPECT_NE(ColourIn(first, 11, {277, 293, 419, 311}), ColourIn(third, 11, {277, 293, 419, 311}));
+  EXPECT_NE(ColourIn(first, 11, FIELD), ColourIn(third, 11, FIELD));
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
   for (const char* name : {"Mag2024.PDF", "Mag2024.XLSX", "Mag2024.CSV", "Mag2024-ICS"}) EXPECT_FALSE(Exists(name));
 }
@@ -48,7 +49,7 @@ TEST_F(Exporting, F3WritesEachFormatBesideTheMonthFileAndSaysSoWhenWhole) {
   EXPECT_EQ(Play(DEVELOP + "F3\nwait 20\nEnter\nwait 20\nsnap pdf.png\nEnter\n"  // the selection, PDF
                            "F3\nwait 20\ntext x\nwait 20\nEnter\n"              // a hot key
                            "F3\nwait 20\n" + ClickRow(2) + "wait 20\nEnter\n"    // a click
-                           "F3\nwait 20\nEnd\nEnter\nwait 20\nsnap ics.png\nEnter\nwait 20\n"),
+                           "F3\nwait 20\nEnd\nUp\nEnter\nwait 20\nsnap ics.png\nEnter\nwait 20\n"),
             END);
   ExpectDialog(Snap("pdf.png"), "File esportato:", "Mag2024.PDF");
   ExpectDialog(Snap("ics.png"), "File esportato:", "Mag2024-ICS");
