@@ -9,6 +9,7 @@
 #include "rota/core/rules/constraints.h"
 #include "rota/core/rules/facts.h"
 #include "rota/core/rules/rule.h"
+#include "rota/core/shift_hours.h"
 
 namespace plan {
 namespace {
@@ -187,7 +188,10 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
   for (int d = 1; d <= D; ++d)
     for (int s = 0; s < NSHIFT; ++s) active[s] |= facts.Staffed(d) && facts.Needed(d, s) > 0;
   std::vector<bool> night(NSHIFT, false);
-  for (int s = 0; s < NSHIFT; ++s) night[s] = facts.Timed(s) && facts.Rest(s, 0, s, 1) < 1440 - facts.Length(s);
+  for (int s = 0; s < NSHIFT; ++s) {
+    TimeRange t;
+    night[s] = FindTimeRange(m.shifts.desc[s], &t) && t.end > 1440;
+  }
 
   ModelSink sink(mm, facts);
   for (const RuleRow& row : RuleRows()) {
@@ -219,7 +223,8 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
       if (m.developed) model.wishes.push_back({w, d, s < 0 ? OFF : s, true, wt.change, Part::Change});
     }
 
-  // Fairness over the year, within each contract (the same days and hours).
+  // Fairness over the year, within each contract (the same days and hours),
+  // among the workers who may do what is counted.
   std::vector<std::array<int, NMEASURE>> before(W, std::array<int, NMEASURE>{});
   const Counter counter{night};
   for (const Month& y : in.year) {
@@ -254,12 +259,10 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
       sp.name = MEASURE_NAME[what];
       sp.weight = wt.spread;
       for (int w : team) {
-        sp.workers.push_back(w);
-        sp.base.push_back(before[w][what]);
         std::vector<Term> terms;
         for (int d = 0; d < D; ++d)
           for (int s = 0; s < NSHIFT; ++s) {
-            if (!active[s]) continue;
+            if (!active[s] || !model.Allowed(w, d, s)) continue;
             const bool counted = what == NIGHTS     ? night[s]
                                  : what == SATURDAYS ? mm.kind[d] == DayKind::Saturday
                                  : what == HOLIDAYS  ? mm.kind[d] == DayKind::Holiday
@@ -267,9 +270,14 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
                                                      : true;
             if (counted) terms.push_back({w, d, s, 1});
           }
+        // A worker who can count nothing of it (no nights allowed, never
+        // on Saturdays) is not held to the others' count.
+        if (terms.empty()) continue;
+        sp.workers.push_back(w);
+        sp.base.push_back(before[w][what]);
         sp.counts.push_back(terms);
       }
-      model.spreads.push_back(sp);
+      if (sp.workers.size() > 1) model.spreads.push_back(sp);
     }
   }
 
