@@ -192,6 +192,7 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
     progress.words = ScoreWords(m, out.score);
     if (o.progress && !o.progress(progress)) out.stopped = true;
   }
+  if (o.seconds > 0 && left() <= 0 && !reached()) out.stopped_by_time = true;
   if (reached()) out.optimal = true;
   out.breaks = HardBreaks(m, out.roster);
   return out;
