@@ -216,7 +216,7 @@ class AbsencesWindow {
       Messaggio("Copri", "Impossibile coprire:", "Assenze.txt non valido");
       return;
     }
-    ShowCover(::Cover(MonthShown(), book_));
+    ShowCover(CoverMonth(MonthShown(), book_));
   }
 
   bool Save() {

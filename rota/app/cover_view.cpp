@@ -1,12 +1,20 @@
 #include "rota/app/cover_view.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "RUNLIB/dialogs.h"
 #include "rota/app/app_state.h"
 #include "rota/app/text_window.h"
+#include "rota/core/check_files.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+
+CoverResult CoverMonth(const Month& m, const AbsenceBook& book, const Absence* only) {
+  const std::optional<Month> before = MonthBefore(m);
+  const MonthLimits limits = FolderRules().LimitsFor(m);
+  return Cover(m, book, only, before ? &*before : nullptr, &limits);
+}
 
 void ShowCover(const CoverResult& r) {
   if (!r.changes.empty()) {
@@ -40,5 +48,5 @@ void OfferCover(const AbsenceBook& book, const Absence& a) {
   if (shifts == 0 || !book.Usable(m.shifts)) return;
   char line[32];
   std::snprintf(line, sizeof line, "Assente con %d %s:", shifts, shifts == 1 ? "turno" : "turni");
-  if (Domanda("Copri", line, shifts == 1 ? "coprirlo ?" : "coprirli ?")) ShowCover(Cover(m, book, &a));
+  if (Domanda("Copri", line, shifts == 1 ? "coprirlo ?" : "coprirli ?")) ShowCover(CoverMonth(m, book, &a));
 }

@@ -4,6 +4,10 @@
 #include "rota/core/absences.h"
 #include "rota/core/cover.h"
 
+// Copri on month m with the month before it and the folder's Regole.txt;
+// `only` as for Cover.
+CoverResult CoverMonth(const Month& m, const AbsenceBook& book, const Absence* only = nullptr);
+
 // Puts Copri's month on screen (unsaved when it changed), marks the cells
 // it changed until the next change, and shows its lines in the viewer.
 void ShowCover(const CoverResult& r);

@@ -28,4 +28,5 @@ void RegisterExport(CLI::App& app, Action& action);
 void RegisterYear(CLI::App& app, Action& action);
 void RegisterAbsence(CLI::App& app, Action& action);
 void RegisterCover(CLI::App& app, Action& action);
+void RegisterRules(CLI::App& app, Action& action);
 

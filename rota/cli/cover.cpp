@@ -9,7 +9,9 @@
 #include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
+#include "rota/cli/rules_input.h"
 #include "rota/cli/session.h"
+#include "rota/core/check_files.h"
 #include "rota/core/cover.h"
 #include "rota/core/month_file.h"
 
@@ -23,7 +25,9 @@ int CoverFile(const std::string& file, bool even_if_open) {
   const Month& m = *loaded;
   AbsenceBook book;
   if (!ReadAbsences(m, &book)) return EXIT_FAILED;
-  const CoverResult r = Cover(m, book);
+  const std::optional<Month> before = MonthBefore(m);
+  const MonthLimits limits = ReadRules(m).LimitsFor(m);
+  const CoverResult r = Cover(m, book, nullptr, before ? &*before : nullptr, &limits);
   if (r.changes.empty()) {
     std::printf("%s: no absence to cover\n", platform::cp437_to_utf8(file).c_str());
     return EXIT_DONE;
@@ -36,6 +40,9 @@ int CoverFile(const std::string& file, bool even_if_open) {
     return EXIT_FAILED;
   }
   for (const CoverChange& c : r.changes) PrintLine(stdout, CoverChangeText(r.month, c));
+  if (r.saturdays_unfree > 0)
+    std::printf("%d Saturday%s taken without a free day in its week\n", r.saturdays_unfree,
+                r.saturdays_unfree == 1 ? "" : "s");
   return EXIT_DONE;
 }
 

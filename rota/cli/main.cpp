@@ -21,7 +21,7 @@ struct Command {
 };
 const Command COMMANDS[] = {{"develop", RegisterDevelop}, {"check", RegisterCheck}, {"show", RegisterShow},
                             {"export", RegisterExport},   {"year", RegisterYear},   {"absence", RegisterAbsence},
-                            {"cover", RegisterCover}};
+                            {"cover", RegisterCover},     {"rules", RegisterRules}};
 
 // A wrong command line: what was wrong, then the usage of the command it
 // was for.

@@ -1,8 +1,7 @@
 // The rota check: how the month as it stands meets its staffing figures and
-// the rules a rota keeps (Sundays and holidays free, a free day for a
-// Saturday, 11 hours of rest, no more than 6 days in a row, only known
-// letters), and how evenly the shifts fall across the workers, for a month
-// given as a value with the month before it and the absences' book.
+// the rules of the rules' table (rules/rule.h) with the limits of the
+// team's Regole.txt, and how evenly the shifts fall across the workers, for
+// a month given as a value with the month before it and the absences' book.
 #pragma once
 
 #include <string>
@@ -10,40 +9,18 @@
 
 #include "rota/core/absences.h"
 #include "rota/core/month.h"
-
-// What a finding reports; the names are those of the JSON output.
-enum class Rule {
-  Short,                   // a shift of a day has fewer workers than its figure
-  Over,                    // more workers than its figure
-  HolidayWorked,           // a shift on a Sunday or holiday
-  SaturdayWithoutFreeDay,  // a Saturday worked, no free day Monday to Friday of its week
-  ShortRest,               // less than 11 hours between two shifts on days in a row
-  LongRun,                 // more than 6 days in a row with a shift
-  UnknownLetter,           // a cell holding no letter the month knows
-};
-
-const char* RuleName(Rule rule);  // "short_rest"
+#include "rota/core/rules/limits.h"
+#include "rota/core/rules/rule.h"
 
 // A worker's name as the absences' book and the year match names: without
 // blanks at the ends.
 std::string NameOf(const lav& w);
 
-struct Finding {
-  Rule rule = Rule::Short;
-  int day = 0;     // 1..31
-  int row = -1;    // 0-based worker; -1 for a short or over shift
-  int shift = -1;  // 0..3 for a short or over shift, else -1
-  // Short and over: workers on the shift and its figure, and the workers
-  // away that day. Short rest: the minutes between the shifts. Long run:
-  // the days of the run, the previous month's tail included.
-  int value = 0, needed = 0, away = 0;
-  unsigned char letter = 0;  // an unknown letter
-};
-
 struct WorkerCheck {
   int shifts[NSHIFT] = {};  // days on each shift, as lettered now
   int free_days = 0;        // cells holding the free-day letter
   int saturdays = 0;        // Saturdays (not holidays) with a shift
+  int weekends = 0;         // weekends with a shift on the Saturday or the Sunday
   int holidays_worked = 0;  // Sundays and holidays with a shift
   int working_days = 0;     // days with a shift
   int longest_run = 0;      // consecutive days with a shift inside the month
@@ -52,12 +29,15 @@ struct WorkerCheck {
   unsigned char absences[256] = {};  // cells holding each kind's letter (a month has 31 days)
   int requests_honoured = 0, requests_refused = 0;  // requests on working days and Saturdays
   int findings = 0;         // findings with this row
+  int broken[NRULES] = {};  // of them, each rule's
 };
 
-// One checked day: a weekday or a Saturday that is not a holiday.
+// One checked day: a staffed day (a weekday, a Saturday that is not a
+// holiday, a Sunday or holiday when Regole.txt gives their figures).
 struct DayCheck {
   int day = 0;               // 1..31
-  bool saturday = false;     // the Saturday figures apply, else the weekday ones
+  bool saturday = false;     // the Saturday figures apply
+  bool holiday = false;      // the Sunday figures apply; neither: the weekday ones
   int staffed[NSHIFT] = {};  // workers on each shift that day
   int needed[NSHIFT] = {};   // the figure of each shift for that kind of day
   bool short_staffed = false;  // some shift has fewer workers than its figure
@@ -78,6 +58,7 @@ struct RotaCheck {
   int workers = 0;
   bool active[NSHIFT] = {};  // a weekday or Saturday figure of the shift is above zero
   WorkerCheck worker[MAXLAV];
+  DayKind kind[MAXGIO] = {};  // each day's kind, the extra holidays of Regole.txt holidays
   int ndays = 0;  // entries of day, in calendar order
   DayCheck day[MAXGIO];
   int staffed_on[MAXGIO][NSHIFT] = {};  // workers on each shift of every day, holidays included
@@ -96,8 +77,10 @@ struct RotaCheck {
 
 // The check of month m. previous, when there is one, is the month before
 // it, read as the continuation reads it (row r is worker r); its cells are
-// taken with m's letters. book gives the absence kinds and the requests.
-RotaCheck CheckMonth(const Month& m, const Month* previous = nullptr, const AbsenceBook* book = nullptr);
+// taken with m's letters. book gives the absence kinds and the requests;
+// limits the team's rules for m (null: those of a team without Regole.txt).
+RotaCheck CheckMonth(const Month& m, const Month* previous = nullptr, const AbsenceBook* book = nullptr,
+                     const MonthLimits* limits = nullptr);
 
 // Findings of rules other than short and over.
 int RuleFindings(const RotaCheck& k);
@@ -106,14 +89,14 @@ int RuleFindings(const RotaCheck& k);
 // cell holds.
 bool ShiftShown(const RotaCheck& k, int s);
 
-// The check of day 1..31, or null for a Sunday or holiday.
+// The check of day 1..31, or null for a day without figures.
 const DayCheck* CheckOfDay(const RotaCheck& k, int day);
 
 // The counts whose most and fewest the check gives, in this order: the four
-// shifts, the free day, Saturdays, Sundays and holidays, days worked, and
-// minutes (only over workers with hours). Counts is a WorkerCheck or any
-// record with the same fields.
-enum Count { COUNT_FREE = NSHIFT, COUNT_SATURDAYS, COUNT_HOLIDAYS, COUNT_WORKED, COUNT_MINUTES, NCOUNT };
+// shifts, the free day, Saturdays, Sundays and holidays, days worked,
+// weekends worked, and minutes (only over workers with hours). Counts is a
+// WorkerCheck or any record with the same fields.
+enum Count { COUNT_FREE = NSHIFT, COUNT_SATURDAYS, COUNT_HOLIDAYS, COUNT_WORKED, COUNT_WEEKENDS, COUNT_MINUTES, NCOUNT };
 template <class Counts>
 int CountOf(const Counts& w, int count) {
   switch (count) {
@@ -121,10 +104,14 @@ int CountOf(const Counts& w, int count) {
     case COUNT_SATURDAYS: return w.saturdays;
     case COUNT_HOLIDAYS: return w.holidays_worked;
     case COUNT_WORKED: return w.working_days;
+    case COUNT_WEEKENDS: return w.weekends;
     case COUNT_MINUTES: return w.minutes;
     default: return w.shifts[count];
   }
 }
+// A count's label in the pages' tables: the shift's letter, "Sa", "Fe",
+// "Lv", "Fs", "Ore".
+std::string CountLabel(const Shifts& shifts, int count);
 
 // The most and the fewest of count over counts(0) .. counts(n-1), each a
 // Counts record; for minutes only over those with hours.

@@ -26,8 +26,16 @@ AbsenceBook FolderBook(std::string* why) {
   return AbsenceBook();
 }
 
-RotaCheck CheckInFolder(const Month& m, std::string* why_book) {
+TeamRules FolderRules(std::string* why) {
+  Result<TeamRules> rules = TeamRules::Read(RULES_FILE);
+  if (rules) return *rules;
+  if (why) *why = rules.why();
+  return TeamRules();
+}
+
+RotaCheck CheckInFolder(const Month& m, std::string* why_book, std::string* why_rules) {
   const std::optional<Month> before = MonthBefore(m);
   const AbsenceBook book = FolderBook(why_book);
-  return CheckMonth(m, before ? &*before : nullptr, &book);
+  const MonthLimits limits = FolderRules(why_rules).LimitsFor(m);
+  return CheckMonth(m, before ? &*before : nullptr, &book, &limits);
 }

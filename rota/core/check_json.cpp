@@ -80,7 +80,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
   first = true;
   for (int d = 1; k.developed && d <= k.days; ++d) {
     const DayCheck* dc = CheckOfDay(k, d);
-    j.Item(first, true) << "{\"day\": " << d << ", \"kind\": \"" << KindName(KindOfDay(m.Day(d))) << "\", \"shifts\": {";
+    j.Item(first, true) << "{\"day\": " << d << ", \"kind\": \"" << KindName(k.kind[d - 1]) << "\", \"shifts\": {";
     bool f = true;
     for (int s = 0; s < NSHIFT; ++s)
       j.Item(f) << "\"" << NAME[s] << "\": {\"staffed\": " << k.staffed_on[d - 1][s]
@@ -94,7 +94,7 @@ std::string CheckJson(const Month& m, const RotaCheck& k) {
     j.Item(first, true) << "{\"row\": " << r + 1 << ", \"name\": " << JsonString(m.row[r].nom) << ",\n   \"counts\": {";
     bool f = true;
     for (int s = 0; s <= NSHIFT; ++s) j.Item(f) << "\"" << NAME[s] << "\": " << (s < NSHIFT ? w.shifts[s] : w.free_days);
-    j << "},\n   \"saturdays\": " << w.saturdays << ", \"holidays_worked\": " << w.holidays_worked
+    j << "},\n   \"saturdays\": " << w.saturdays << ", \"weekends\": " << w.weekends << ", \"holidays_worked\": " << w.holidays_worked
       << ", \"worked\": " << w.working_days << ", \"longest_run\": " << w.longest_run
       << ", \"hours\": " << (w.has_hours ? JsonHours(w.minutes) : std::string("null")) << ", \"absences\": {";
     f = true;

@@ -1,7 +1,6 @@
 #include "rota/core/check_text.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -41,9 +40,6 @@ class Text {
 std::string DayText(const Month& m, int day) {
   return Formatted("%s%3d", WEEKDAY_SHORT[(gioset(m.First()) + day - 1) % 7], day);
 }
-
-// A cell's byte as a character the viewer shows.
-char Shown(unsigned char c) { return c < 32 || c == 127 ? '?' : static_cast<char>(c); }
 
 int Digits(int v) {
   int n = 1;
@@ -124,14 +120,11 @@ void MostAndFewest(Text& t, const Month& m, const RotaCheck& k, const bool* show
     return s;
   };
   for (int c = 0; c < NCOUNT; ++c) {
-    if ((c < NSHIFT && !shown[c]) || (c == COUNT_MINUTES && !k.hours_known)) continue;
+    // Weekends are the year's count (F5).
+    if ((c < NSHIFT && !shown[c]) || (c == COUNT_MINUTES && !k.hours_known) || c == COUNT_WEEKENDS) continue;
     const Extremes e = ExtremesOf(k, c);
     if (e.most_row < 0) continue;
-    std::string label = c < NSHIFT || c == COUNT_FREE ? std::string(1, static_cast<char>(m.shifts.letter[c]))
-                        : c == COUNT_SATURDAYS        ? "Sa"
-                        : c == COUNT_HOLIDAYS         ? "Fe"
-                        : c == COUNT_WORKED           ? "Lv"
-                                                      : "Ore";
+    const std::string label = CountLabel(m.shifts, c);
     auto value = [&](int v) { return c == COUNT_MINUTES ? HoursText(v) : std::to_string(v); };
     t.Line(Formatted("%-4s pi\x97  %5s %s", label.c_str(), value(e.most).c_str(), who(e.most_row, e.most_ties).c_str()));
     t.Line(Formatted("     meno %5s %s", value(e.fewest).c_str(), who(e.fewest_row, e.fewest_ties).c_str()));
@@ -182,43 +175,10 @@ void HoursPerDay(Text& t, const Month& m, const RotaCheck& k) {
 
 }  // namespace
 
-std::string Formatted(const char* fmt, ...) {
-  char buf[160];
-  va_list ap;
-  va_start(ap, fmt);
-  std::vsnprintf(buf, sizeof buf, fmt, ap);
-  va_end(ap);
-  return buf;
-}
-
-std::string HoursText(int minutes) {
-  const int tenths = (minutes * 10 + 30) / 60;
-  return Formatted("%d,%d", tenths / 10, tenths % 10);
-}
-
 std::string FindingText(const Month& m, const Finding& f) {
-  std::string day = DayText(m, f.day) + " ";
-  const char letter = f.shift >= 0 ? static_cast<char>(m.shifts.letter[f.shift]) : ' ';
-  switch (f.rule) {
-    case Rule::Short:
-      return day + Formatted("%c scoperto: %d su %d", letter, f.value, f.needed) +
-             (f.away > 0 ? Formatted(", %d %s", f.away, f.away == 1 ? "assente" : "assenti") : "");
-    case Rule::Over: return day + Formatted("%c in eccesso: %d su %d", letter, f.value, f.needed);
-    default: break;
-  }
-  std::string what;
-  switch (f.rule) {
-    case Rule::HolidayWorked: what = Formatted("turno %c di festa", Shown(m.row[f.row].tur[f.day - 1])); break;
-    case Rule::SaturdayWithoutFreeDay: what = Formatted("sabato senza %c", Shown(m.shifts.letter[FREE])); break;
-    case Rule::ShortRest:
-      what = f.value < 0 ? "turni sovrapposti"
-             : f.value % 60 ? Formatted("riposo di %dh%02d", f.value / 60, f.value % 60)
-                            : Formatted("riposo di %dh", f.value / 60);
-      break;
-    case Rule::LongRun: what = Formatted("%d giorni di fila", f.value); break;
-    case Rule::UnknownLetter: what = Formatted("lettera ignota %c", Shown(f.letter)); break;
-    default: break;
-  }
+  const std::string day = DayText(m, f.day) + " ";
+  const std::string what = RowOf(f.rule).say(m, f);
+  if (f.row < 0) return day + what;
   const int room = CHECK_WIDTH - static_cast<int>(day.size() + 2 + what.size());
   return day + Formatted("%.*s: ", std::max(0, std::min(room, MAXNOM)), m.row[f.row].nom) + what;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rota/core/check.h"
+#include "rota/core/rules/words.h"
 
 constexpr int CHECK_WIDTH = 41;
 
@@ -16,10 +17,3 @@ std::vector<std::string> CheckLines(const Month& m, const RotaCheck& k);
 // One finding in a line of at most CHECK_WIDTH characters, day first:
 // "Sa 14 Mario Rossi: sabato senza L", "Lu  3 A scoperto: 5 su 7, 2 assenti".
 std::string FindingText(const Month& m, const Finding& f);
-
-// printf into a string of at most 159 characters, for the lines.
-std::string Formatted(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
-
-// Hours as the Italian lines write them: "7,5", "48,0" (the JSON and the
-// CSV keep the dot); from minutes.
-std::string HoursText(int minutes);

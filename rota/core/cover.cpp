@@ -1,45 +1,44 @@
 #include "rota/core/cover.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <tuple>
 
-#include "rota/core/shift_hours.h"
+#include "rota/core/rules/facts.h"
+#include "rota/core/rules/rule.h"
+#include "rota/core/rules/saturday.h"
 
 namespace {
 
-constexpr int kMinRest = 11 * 60;  // minutes between two shifts
-constexpr int kDay = 24 * 60;
-
 class Covering {
  public:
-  Covering(const Month& m, const AbsenceBook& book, const Absence* only)
-      : m_(m), book_(book), only_(only), away_(book.DaysOf(m)) {
-    days_ = m.Days();
-    for (int s = 0; s < NSHIFT; ++s) timed_[s] = FindTimeRange(m.shifts.desc[s], &hours_[s]);
-    for (int r = 0; r < m.workers; ++r)
-      for (int d = 1; d <= days_; ++d) worked_[r] += m.shifts.ShiftOf(Cell(r, d)) >= 0;
-  }
+  Covering(const Month& m, const AbsenceBook& book, const Absence* only, const Month* previous,
+           const MonthLimits* limits)
+      : m_(m), only_(only), facts_(m_, previous, &book, limits) {}
 
   CoverResult Run() {
     CoverResult out;
-    for (int d = 1; d <= days_; ++d) {
-      const DayKind kind = KindOfDay(m_.Day(d));
-      if (kind == DayKind::Holiday) continue;
-      for (int r = 0; r < m_.workers; ++r) {
-        const AbsenceKind* k = book_.Kind(away_.On(r, d));
-        if (k == nullptr || k->request || !InScope(r, d)) continue;
+    for (int d = 1; d <= facts_.days(); ++d) {
+      if (!facts_.Staffed(d)) continue;
+      for (int r = 0; r < facts_.workers(); ++r) {
+        if (!facts_.Away(r, d) || !InScope(r, d)) continue;
+        const unsigned char letter = facts_.Booked(r, d);
         const char was = Cell(r, d);
         const int s = m_.shifts.ShiftOf(was);
         if (s < 0 && was != VUOTO && !m_.shifts.IsFree(was)) continue;  // the letter already, or a mark of its own
-        CoverChange c{d, r, k->letter, static_cast<unsigned char>(was), s >= 0};
-        Cell(r, d) = static_cast<char>(k->letter);
+        CoverChange c{d, r, letter, static_cast<unsigned char>(was), s >= 0};
+        Put(r, d, static_cast<char>(letter));
         if (s >= 0) {
-          --worked_[r];
           c.substitute = Substitute(d, s);
           if (c.substitute >= 0) {
-            Cell(c.substitute, d) = was;
-            ++worked_[c.substitute];
-            if (kind == DayKind::Saturday) c.free_day = FreeDay(c.substitute, d);
+            Put(c.substitute, d, was);
             ++out.covered;
+            if (Earns(d)) {
+              c.free_day = FreeDayForSaturday(facts_, c.substitute, d);
+              if (c.free_day) Put(c.substitute, c.free_day, static_cast<char>(m_.shifts.letter[FREE]));
+              c.saturday_unfree = !HasFreeDayForSaturday(facts_, c.substitute, d);
+              out.saturdays_unfree += c.saturday_unfree;
+            }
           } else {
             ++out.uncovered;
           }
@@ -59,53 +58,55 @@ class Covering {
                                 confdate(m_.Day(d), only_->to) <= 0);
   }
 
-  // Rest before the later of two shifts on consecutive days, when both
-  // descriptions give hours; a day's worth (no limit) otherwise.
-  int Rest(int earlier, int later) const {
-    if (earlier < 0 || later < 0 || !timed_[earlier] || !timed_[later]) return kDay;
-    return kDay + hours_[later].start - hours_[earlier].end;
+  void Put(int r, int d, char c) {
+    Cell(r, d) = c;
+    facts_.Changed(r, d);
   }
 
-  bool Rested(int r, int d, int s) {
-    if (d > 1 && Rest(m_.shifts.ShiftOf(Cell(r, d - 1)), s) < kMinRest) return false;
-    if (d < days_ && Rest(s, m_.shifts.ShiftOf(Cell(r, d + 1))) < kMinRest) return false;
+  // Day d is a Saturday that earns its worker a free weekday.
+  bool Earns(int d) const { return facts_.Kind(d) == DayKind::Saturday && facts_.limits().saturday_free_day; }
+
+  bool Admitted(int r, int d, int s) const {
+    for (const RuleRow& row : RuleRows())
+      if (row.admits && !row.admits(facts_, r, d, s)) return false;
     return true;
   }
 
+  // The present, blank workers in the order they are asked; the first whom
+  // every rule admits takes the shift.
   int Substitute(int d, int s) {
-    int best = -1;
-    for (int r = 0; r < m_.workers; ++r) {
-      if (Cell(r, d) != VUOTO || away_.On(r, d) != 0 || !Rested(r, d, s)) continue;
-      if (best < 0 || worked_[r] < worked_[best]) best = r;
+    struct Candidate {
+      bool unfree;  // a Saturday without a free day for them
+      int worked, row;
+      bool operator<(const Candidate& o) const {
+        return std::tie(unfree, worked, row) < std::tie(o.unfree, o.worked, o.row);
+      }
+    };
+    Candidate ask[MAXLAV];
+    int n = 0;
+    const bool earns = Earns(d);
+    for (int r = 0; r < facts_.workers(); ++r) {
+      if (Cell(r, d) != VUOTO || facts_.Booked(r, d) != 0) continue;
+      const bool unfree = earns && !HasFreeDayForSaturday(facts_, r, d) && FreeDayForSaturday(facts_, r, d) == 0;
+      ask[n++] = {unfree, facts_.DaysWorked(r), r};
     }
-    return best;
-  }
-
-  // The first blank Monday to Friday of the Saturday's week in the month.
-  int FreeDay(int r, int saturday) {
-    for (int d = saturday - 5; d < saturday; ++d) {
-      if (d < 1 || Cell(r, d) != VUOTO || KindOfDay(m_.Day(d)) != DayKind::Weekday) continue;
-      Cell(r, d) = static_cast<char>(m_.shifts.letter[FREE]);
-      return d;
-    }
-    return 0;
+    std::sort(ask, ask + n);
+    for (int i = 0; i < n; ++i)
+      if (Admitted(ask[i].row, d, s)) return ask[i].row;
+    return -1;
   }
 
   Month m_;
-  const AbsenceBook& book_;
   const Absence* only_;
-  const AbsenceDays away_;
-  int days_ = 0;
-  bool timed_[NSHIFT] = {};
-  TimeRange hours_[NSHIFT];
-  int worked_[MAXLAV] = {};
+  MonthFacts facts_;
 };
 
 }  // namespace
 
-CoverResult Cover(const Month& month, const AbsenceBook& book, const Absence* only) {
-  if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month, 0, 0, {}};
-  return Covering(month, book, only).Run();
+CoverResult Cover(const Month& month, const AbsenceBook& book, const Absence* only, const Month* previous,
+                  const MonthLimits* limits) {
+  if (!month.developed || !book.Usable(month.shifts)) return CoverResult{month, 0, 0, 0, {}};
+  return Covering(month, book, only, previous, limits).Run();
 }
 
 std::string CoverSummary(const CoverResult& result) {
@@ -114,10 +115,16 @@ std::string CoverSummary(const CoverResult& result) {
          std::to_string(u) + (u == 1 ? " scoperto" : " scoperti");
 }
 
+std::string CoverSaturdays(const Month& month, const CoverResult& result) {
+  const int n = result.saturdays_unfree;
+  if (n == 0) return {};
+  return std::to_string(n) + (n == 1 ? " sabato senza " : " sabati senza ") + static_cast<char>(month.shifts.letter[FREE]);
+}
+
 std::vector<std::string> CoverLines(const CoverResult& r) {
   const Month& m = r.month;
   const auto day = [&m](int d) {
-    char s[8];
+    char s[16];
     std::snprintf(s, sizeof s, "%s %02d", WEEKDAY_SHORT[gioset(m.Day(d))], d);
     return std::string(s);
   };
@@ -134,6 +141,8 @@ std::vector<std::string> CoverLines(const CoverResult& r) {
       if (c.free_day > 0)
         out.push_back(std::string("  ") + m.row[c.substitute].nom + " " + cell(m.shifts.letter[FREE]) + " " +
                       day(c.free_day));
+      else if (c.saturday_unfree)
+        out.push_back(std::string("  ") + m.row[c.substitute].nom + " senza " + cell(m.shifts.letter[FREE]));
     }
   }
   if (holes.empty()) return out;
@@ -150,5 +159,6 @@ std::string CoverChangeText(const Month& month, const CoverChange& c) {
   if (c.substitute < 0) return s + ", nobody takes " + was;
   s += std::string(", ") + month.row[c.substitute].nom + " takes " + was;
   if (c.free_day > 0) s += " and is free on " + AbsenceDateText(month.Day(c.free_day));
+  if (c.saturday_unfree) s += ", without a free day in its week";
   return s;
 }

@@ -10,6 +10,7 @@
 #include "rota/core/check_text.h"
 #include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
+#include "rota/core/rules/rule.h"
 
 namespace {
 
@@ -29,12 +30,43 @@ void Wrapped(std::vector<std::string>& out, std::string line, const std::vector<
 
 constexpr const char* NAME[NSHIFT + 1] = {"A", "B", "C", "D", "L"};
 
+// Each rule broken in the year: its text, how often, and who most.
+void Broken(std::vector<std::string>& out, const YearSummary& y) {
+  bool head = false;
+  for (const RuleRow& row : RuleRows()) {
+    const int rule = static_cast<int>(row.rule);
+    if (row.rule == Rule::Short || row.rule == Rule::Over) continue;
+    int times = 0, most = 0;
+    const YearWorker* who = nullptr;
+    for (const YearWorker& w : y.workers) {
+      times += w.total.broken[rule];
+      if (w.total.broken[rule] > most) most = w.total.broken[rule], who = &w;
+    }
+    if (times == 0) continue;
+    if (!head) {
+      out.push_back("");
+      out.push_back("Regole violate nell'anno");
+      head = true;
+    }
+    std::vector<std::string> words;
+    std::string text = row.text;
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t blank = text.find(' ', at);
+      words.push_back(text.substr(at, blank == std::string::npos ? std::string::npos : blank - at));
+      at = blank == std::string::npos ? text.size() : blank + 1;
+    }
+    Wrapped(out, Formatted("%4d", times), words);
+    out.push_back(Formatted("     di pi\x97: %.16s %d", who->name.c_str(), most));
+  }
+}
+
 }  // namespace
 
 void YearCounts::Add(const YearCounts& o) {
   for (int s = 0; s < NSHIFT; ++s) shifts[s] += o.shifts[s];
   free_days += o.free_days;
   saturdays += o.saturdays;
+  weekends += o.weekends;
   holidays_worked += o.holidays_worked;
   working_days += o.working_days;
   longest_run = std::max(longest_run, o.longest_run);
@@ -42,6 +74,7 @@ void YearCounts::Add(const YearCounts& o) {
   has_hours = has_hours || o.has_hours;
   for (int l = 0; l < 256; ++l) absences[l] += o.absences[l];
   findings += o.findings;
+  for (int i = 0; i < NRULES; ++i) broken[i] += o.broken[i];
 }
 
 void YearCounts::Add(const WorkerCheck& w) {
@@ -49,6 +82,7 @@ void YearCounts::Add(const WorkerCheck& w) {
   std::copy_n(w.shifts, NSHIFT, c.shifts);
   c.free_days = w.free_days;
   c.saturdays = w.saturdays;
+  c.weekends = w.weekends;
   c.holidays_worked = w.holidays_worked;
   c.working_days = w.working_days;
   c.longest_run = w.longest_run;
@@ -56,11 +90,12 @@ void YearCounts::Add(const WorkerCheck& w) {
   c.has_hours = w.has_hours;
   std::copy_n(w.absences, 256, c.absences);
   c.findings = w.findings;
+  std::copy_n(w.broken, NRULES, c.broken);
   Add(c);
 }
 
 YearSummary SummariseYear(int year, const std::optional<Month> (&months)[12], const std::optional<Month>& before,
-                          const AbsenceBook& book) {
+                          const AbsenceBook& book, const TeamRules* rules) {
   YearSummary y;
   y.year = year;
   y.workers.reserve(MAXLAV);
@@ -71,7 +106,8 @@ YearSummary SummariseYear(int year, const std::optional<Month> (&months)[12], co
     y.found[i] = true;
     if (!shifts_set) y.shifts = m.shifts, shifts_set = true;
     const std::optional<Month>& previous = i == 0 ? before : months[i - 1];
-    const RotaCheck k = CheckMonth(m, previous ? &*previous : nullptr, &book);
+    const MonthLimits limits = rules ? rules->LimitsFor(m) : MonthLimits();
+    const RotaCheck k = CheckMonth(m, previous ? &*previous : nullptr, &book, &limits);
     for (int s = 0; s < NSHIFT; ++s) y.active[s] = y.active[s] || k.active[s];
     for (int l = 0; l < 256; ++l) y.kinds[l] = std::max(y.kinds[l], k.kinds[l]);
     for (int r = 0; r < k.workers; ++r) {
@@ -114,7 +150,8 @@ YearSummary ReadYear(int year, const Shifts& shifts) {
   january.year = year;
   january.shifts = shifts;
   std::string book_why;
-  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook(&book_why));
+  const TeamRules rules = FolderRules();
+  YearSummary y = SummariseYear(year, months, MonthBefore(january), FolderBook(&book_why), &rules);
   y.book_why = book_why;
   y.shifts = shifts;
   y.damaged = std::move(damaged);
@@ -171,16 +208,18 @@ std::vector<std::string> YearLines(const YearSummary& y) {
   line(Formatted("%c liberi, Lv giorni lavorati", letter[FREE]));
 
   line("");
-  line("Sabati, festivi, ore e regole");
-  line(Formatted("%-16s  Sa  Fe     Ore  Rg  Me", "Nome"));
+  line("Sabati, fine settimana, festivi, ore");
+  line(Formatted("%-16s  Sa Fs  Fe    Ore  Rg Me", "Nome"));
   for (const YearWorker& w : y.workers) {
     const int months = static_cast<int>(std::count(w.in, w.in + 12, true));
-    line(Formatted("%-16.16s%4d%4d%8s%4d%4d", w.name.c_str(), w.total.saturdays, w.total.holidays_worked,
-                w.total.has_hours ? HoursText(w.total.minutes).c_str() : "-", w.total.findings, months));
+    line(Formatted("%-16.16s%4d%3d%4d%7s%4d%3d", w.name.c_str(), w.total.saturdays, w.total.weekends,
+                   w.total.holidays_worked, w.total.has_hours ? HoursText(w.total.minutes).c_str() : "-",
+                   w.total.findings, months));
   }
-  line("Sa sabati, Fe domeniche e festivi");
-  line("lavorati, Rg regole violate, Me mesi");
-  line("con il nome");
+  line("Sa sabati, Fs fine settimana, Fe");
+  line("domeniche e festivi lavorati, Rg regole");
+  line("violate, Me mesi con il nome");
+  Broken(out, y);
 
   std::vector<unsigned char> kinds;
   for (int l = 0; l < 256; ++l)
@@ -207,11 +246,7 @@ std::vector<std::string> YearLines(const YearSummary& y) {
     if (c < NSHIFT && !shown[c]) continue;
     const Extremes e = YearExtremesOf(y, c);
     if (e.most_row < 0) continue;
-    const std::string label = c < NSHIFT || c == COUNT_FREE ? std::string(1, static_cast<char>(letter[c]))
-                              : c == COUNT_SATURDAYS        ? "Sa"
-                              : c == COUNT_HOLIDAYS         ? "Fe"
-                              : c == COUNT_WORKED           ? "Lv"
-                                                            : "Ore";
+    const std::string label = CountLabel(y.shifts, c);
     auto value = [&](int v) { return c == COUNT_MINUTES ? HoursText(v) : std::to_string(v); };
     line(Formatted("%-4s pi\x97  %6s %s", label.c_str(), value(e.most).c_str(), who(e.most_row, e.most_ties).c_str()));
     line(Formatted("     meno %6s %s", value(e.fewest).c_str(), who(e.fewest_row, e.fewest_ties).c_str()));
@@ -250,8 +285,9 @@ std::string YearJson(const YearSummary& y) {
       if (w.in[i]) j += (f ? "" : ", ") + std::to_string(i + 1), f = false;
     j += "],\n   \"counts\": {";
     for (int s = 0; s <= NSHIFT; ++s) j += Formatted("%s\"%s\": %d", s ? ", " : "", NAME[s], s < NSHIFT ? t.shifts[s] : t.free_days);
-    j += Formatted("},\n   \"saturdays\": %d, \"holidays_worked\": %d, \"worked\": %d, \"longest_run\": %d, \"hours\": ",
-                t.saturdays, t.holidays_worked, t.working_days, t.longest_run);
+    j += Formatted("},\n   \"saturdays\": %d, \"weekends\": %d, \"holidays_worked\": %d, \"worked\": %d, \"longest_run\": %d, "
+                   "\"hours\": ",
+                   t.saturdays, t.weekends, t.holidays_worked, t.working_days, t.longest_run);
     j += t.has_hours ? JsonHours(t.minutes) : "null";
     j += ", \"absences\": {";
     f = true;
@@ -260,7 +296,14 @@ std::string YearJson(const YearSummary& y) {
         j += (f ? "" : ", ") + JsonString(std::string(1, static_cast<char>(l))) + ": " + std::to_string(t.absences[l]);
         f = false;
       }
-    j += Formatted("}, \"findings\": %d}", t.findings);
+    j += Formatted("}, \"findings\": %d, \"rules\": {", t.findings);
+    f = true;
+    for (const RuleRow& row : RuleRows())
+      if (const int n = t.broken[static_cast<int>(row.rule)]) {
+        j += Formatted("%s\"%s\": %d", f ? "" : ", ", row.name, n);
+        f = false;
+      }
+    j += "}}";
   }
   j += "]}\n";
   return j;

@@ -1,8 +1,9 @@
 // The year at a glance: for every worker of a year's month files, the days
-// of each shift, free days, Saturdays, Sundays and holidays worked,
-// absences by kind, hours and the check's findings, month by month and in
-// total, with the spread and who has the most and the fewest. A worker is
-// a name: one missing from some months is counted for the months it has.
+// of each shift, free days, Saturdays, weekends, Sundays and holidays
+// worked, absences by kind, hours and the check's findings (each rule's
+// too, with the limits of Regole.txt), month by month and in total, with
+// the spread and who has the most and the fewest. A worker is a name: one
+// missing from some months is counted for the months it has.
 #pragma once
 
 #include <optional>
@@ -12,12 +13,14 @@
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
 #include "rota/core/month.h"
+#include "rota/core/team_rules.h"
 
 // What one worker did in a month, or summed over the months.
 struct YearCounts {
   int shifts[NSHIFT] = {};
   int free_days = 0;
   int saturdays = 0;
+  int weekends = 0;
   int holidays_worked = 0;
   int working_days = 0;
   int longest_run = 0;  // the longest inside one month
@@ -25,6 +28,7 @@ struct YearCounts {
   bool has_hours = false;
   int absences[256] = {};  // by kind letter
   int findings = 0;        // of rules other than short and over
+  int broken[NRULES] = {};  // of them, each rule's
 
   void Add(const YearCounts& o);
   void Add(const WorkerCheck& w);
@@ -56,14 +60,15 @@ struct YearSummary {
 };
 
 // The summary of the months given (month m at months[m-1]; none where the
-// year has no file), the one before January (none without its file) and
-// the book. Undeveloped months count nothing.
+// year has no file), the one before January (none without its file), the
+// book and the team's rules (null: a team without Regole.txt). Undeveloped
+// months count nothing.
 YearSummary SummariseYear(int year, const std::optional<Month> (&months)[12], const std::optional<Month>& before,
-                          const AbsenceBook& book);
+                          const AbsenceBook& book, const TeamRules* rules = nullptr);
 
 // The year's month files of the working folder, with these shifts, the
-// month before January and the folder's absences file; a file that cannot
-// be read is listed in damaged and left out.
+// month before January and the folder's absences and rules files; a file
+// that cannot be read is listed in damaged and left out.
 YearSummary ReadYear(int year, const Shifts& shifts);
 
 // The most and the fewest of a count (check.h's Count) over the workers'

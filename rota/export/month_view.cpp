@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "rota/core/rules/facts.h"
 
 namespace rota_export {
 namespace {
@@ -22,32 +23,26 @@ std::string Words(const std::string& s) {
   return TrimRight(out);
 }
 
+// What a cell is, as the rules read it; a letter of no shift is Other
+// until the book's kinds say more (WithAbsences).
 CellView Classify(char c, const Shifts& shifts) {
+  static constexpr unsigned char no_kinds[256] = {};
   CellView v;
   v.letter = c;
   v.shift = shifts.ShiftOf(c);
-  if (v.shift >= 0)
-    v.kind = Cell::Shift;
-  else if (shifts.IsFree(c))
-    v.kind = Cell::Free;
-  else if (c == RIPOSO)
-    v.kind = Cell::Rest;
-  else if (c == VUOTO || c == '\0')
-    v.kind = Cell::Blank;
-  else
-    v.kind = Cell::Other;
+  switch (KindOfCell(static_cast<unsigned char>(c), shifts, no_kinds)) {
+    case CellKind::Shift: v.kind = Cell::Shift; break;
+    case CellKind::Free: v.kind = Cell::Free; break;
+    case CellKind::Rest: v.kind = Cell::Rest; break;
+    case CellKind::Blank: v.kind = Cell::Blank; break;
+    default: v.kind = Cell::Other; break;
+  }
   return v;
 }
 
 }  // namespace
 
 std::string Utf8(char byte) { return platform::cp437_to_utf8(std::string(1, byte)); }
-
-int WorkerView::Worked(int days) const {
-  int n = 0;
-  for (int j = 0; j < days; ++j) n += cell[j].kind == Cell::Shift || cell[j].kind == Cell::Other;
-  return n;
-}
 
 int MonthView::Figure(int s, int j) const {
   switch (kind[j]) {
@@ -58,7 +53,7 @@ int MonthView::Figure(int s, int j) const {
   return 0;
 }
 
-MonthView ViewOfMonth(const Month& m) {
+MonthView ViewOfMonth(const Month& m, std::uint32_t extra_holidays) {
   MonthView v;
   v.month = m.month;
   v.year = m.year;
@@ -68,7 +63,7 @@ MonthView ViewOfMonth(const Month& m) {
   v.days = m.Days();
   for (int j = 0; j < v.days; ++j, d = succ(d)) {
     v.day[j] = d;
-    v.kind[j] = KindOfDay(d);
+    v.kind[j] = extra_holidays >> j & 1u ? DayKind::Holiday : KindOfDay(d);
     v.weekday[j] = gioset(d);
   }
   for (int s = 0; s <= NSHIFT; ++s) {

@@ -4,6 +4,7 @@
 // nothing). Taken once per export.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,6 @@ struct WorkerView {
   std::string name;  // UTF-8
   std::string raw;   // the name as stored (code page 437)
   CellView cell[MAXGIO];
-
-  // The first days cells on a shift or holding a letter the month does not
-  // know: the free day and absences are no work.
-  int Worked(int days) const;
 };
 
 struct MonthView {
@@ -67,8 +64,9 @@ struct MonthView {
   int Figure(int s, int j) const;
 };
 
-// The view of month m.
-MonthView ViewOfMonth(const Month& m);
+// The view of month m; extra_holidays (bit d-1 for day d, from Regole.txt)
+// are holidays.
+MonthView ViewOfMonth(const Month& m, std::uint32_t extra_holidays = 0);
 // The view with the book's kinds: a cell holding the letter of one of them
 // is that absence or request (a kind lettered as a shift is left out).
 MonthView WithAbsences(MonthView v, const AbsenceBook& book);

@@ -340,7 +340,7 @@ class Chart {
       Box(cr_, x, y, TOTAL_W, row_h_, band);
       const WorkerCheck& wc = check_.worker[r];
       const int s = t < nshown_ ? shown_[t] : -1;
-      const int n = s < 0 ? w.Worked(v_.days) : s == FREE ? wc.free_days : wc.shifts[s];
+      const int n = s < 0 ? wc.working_days : s == FREE ? wc.free_days : wc.shifts[s];
       Font(7.5, s < 0);
       Text(std::to_string(n), x + TOTAL_W / 2, y + row_h_ / 2, 1, n == 0 ? 0xA0A0A0 : INK);
     }

@@ -78,13 +78,16 @@ Result<Month> MonthOf(const Request& r) {
   return m;
 }
 
-Result<AbsenceBook> BookOf(const Request& r) {
-  if (!r.absences) return AbsenceBook();
-  InMemory file(r.absences->bytes);
+// A file of the folder that came with the request (Assenze.txt,
+// Regole.txt), read as its reader reads it on disk; without it, T().
+template <class T>
+Result<T> PartOf(const std::optional<NamedBytes>& part) {
+  if (!part) return T();
+  InMemory file(part->bytes);
   if (!file.ok()) return NoMemory();
-  Result<AbsenceBook> book = AbsenceBook::Read(file.path());
-  if (!book) return Named(book.why(), file, r.absences->name);
-  return book;
+  Result<T> read = T::Read(file.path());
+  if (!read) return Named(read.why(), file, part->name);
+  return read;
 }
 
 // The menu's text and HTML exports, byte for byte, as a text file holds them.
@@ -101,11 +104,12 @@ Result<std::string> Report(const Month& m) {
   return out;
 }
 
-Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book) {
+Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book,
+                            const MonthLimits& limits) {
   switch (f) {
     case Format::Csv: return CsvOfMonth(v, book);
-    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m), book);
-    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m), book);
+    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
+    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
     case Format::Txt: return Report<WriteReport>(m);
     case Format::Htm: return Report<WriteHtml>(m);
     case Format::Ics: break;
@@ -172,14 +176,17 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   if (r.year != 0) return Year(r);
   Result<Month> m = MonthOf(r);
   if (!m) return m.failure();
-  Result<AbsenceBook> book = BookOf(r);
+  Result<AbsenceBook> book = PartOf<AbsenceBook>(r.absences);
   if (!book) return book.failure();
-  const MonthView v = ViewOfMonth(*m);
+  Result<TeamRules> rules = PartOf<TeamRules>(r.rules);
+  if (!rules) return rules.failure();
+  const MonthLimits limits = rules->LimitsFor(*m);
+  const MonthView v = ViewOfMonth(*m, limits.holidays);
   // The absences go on the exports only when the file can be applied.
   const AbsenceBook none;
   const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
   if (r.format == Format::Ics) return CalendarsOfMonth(v, used, r.stamp, r.calendars);
-  Result<std::string> bytes = OneFile(r.format, *m, v, used);
+  Result<std::string> bytes = OneFile(r.format, *m, v, used, limits);
   if (!bytes) return bytes.failure();
   const std::string name = ExportName(r.format, m->month, m->year);
   return std::vector<NamedBytes>{{name, std::move(*bytes)}};

@@ -175,12 +175,10 @@ class Book {
         const std::string f = "=COUNTIF(" + days + "," + Exactly(v_.absence[kinds[t]].text) + ")";
         worksheet_write_formula_num(ws, row, static_cast<lxw_col_t>(first_kind + t), f.c_str(), total, away[t]);
       }
-      // Working days: every filled cell but the free days and the absences
-      // (rest days and blanks are empty cells here).
-      const std::string off = nkinds == 0 ? Cell(row, static_cast<lxw_col_t>(worked - 1))
-                                          : "SUM(" + Range(row, worked - 1 - static_cast<lxw_col_t>(nkinds), row, worked - 1) + ")";
-      const std::string f = "=COUNTA(" + days + ")-" + off;
-      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, w.Worked(v_.days));
+      // Working days: the days on the shifts' columns, as the check counts
+      // them (the free day's column is the last).
+      const std::string f = nshown > 1 ? "=SUM(" + Range(row, totals, row, static_cast<lxw_col_t>(totals + nshown - 2)) + ")" : "=0";
+      worksheet_write_formula_num(ws, row, worked, f.c_str(), total, check_.worker[r].working_days);
     }
 
     // Each shown shift's letter fills its cells, also after an edit, and

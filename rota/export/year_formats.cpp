@@ -21,6 +21,7 @@ std::vector<YearColumn> YearColumns(const YearSummary& y) {
     if (YearShiftShown(y, s)) c.push_back({letter(s), s});
   c.push_back({letter(FREE), COUNT_FREE});
   c.push_back({"Sa", COUNT_SATURDAYS});
+  c.push_back({"Fs", COUNT_WEEKENDS});
   c.push_back({"Fe", COUNT_HOLIDAYS});
   c.push_back({"Lv", COUNT_WORKED});
   c.push_back({"Ore", COUNT_MINUTES});

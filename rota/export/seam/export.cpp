@@ -10,6 +10,7 @@
 #include "rota/core/config_file.h"
 #include "rota/core/file_kind.h"
 #include "rota/core/month_file.h"
+#include "rota/core/team_rules.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
 
@@ -54,6 +55,9 @@ Result<Request> RequestOf(const ExportJob& job) {
   Result<std::optional<NamedBytes>> absences = FileBytes(FolderOf(job.month_file) + ABSENCE_FILE, ABSENCE_FILE);
   if (!absences) return absences.failure();
   r.absences = std::move(*absences);
+  Result<std::optional<NamedBytes>> rules = FileBytes(FolderOf(job.month_file) + RULES_FILE, RULES_FILE);
+  if (!rules) return rules.failure();
+  r.rules = std::move(*rules);
   return r;
 }
 
@@ -103,7 +107,7 @@ Result<std::string> YearBytes(const YearJob& job) {
   Request r;
   r.format = job.format;
   r.year = job.year;
-  std::vector<std::string> names = {CONFIG_FILE, ABSENCE_FILE};
+  std::vector<std::string> names = {CONFIG_FILE, ABSENCE_FILE, RULES_FILE};
   char name[13];
   names.push_back(MeseFile(name, 12, job.year - 1));
   for (int m = 1; m <= 12; ++m) names.push_back(MeseFile(name, static_cast<unsigned char>(m), job.year));

@@ -61,6 +61,7 @@ std::string EncodeRequest(const Request& r) {
   Part(out, "month", r.month);
   Part(out, "config", r.config);
   if (r.absences) Part(out, "absences", *r.absences);
+  if (r.rules) Part(out, "rules", *r.rules);
   for (const NamedBytes& c : r.calendars) Part(out, "calendar", c);
   return out;
 }
@@ -88,6 +89,8 @@ Result<Request> DecodeRequest(std::string_view bytes) {
       r.config = std::move(*p), config = true;
     } else if (role == "absences") {
       r.absences = std::move(*p);
+    } else if (role == "rules") {
+      r.rules = std::move(*p);
     } else if (role == "calendar") {
       r.calendars.push_back(std::move(*p));
     } else if (role == "year") {

@@ -99,7 +99,9 @@ def main():
         ]
         for what, rows in cases:
             if what == "nothing found":
+                # Anna works the days of her absence in the clean month.
                 os.remove(os.path.join(folder, "Lug2026.ORS"))
+                os.remove(os.path.join(folder, "Assenze.txt"))
             put("Ago2026.ORS", month_file(8, 2026, [1, 0, 0, 0, 0, 0, 0, 0], rows))
             code, out, err = run(folder, "check", "--json", "Ago2026.ORS")
             data = json.loads(out)

@@ -8,6 +8,7 @@
 
 #include "rota/core/check.h"
 #include "rota/core/check_text.h"
+#include "rota/core/team_rules.h"
 #include "support.h"
 #include "tests/support/month.h"
 
@@ -241,6 +242,159 @@ TEST_F(CheckRules, EveryLineFitsTheViewer) {
   EXPECT_TRUE(has("Nome                Ore Fe  F  M  P Al No"));
   EXPECT_TRUE(has("Sa  8 Nome di sedici99: sabato senza L"));
   EXPECT_TRUE(has("Sa  8 Nome di sedici99: 13 giorni di fila"));
+}
+
+}  // namespace
+
+namespace {
+
+// A finding of a worker's with its value (0 in a case: not compared).
+struct Counted {
+  Rule rule;
+  int day;
+  int value = 0;
+  bool operator==(const Counted& o) const { return rule == o.rule && day == o.day; }
+};
+
+std::vector<Counted> Of(const RotaCheck& k) {
+  std::vector<Counted> v;
+  for (const Finding& f : k.findings)
+    if (f.row >= 0) v.push_back({f.rule, f.day, f.value});
+  return v;
+}
+
+std::string Said(const std::vector<Counted>& v) {
+  std::string s;
+  for (const Counted& f : v) s += std::string(RuleName(f.rule)) + "@" + std::to_string(f.day) + " ";
+  return s;
+}
+
+TEST_F(CheckRules, EachTeamRuleAtItsEdge) {
+  using enum Rule;
+  struct Case {
+    const char* what;
+    const char* rules;  // Regole.txt
+    std::string august;
+    const char* july;   // the previous month's last days; null: no file
+    const char* book;   // Assenze.txt, or null
+    std::vector<Counted> want;
+  };
+  const Case cases[] = {
+      {"every rule set, none broken",
+       "riposo;11\ndi fila;5\nmin di fila;5\nliberi di fila;2\nsabato;L\nfesta;25/12;Natale\n"
+       "Mario Rossi;turni=A;giorni=21;ore=168;A=21;B=0;mai=sa,do;fine settimana=0\n"
+       "Mario Rossi;di fila=5;min di fila=5;liberi di fila=2\n",
+       CLEAN, nullptr, nullptr, {}},
+      {"a part-time worker one day over", "Mario Rossi;giorni=20", CLEAN, nullptr, nullptr, {{DaysOver, 31, 21}}},
+      {"one day under", "Mario Rossi;giorni=22-25", CLEAN, nullptr, nullptr, {{DaysUnder, 31, 21}}},
+      {"hours at exactly the most", "Mario Rossi;ore=168", CLEAN, nullptr, nullptr, {}},
+      {"hours one shift over", "Mario Rossi;ore=160", CLEAN, nullptr, nullptr, {{HoursOver, 31}}},
+      {"hours under", "Mario Rossi;ore=170-200", CLEAN, nullptr, nullptr, {{HoursUnder, 31}}},
+      {"a shift one over", "Mario Rossi;A=20", CLEAN, nullptr, nullptr, {{ShiftOver, 31}}},
+      {"a shift never done under its fewest", "Mario Rossi;B=1-5", CLEAN, nullptr, nullptr, {{ShiftUnder, 31}}},
+      {"a shift not allowed", "Mario Rossi;turni=AB", With(CLEAN, 7, "C"), nullptr, nullptr, {{ShiftNotAllowed, 7}}},
+      {"a weekday never worked", "Mario Rossi;mai=sa", With(With(CLEAN, 7, "L"), 8, "A"), nullptr, nullptr,
+       {{WeekdayNever, 8}}},
+      {"weekends: one at the most", "Mario Rossi;fine settimana=1", With(With(CLEAN, 7, "L"), 8, "A"), nullptr, nullptr, {}},
+      {"weekends: one over", "Mario Rossi;fine settimana=1", With(With(With(CLEAN, 7, "L"), 8, "A"), 21, "LA"), nullptr,
+       nullptr, {{WeekendsOver, 22}}},
+      {"rest of 11 hours under a rest of 12", "riposo;12", With(CLEAN, 3, "D"), nullptr, nullptr, {{ShortRest, 4}}},
+      {"rest of 11 hours under the default", "", With(CLEAN, 3, "D"), nullptr, nullptr, {}},
+      {"the previous month's last shift into the 1st", "riposo;12", With(CLEAN, 1, "A"), "L   D", nullptr,
+       {{ShortRest, 1}}},
+      {"a run of five with the previous month's tail, four at the most", "Mario Rossi;di fila=4", With(CLEAN, 1, "A"),
+       "LAAAA", nullptr, {{LongRun, 1, 5}, {LongRun, 7}, {LongRun, 14}, {LongRun, 21}, {LongRun, 28}}},
+      {"the team's runs of five at the most", "di fila;5", With(CLEAN, 1, "A"), "LAAAA", nullptr, {}},
+      {"a run of one between free days", "min di fila;3", With(CLEAN, 13, " "), nullptr, nullptr, {{ShortRun, 14, 1}}},
+      {"a run that starts in the previous month", "min di fila;4\nsabato;no", With(CLEAN, 1, "A"), "  AA", nullptr,
+       {{ShortRun, 1, 3}}},
+      {"a run next to an absence is held to no fewest", "min di fila;3", With(CLEAN, 13, "F"), nullptr,
+       "Mario Rossi;13/08/2026;;F\n", {}},
+      {"one free day between two runs", "Mario Rossi;liberi di fila=2", With(CLEAN, 4, " "), nullptr, nullptr,
+       {{ShortBreak, 5, 1}}},
+      {"a break that starts in the previous month", "liberi di fila;3\nsabato;no", With(CLEAN, 1, "A"), "A ",
+       nullptr, {{ShortBreak, 1, 1}, {ShortBreak, 3, 1}, {ShortBreak, 10, 2}, {ShortBreak, 17, 2}, {ShortBreak, 24, 2},
+                 {ShortBreak, 31, 2}}},
+      {"an extra holiday every year", "festa;04/08;Patrono", CLEAN, nullptr, nullptr, {{HolidayWorked, 4}}},
+      {"an extra holiday of this year", "festa;04/08/2026;Patrono", CLEAN, nullptr, nullptr, {{HolidayWorked, 4}}},
+      {"an extra holiday of another year", "festa;04/08/2027;Patrono", CLEAN, nullptr, nullptr, {}},
+      {"a Sunday worked without figures", "", With(CLEAN, 2, "A"), nullptr, nullptr, {{HolidayWorked, 2}}},
+      {"a Sunday worked where the figures ask for it", "domenica;A=1", With(CLEAN, 2, "A"), nullptr, nullptr, {}},
+      {"a Sunday worked on a shift the figures do not ask for", "domenica;B=1", With(CLEAN, 2, "A"), nullptr, nullptr,
+       {{HolidayWorked, 2}}},
+      {"a shift on a day of an absence", "", CLEAN, nullptr, "Mario Rossi;05/08/2026;;F\n", {{AbsentWorked, 5}}},
+      {"a Saturday without its free day, the rule off", "sabato;no", With(CLEAN, 8, "A"), nullptr, nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    const Month m = MonthOf(8, 2026, {c.august});
+    const Month before = July(c.july ? c.july : "");
+    const AbsenceBook book = c.book ? AbsencesFile(c.book) : AbsenceBook();
+    const TeamRules rules = TeamRules::FromText(c.rules);
+    const MonthLimits limits = rules.LimitsFor(m);
+    EXPECT_TRUE(rules.View(m.shifts, m.row, m.workers).notices.empty()) << c.what;
+    const RotaCheck k = CheckMonth(m, c.july ? &before : nullptr, &book, &limits);
+    const std::vector<Counted> got = Of(k);
+    EXPECT_EQ(got, c.want) << c.what << ": " << Said(got);
+    for (std::size_t i = 0; i < std::min(got.size(), c.want.size()); ++i) {
+      if (c.want[i].value) {
+        EXPECT_EQ(got[i].value, c.want[i].value) << c.what << ": " << Said({got[i]});
+      }
+    }
+    for (const Finding& f : k.findings) EXPECT_LE(FindingText(m, f).size(), std::size_t(CHECK_WIDTH)) << FindingText(m, f);
+  }
+}
+
+// With figures for Sundays and holidays those days are staffed: short and
+// over as any other, and listed day by day.
+TEST_F(CheckRules, SundayFiguresMakeStaffedDays) {
+  Month m = MonthOf(8, 2026, {With(CLEAN, 2, "A"), With(CLEAN, 2, "A")});
+  m.staffing.weekday[0] = 2;
+  const MonthLimits limits = TeamRules::FromText("domenica;A=1;C=1\n").LimitsFor(m);
+  const RotaCheck k = CheckMonth(m, nullptr, nullptr, &limits);
+  std::vector<std::string> days;
+  for (const Finding& f : k.findings)
+    if (f.day <= 9) days.push_back(FindingText(m, f));
+  EXPECT_EQ(days, (std::vector<std::string>{"Do  2 A in eccesso: 2 su 1", "Do  2 C scoperto: 0 su 1",
+                                            "Do  9 A scoperto: 0 su 1", "Do  9 C scoperto: 0 su 1"}))
+      << "Saturdays keep their own figures (0), Sundays take the file's";
+  ASSERT_NE(CheckOfDay(k, 2), nullptr);
+  EXPECT_TRUE(CheckOfDay(k, 2)->holiday);
+  EXPECT_EQ(k.worker[0].holidays_worked, 1);
+}
+
+TEST_F(CheckRules, WhatTheNewFindingsSay) {
+  const Month m = MonthOf(8, 2026, {With(With(With(CLEAN, 5, "C"), 13, " "), 22, "A")});
+  const AbsenceBook book = AbsencesFile("Mario Rossi;06/08/2026;;F\n");
+  const MonthLimits limits = TeamRules::FromText(
+                                 "min di fila;2\nMario Rossi;turni=AB;giorni=19;ore=200-250;mai=sa;fine settimana=0;A=10\n")
+                                 .LimitsFor(m);
+  const RotaCheck k = CheckMonth(m, nullptr, &book, &limits);
+  std::vector<std::string> texts;
+  for (const Finding& f : k.findings)
+    if (f.row >= 0) texts.push_back(FindingText(m, f));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Me  5 Mario Rossi: turno C non previsto", "Gi  6 Mario Rossi: riposo di 0h",
+                       "Gi  6 Mario Rossi: turno A in assenza F", "Ve 14 Mario Ross: 1 giorno di fila, min 2",
+                       "Me 19 Mario Rossi: 20 turni A, max 10", "Sa 22 Mario Rossi: sabato senza L",
+                       "Sa 22 Mario Rossi: mai di sabato", "Sa 22 Mario Ross: 1 fine settimana, max 0",
+                       "Ve 28 Mario Rossi: 21 giorni, max 19", "Lu 31 Mario Rossi: 168,0 ore, min 200"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each row finds and says its breaks under a name of its own.
+TEST(RuleTable, EveryRowIsWhole) {
+  std::vector<std::string> names;
+  for (const RuleRow& row : RuleRows()) {
+    EXPECT_NE(row.find, nullptr) << row.name;
+    EXPECT_NE(row.say, nullptr) << row.name;
+    EXPECT_EQ(&RowOf(row.rule), &row);
+    EXPECT_EQ(std::count(names.begin(), names.end(), row.name), 0) << row.name;
+    names.push_back(row.name);
+  }
+  EXPECT_EQ(names.size(), std::size_t(NRULES));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "rota/core/cover.h"
+#include "rota/core/team_rules.h"
 
 #include <cstring>
 #include <string>
@@ -96,6 +97,73 @@ TEST_F(Covering, ElevenHoursOfRest) {
   Month plain = night({"AAA    ", " C     ", "BB     "});
   std::strcpy(plain.shifts.desc[2], "Notte");
   EXPECT_EQ(Row(Cover(plain, Book("W0;03/02/2027;;M\n")).month, 1), " CA    ");
+}
+
+// Where the substitute the fewest working days would choose breaks a rule,
+// the next one who breaks none takes the shift.
+TEST_F(Covering, TheSubstituteBreaksNoRule) {
+  const struct {
+    const char* what;
+    const char* rules;  // Regole.txt
+    std::vector<std::string> cells;
+    const char* january;  // W1's last days of January, or null: no month before
+    const char* book;
+    int substitute;
+  } cases[] = {
+      {"a run past the most", "di fila;3", {"AAAAA  ", " BBB   ", "BB B   "}, nullptr, "W0;05/02/2027;;M\n", 2},
+      {"the same run within the most", "di fila;4", {"AAAAA  ", " BBB   ", "BB B   "}, nullptr, "W0;05/02/2027;;M\n", 1},
+      {"a shift the worker does not do", "W1;turni=BC", {"AAA    ", "       ", "BB     "}, nullptr, "W0;03/02/2027;;M\n", 2},
+      {"a weekday the worker never works", "W1;mai=me", {"AAA    ", "       ", "BB     "}, nullptr, "W0;03/02/2027;;M\n", 2},
+      {"a day over the worker's most", "W1;giorni=2", {"AAA    ", "BB     ", "BB  B  "}, nullptr, "W0;03/02/2027;;M\n", 2},
+      {"a shift over the worker's most of it", "W1;A=0", {"AAA    ", "       ", "BB     "}, nullptr, "W0;03/02/2027;;M\n", 2},
+      {"hours over the worker's most", "W1;ore=4", {"AAA    ", "B      ", "BB     "}, nullptr, "W0;03/02/2027;;M\n", 2},
+      {"a weekend over the worker's most", "W1;fine settimana=0", {"AAAAAA ", "  L    ", "  L   B"}, nullptr,
+       "W0;06/02/2027;;M\n", 2},
+      {"a night at the end of the month before", "", {"AAA    ", "       ", " BB    "}, "CCC", "W0;01/02/2027;;M\n", 2},
+      {"a day alone under the fewest in a row", "min di fila;2", {"AAA    ", "       ", "BB     "}, nullptr,
+       "W0;03/02/2027;;M\n", 2},
+      {"a break under the fewest free days", "liberi di fila;2", {"AAAA   ", "BB  B  ", "     BB"}, nullptr,
+       "W0;03/02/2027;;M\n", 2},
+  };
+  for (const auto& c : cases) {
+    Month m = February(c.cells);
+    std::strcpy(m.shifts.desc[2], "Notte 22-6");
+    Month january = February({"", c.january ? std::string(31 - std::strlen(c.january), ' ') + c.january : ""});
+    january.month = 1;
+    const MonthLimits limits = TeamRules::FromText(c.rules).LimitsFor(m);
+    const CoverResult r = Cover(m, Book(c.book), nullptr, c.january ? &january : nullptr, &limits);
+    ASSERT_EQ(r.changes.size(), 1u) << c.what;
+    EXPECT_EQ(r.changes[0].substitute, c.substitute) << c.what;
+  }
+}
+
+// A Saturday goes first to someone who gets the week's free day; when only
+// someone who cannot is there, they take it and it is said.
+TEST_F(Covering, ASaturdayWithItsFreeDay) {
+  const char* book = "W0;06/02/2027;;M\nW1;01/02/2027;;M\n";
+  const CoverResult r = Cover(February({"AAAAAA ", "MBBBB  ", "CC CC  "}), Book(book));
+  EXPECT_EQ(Row(r.month, 1), "MBBBB  ");
+  EXPECT_EQ(Row(r.month, 2), "CCLCCA ");
+  EXPECT_EQ(r.saturdays_unfree, 0);
+
+  const CoverResult alone = Cover(February({"AAAAAA ", "MBBBB  ", "CCCCCC "}), Book(book));
+  EXPECT_EQ(Row(alone.month, 1), "MBBBBA ");
+  EXPECT_EQ(alone.saturdays_unfree, 1);
+  ASSERT_EQ(alone.changes.size(), 1u) << "W1's Monday holds its letter already";
+  EXPECT_EQ(CoverChangeText(alone.month, alone.changes[0]), "06/02/2027 W0: A -> M, W1 takes A, without a free day in its week");
+  EXPECT_EQ(CoverSaturdays(alone.month, alone), "1 sabato senza L");
+
+  // A team whose Saturdays earn no free day: the lower row with the fewest days.
+  const MonthLimits no = TeamRules::FromText("sabato;no").LimitsFor(February({}));
+  EXPECT_EQ(Row(Cover(February({"AAAAAA ", "MBBBB  ", "CC CC  "}), Book(book), nullptr, nullptr, &no).month, 1), "MBBBBA ");
+}
+
+// With figures for Sundays, an absence on a Sunday is covered too.
+TEST_F(Covering, AStaffedSunday) {
+  const Month m = February({"      A", "       "});
+  const MonthLimits limits = TeamRules::FromText("domenica;A=1").LimitsFor(m);
+  EXPECT_EQ(Row(Cover(m, Book("W0;07/02/2027;;M\n"), nullptr, nullptr, &limits).month, 1), "      A");
+  EXPECT_EQ(Row(Cover(m, Book("W0;07/02/2027;;M\n")).month, 1), "       ");
 }
 
 // One absence covered, as a new one is offered: the others of the book stay

@@ -1,0 +1,12 @@
+// A worked Saturday's free day, as the rule sees it and as Copri gives it.
+#pragma once
+
+#include "rota/core/rules/facts.h"
+
+// Row r has the free day in the Monday to Friday before Saturday d (days
+// of the month before included, when known).
+bool HasFreeDayForSaturday(const MonthFacts& f, int r, int d);
+
+// The day Copri frees for row r working Saturday d: the first blank
+// weekday (not a holiday) from that Monday to Friday within the month, or 0.
+int FreeDayForSaturday(const MonthFacts& f, int r, int d);
