@@ -59,6 +59,7 @@ int main(int argc, char** argv) {
   double seconds = 0;
   long nodes = 0;
   int cells = 0, rounds = 0, patience = -1;
+  double gap = 0;
   for (int i = 2; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--threads") == 0) threads = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--time") == 0) seconds = std::atof(argv[i + 1]);
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--cells") == 0) cells = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--patience") == 0) patience = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--gap") == 0) gap = std::atof(argv[i + 1]);
   }
   const Month before = Develop(Team(workers, 2), 0);
   const Month month = Team(workers, 3);
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
   if (cells) o.free_cells = cells;
   if (rounds) o.rounds = rounds;
   if (patience >= 0) o.patience = patience;
+  if (gap > 0) o.gap = gap;
   o.seconds = seconds;
   const auto begin = std::chrono::steady_clock::now();
   const auto now = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };

@@ -54,8 +54,7 @@ class CbcSolver final : public Solver {
     // from a good start, where further passes cost most of the time and
     // gained nothing measured.
     Cbc_setParameter(m, "passC", "1");
-    // The costs are whole numbers: a gap below one is no gap.
-    Cbc_setAllowableGap(m, 0.999);
+    Cbc_setAllowableGap(m, budget.gap);
     if (!start.empty()) {
       // The start goes by column names; the presolve that completes it
       // needs row names too (it fails on a model without them).

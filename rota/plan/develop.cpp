@@ -1,19 +1,27 @@
 #include "rota/plan/develop.h"
 
+#include <algorithm>
+
 #include "rota/plan/cbc_solver.h"
 
 namespace plan {
 
 RoundsOptions MonthBudget(const Model& m) {
   RoundsOptions o;
-  (void)m;
-  o.rounds = 60;
+  // A larger team has more parts to free.
+  o.rounds = 60 + m.workers;
   o.patience = 15;
   // A month is never solved whole: the spreads leave its bound weak, so
   // the search would spend the budget proving little.
   o.whole_cells = 0;
-  o.nodes = 30;
-  o.free_cells = 200;
+  // Small parts and few nodes: many quick rounds gained more than fewer
+  // larger ones on 10, 30 and 100 workers (bench/plan).
+  o.nodes = 10;
+  o.free_cells = 100;
+  // A round stops once its part is within a unit of fairness of its bound:
+  // the spreads keep the bound loose, and proving the last units cost most
+  // of the time while changing nothing measured.
+  for (const Spread& s : m.spreads) o.gap = std::max(o.gap, s.weight - 0.01);
   return o;
 }
 

@@ -94,6 +94,7 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
 
   Budget budget;
   budget.threads = o.threads;
+  budget.gap = o.gap;
   bool gained = false;
   const auto solve = [&](const std::vector<uint8_t>* free, long nodes) {
     const Program p = BuildProgram(m, out.roster, free, o.hard);

@@ -31,6 +31,9 @@ struct RoundsOptions {
   long first_nodes = 2000;   // that whole solve
   long nodes = 300;          // each round
   int free_cells = 400;      // the size of a part freed
+  // A round's solve ends once its month is within this of the part's
+  // bound (the costs are whole numbers: below one is no gap).
+  double gap = 0.999;
   // A stop only: the best so far is kept and the stop reported.
   double seconds = 0;        // 0: none
   int threads = 1;

@@ -40,6 +40,7 @@ struct Budget {
   long nodes = 1000;
   double seconds = 0;  // 0: no cap
   int threads = 1;
+  double gap = 0.999;  // a solution within this of the bound is taken as the best
   bool relaxation = false;  // only the continuous relaxation: its value is a bound
 };
 
