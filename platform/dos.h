@@ -42,6 +42,9 @@ namespace dos {
 // motion pending up to the next key, button or modifier event, then that
 // event) and may wait briefly when nothing happens (see platform/input.h).
 int kbhit();   // 1 when a key is waiting
+// Shows what was drawn at once, taking no input: for a screen that must be
+// seen before work that tests no key (the start-up's first screen).
+void show_frame();
 int getch();   // the waiting key's next byte; an extended key gives 0, then its scan code;
                // with no key waiting it polls (kbhit) until one comes
 // 1 when the waiting key is a later letter of the spelling of one typed

@@ -94,6 +94,8 @@ void reset_console() {
 
 namespace dos {
 
+void show_frame() { present(false); }
+
 int kbhit() {
   using namespace platform;
   act_on_end_request();

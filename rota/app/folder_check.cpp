@@ -12,12 +12,11 @@
 FolderHold::FolderHold() {
   switch (platform::lock_folder(".", platform::LockRole::window, platform::WAIT_FOR_COMMAND_MS)) {
     case platform::FolderLock::alone:
+      alone_ = true;
       for (const std::string& name : dos::finish_interrupted_saves(OwnFileName)) {
         Messaggio("Salva", "File ripristinato:", name.c_str());
         finished_ = true;
       }
-      dos::remove_stale_temporaries(OwnFileName, STALE_TEMPORARY_SECONDS);
-      rota_export::SweepCalendarLeftovers("");
       break;
     case platform::FolderLock::shared:
       if (platform::other_holder() == platform::LockRole::command_line
@@ -30,6 +29,12 @@ FolderHold::FolderHold() {
     case platform::FolderLock::none:
       break;
   }
+}
+
+void FolderHold::Tidy() const {
+  if (!alone_) return;
+  dos::remove_stale_temporaries(OwnFileName, STALE_TEMPORARY_SECONDS);
+  rota_export::SweepCalendarLeftovers("");
 }
 
 FolderHold::~FolderHold() { platform::unlock_folder(); }

@@ -23,6 +23,13 @@ class FolderHold {
   // before may have changed.
   bool finished_saves() const { return finished_; }
 
+  // Alone in the folder: removes the temporaries that saves killed between
+  // write and rename left behind and puts back the calendar folders an
+  // export cut off. Nothing of it shows, so it waits until the start-up's
+  // questions are answered.
+  void Tidy() const;
+
  private:
   bool finished_ = false;
+  bool alone_ = false;
 };

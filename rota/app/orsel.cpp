@@ -33,6 +33,7 @@
 namespace {
 
 std::string text_folder;
+std::optional<std::string> text_fallback;  // the folder near the program still to be looked up
 std::optional<date> start_date;
 
 date SystemDate() {
@@ -70,6 +71,11 @@ date SystemDate() {
 // A help text from the working directory, else from the text folder; when
 // neither has it the viewer's retry question names the plain file.
 void ShowText(const char* tit, const char* name) {
+  if (text_fallback) {
+    const std::string bin = platform::program_folder();  // <prefix>/bin/
+    const std::string share = bin + "../share/orsel";
+    SetTextFolder(!bin.empty() && dos::exists((share + "/Orsel.hlp").c_str()) ? share.c_str() : text_fallback->c_str());
+  }
   std::string path = name;
   if (!dos::exists(name) && !text_folder.empty()) {
     std::string there = text_folder + "/" + name;
@@ -78,16 +84,13 @@ void ShowText(const char* tit, const char* name) {
   ViewFile(tit, path.c_str());
 }
 
-void SetTextFolder(const char* folder) { text_folder = folder ? folder : ""; }
-
-void SetTextFolderNearProgram(const char* fallback) {
-  const std::string bin = platform::program_folder();  // <prefix>/bin/
-  const std::string share = bin + "../share/orsel";
-  if (!bin.empty() && dos::exists((share + "/Orsel.hlp").c_str()))
-    SetTextFolder(share.c_str());
-  else
-    SetTextFolder(fallback);
+void SetTextFolder(const char* folder) {
+  text_folder = folder ? folder : "";
+  text_fallback.reset();
 }
+
+// The look-up waits for the first help text: the start shows none.
+void SetTextFolderNearProgram(const char* fallback) { text_fallback = fallback ? fallback : ""; }
 
 void SetStartDate(date today) { start_date = today; }
 
@@ -126,6 +129,11 @@ int OrselMain(int argc, char** argv) {
   EvidPul(0);
   Colora();
   M.AC();
+  // The first screen goes out before the folder's chores. What must be
+  // seen before the user acts follows at once (saves cut off finished,
+  // damaged files, unsaved work to take back, what Assenze.txt cannot
+  // say), the tidying that nobody sees last.
+  dos::show_frame();
   const FolderHold folder;
   if (folder.finished_saves()) {
     config_damaged = CaricaConfig();
@@ -134,6 +142,7 @@ int OrselMain(int argc, char** argv) {
   if (config_damaged) SayDamaged(CONFIG_FILE);
   MonthNotices();
   FolderAbsences();
+  folder.Tidy();
 
   EventLoop();
 }

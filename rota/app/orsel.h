@@ -13,7 +13,8 @@ void SetTextFolder(const char* folder);
 
 // The programs' choice of that folder: share/orsel under the prefix of the
 // running executable (<prefix>/bin/orsel) when it holds the help text, else
-// fallback (the source's texts, for a build tree).
+// fallback (the source's texts, for a build tree); looked up when the first
+// text is shown.
 void SetTextFolderNearProgram(const char* fallback);
 
 // The viewer on a help text, found in the working directory or else in the

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/dos.h"
 #include "platform/dos/testing.h"
 #include "platform/folder_lock.h"
+#include "platform/graphics.h"
 #include "rota/app/folder_check.h"
 #include "rota/core/month_file.h"
 #include "rota/core/shown_month.h"
@@ -152,6 +154,34 @@ TEST_F(Folder, StaleTemporariesOfOurFilesGoAtStartUp) {
   left.push_back(".Mag2024.HTM.D1r3ct");
   std::sort(left.begin(), left.end());
   EXPECT_EQ(Hidden(), left);
+}
+
+// The first screen goes out before the folder's chores: when it is shown
+// the stale temporary is still there, the palette is up and the month drawn;
+// by the time the program waits for keys the folder is tidy.
+TEST_F(Folder, TheFirstScreenIsShownBeforeTheFolderIsTidied) {
+  struct FirstFrame final : OverHeadless {
+    std::string stale;
+    int shown = 0;
+    bool stale_then = false, drawn_then = false;
+    void present() override {
+      if (shown++ == 0) {
+        stale_then = fs::exists(stale);
+        std::vector<uint32_t> rgb(SCREEN_W * SCREEN_H);
+        platform::framebuffer_rgb(rgb.data());
+        drawn_then = std::count(rgb.begin(), rgb.end(), 0u) < static_cast<long>(rgb.size()) / 2;
+      }
+      Base().present();
+    }
+  } first;
+  Write(".ORSEL.CFG.x9Y8z7", "half");
+  Age(".ORSEL.CFG.x9Y8z7", 3600);
+  first.stale = Path(".ORSEL.CFG.x9Y8z7");
+  EXPECT_EQ(Play("wait 20\n", Day(2024, 5, 15), &first), platform::headless::SCRIPT_END);
+  EXPECT_GT(first.shown, 0);
+  EXPECT_TRUE(first.stale_then) << "the folder was tidied before the first frame";
+  EXPECT_TRUE(first.drawn_then) << "the first frame is the main screen";
+  EXPECT_FALSE(fs::exists(first.stale));
 }
 
 // A save into a month file with a second name that was cut off during its
