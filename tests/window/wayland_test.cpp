@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "session/wayland_fixture.h"
@@ -21,15 +22,26 @@ constexpr int kEnter = 28, kLeftCtrl = 29, kA = 30, kLeftAlt = 56, kX = 45, kF1 
 
 class WaylandWindow : public window_test::WaylandTest {
  protected:
-  // The probe on an output of w x h, its picture shown.
+  // The probe on an output of w x h, its picture shown: blue from a
+  // quarter in to the window's corners (the top left one may hold the
+  // pointer).
   void start(int w, int h) {
     start_on_wayland({WINDOW_PROBE}, {"ASAN_OPTIONS=detect_leaks=0"}, w, h);
     if (HasFatalFailure()) return;
     std::string line;
     ASSERT_TRUE(program_->next_line(&line)) << "the probe did not start";
     ASSERT_EQ(line, "ready");
-    ASSERT_TRUE(window_test::wait_until([&] { return colour(box_.x + box_.w / 4, box_.y + box_.h / 4) == "0000aa"; }))
-        << "the picture never showed";
+    // (Where the window is, afresh: the shell may still place it.)
+    std::string title, seen;
+    ASSERT_TRUE(window_test::wait_until([&] {
+      if (!compositor_.window(&title, &box_)) return false;
+      const int right = box_.x + box_.w - 1, bottom = box_.y + box_.h - 1;
+      seen.clear();
+      for (const auto& [x, y] : {std::pair{box_.x + box_.w / 4, box_.y + box_.h / 4}, {right, box_.y},
+                                 {box_.x, bottom}, {right, bottom}})
+        seen += " " + colour(x, y);
+      return seen == " 0000aa 0000aa 0000aa 0000aa";
+    })) << "the picture never filled the window " << window_test::to_string(box_) << ":" << seen;
   }
 
   std::string colour(int x, int y) {
@@ -43,7 +55,7 @@ class WaylandWindow : public window_test::WaylandTest {
 };
 
 // The largest 4:3 size that fits the output with room for a frame and a
-// title, as on X: the picture fills it.
+// title, as on X: the picture fills it (start waits until it does).
 TEST_F(WaylandWindow, OpensAtTheLargestFourByThreeTheOutputHolds) {
   const struct {
     int output_w, output_h, w, h;
@@ -53,11 +65,6 @@ TEST_F(WaylandWindow, OpensAtTheLargestFourByThreeTheOutputHolds) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(box_.w, r.w) << r.output_w << "x" << r.output_h;
     EXPECT_EQ(box_.h, r.h) << r.output_w << "x" << r.output_h;
-    // The picture reaches the window's corners (the top left one may hold
-    // the pointer).
-    EXPECT_EQ(colour(box_.x + box_.w - 1, box_.y), "0000aa");
-    EXPECT_EQ(colour(box_.x, box_.y + box_.h - 1), "0000aa");
-    EXPECT_EQ(colour(box_.x + box_.w - 1, box_.y + box_.h - 1), "0000aa");
   }
 }
 

@@ -124,6 +124,7 @@ TEST_F(WindowTest, OpensAtTheLargestFourByThreeTheDesktopHolds) {
 TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
   start(1600, 900);  // 1130x848: a screen pixel is 1.77 window pixels
   if (HasFatalFailure()) return;
+  ASSERT_TRUE(display_.bind({"egrave"}));
   const std::string w = std::to_string(window_);
   const struct {
     std::vector<std::string> args;
@@ -139,7 +140,7 @@ TEST_F(WindowTest, KeysTextAltAndClicksArriveAsTheConsoleGivesThem) {
       {{"key", "alt+x"}, {"alt 1", "key -45", "alt 0"}},
       {{"key", "Alt_R+x"}, {"alt 1", "key -45", "alt 0"}},  // on this layout the right Alt is an Alt
       {{"type", "a"}, {"key 97"}},
-      {{"type", "\xC3\xA8"}, {"key 138"}},
+      {{"key", "egrave"}, {"key 138"}},  // a key of its own here (see bind)
       {{"key", "alt"}, {"alt 1", "alt 0"}},
       // Screen pixel 100's block is window column 177 whole and parts of
       // 176 and 178, which go to the pixel that covers most of them; the

@@ -212,7 +212,7 @@ TEST_F(Journey, WithoutAWorkingHelperF3SaysSoAndTheProgramCarriesOn) {
 TEST_F(Journey, F3ShowsAnExportGoingOnAndEscStopsIt) {
   std::filesystem::create_directory(Path("bin"));
   std::filesystem::copy_file(ORSEL_SCRIPT, Path("bin/orsel-script"));
-  Write("bin/orsel-export", "#!/bin/sh\nexec sleep 607\n");
+  Write("bin/orsel-export", "#!/bin/sh\necho $$ > '" + Path("helper.pid") + "'\nexec sleep 607\n");
   ::chmod(Path("bin/orsel-export").c_str(), 0755);
   Write("run.txt", DEVELOP + "wait 20\nsnap before.png\nF3\nwait 20\nEnter\nwait 20\nsnap going.png\nEsc\nwait 20\n"
                              "snap stopped.png\nEnter\nwait 20\nsnap after.png\n");
@@ -225,9 +225,11 @@ TEST_F(Journey, F3ShowsAnExportGoingOnAndEscStopsIt) {
   EXPECT_EQ(Snap("after.png"), Snap("before.png"));
   for (const auto& e : std::filesystem::directory_iterator(Path("")))
     EXPECT_NE(e.path().extension(), ".PDF") << e.path();
-  std::string sleeping;
-  Shell("pgrep -f '^sleep 607$' || true", sleeping);
-  EXPECT_EQ(sleeping, "") << "the helper was stopped";
+  // This helper (another test may run one at the same time), once the
+  // signal that stops it has done so.
+  const std::string pid = Read("helper.pid");
+  ASSERT_FALSE(pid.empty()) << "the helper never started";
+  EXPECT_TRUE(support::EndsWithin(std::stoi(pid))) << "the helper was not stopped";
 }
 
 }  // namespace

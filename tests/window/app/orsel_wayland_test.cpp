@@ -67,12 +67,13 @@ class OrselWayland : public window_test::WaylandTest {
 
   void Develop() {
     // Alt opens "File"; two Rights reach "Azioni", two Downs "Sviluppa norm.".
-    const std::string before = shown_.area(screens::kLastRow);
     for (const auto& [code, title, item] : {std::tuple{kLeftAlt, 0, 0}, {kRight, 1, 0}, {kRight, 2, 0},
                                             {kDown, 2, 1}, {kDown, 2, 2}}) {
       Menu(code, title, item);
       if (HasFatalFailure()) return;
     }
+    // (The last row as it is now, with the screen settled.)
+    const std::string before = shown_.area(screens::kLastRow);
     Tap(kEnter, [&] { return shown_.developed(before); }, "the developed month");
   }
 

@@ -97,12 +97,13 @@ class OrselWindow : public ::testing::Test {
 
   void Develop() {
     // Alt opens "File"; two Rights reach "Azioni", two Downs "Sviluppa norm.".
-    const std::string before = shown_.area(screens::kLastRow);
     for (const auto& [key, title, item] : {std::tuple{"alt", 0, 0}, {"Right", 1, 0}, {"Right", 2, 0}, {"Down", 2, 1},
                                            {"Down", 2, 2}}) {
       Menu(key, title, item);
       if (HasFatalFailure()) return;
     }
+    // (The last row as it is now, with the screen settled.)
+    const std::string before = shown_.area(screens::kLastRow);
     Tap("Return", [&] { return shown_.developed(before); }, "the developed month");
   }
 

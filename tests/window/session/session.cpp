@@ -410,11 +410,17 @@ bool Compositor::start(const std::string& seat_module, int w, int h) {
     why_ = "no FIFO for the seat";
     return false;
   }
+  // No animation and no panel: what a test reads off the output is what
+  // the window shows, never a fade on its way there nor a panel that the
+  // shell puts over it once its own client has started.
+  const std::string config = runtime_ + "/weston.ini";
+  std::ofstream(config) << "[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+                           "focus-animation=none\npanel-position=none\nlocking=false\n";
   signal(SIGPIPE, SIG_IGN);  // weston may go before a command reaches it
   server_ = std::make_unique<Program>();
   std::vector<std::string> argv = {"weston", "--backend=headless-backend.so", "--use-pixman",
                                    "--width=" + std::to_string(w), "--height=" + std::to_string(h),
-                                   "--socket=" + socket_, "--idle-time=0"};
+                                   "--socket=" + socket_, "--idle-time=0", "--config=" + config};
   if (!seat_module.empty()) argv.push_back("--modules=" + seat_module);
   if (!server_->start(argv, environment({"XDG_RUNTIME_DIR=" + runtime_, "ORSEL_TEST_SEAT=" + fifo_, "DISPLAY",
                                          "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}))) {
