@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "RUNLIB/dialogs.h"
-#include "RUNLIB/errors.h"
-#include "RUNLIB/files.h"
 #include "platform/dos.h"
-#include "rota/app/history.h"
+#include "rota/app/beside_month.h"
 #include "rota/core/shown_month.h"
 
-bool ReadFolderBook(AbsenceBook* book) {
-  Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
-  if (!read) {
-    Messaggio("Assenze", "Impossibile leggere:", ABSENCE_FILE);
-    return false;
-  }
-  *book = std::move(*read);
-  return true;
-}
+bool ReadFolderBook(AbsenceBook* book) { return ReadBesideMonth(ABSENCE_FILE, "Assenze", book); }
 
 bool OpenFolderBook(AbsenceBook* book) {
   if (!ReadFolderBook(book)) return false;
@@ -43,16 +33,7 @@ void GiveKinds(AbsenceBook* book) {
 }
 
 bool SaveFolderBook(const AbsenceBook& book) {
-  // What a Ctrl-Z inside the file hides from an editor would be lost.
-  if (!book.Rewritable()) {
-    Messaggio("Assenze", "Ctrl-Z dentro il file:", "Assenze.txt non riscritto");
-    return false;
-  }
-  NoteFileChange(ABSENCE_FILE);
-  const int reported = CriticalErrors();
-  if (Fsave(ABSENCE_FILE, [&book](const char* to) { return book.Write(to) ? 1 : 0; })) return true;
-  if (CriticalErrors() == reported) Messaggio("Assenze", "Impossibile salvare:", ABSENCE_FILE);
-  return false;
+  return SaveBesideMonth(ABSENCE_FILE, "Assenze", book.Rewritable(), [&book](const char* to) { return book.Write(to).ok(); });
 }
 
 bool NameFitsBook(const char* name) {

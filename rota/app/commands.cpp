@@ -15,6 +15,8 @@
 #include "rota/app/orsel.h"
 #include "rota/app/renames.h"
 #include "rota/app/report.h"
+#include "rota/app/rules_dialog.h"
+#include "rota/app/rules_file.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
@@ -56,6 +58,7 @@ constexpr Command COMMANDS[] = {
        DisFin();
        if (damaged) SayDamaged(CONFIG_FILE);
        FolderAbsences();  // the names may have changed
+       ShowRulesNotices();
      },
      "Carica config."},
     {"Setup", "Salva config.", 0, [] { SalvaConfig(); }},
@@ -80,6 +83,7 @@ constexpr Command COMMANDS[] = {
     {nullptr, nullptr, F3, EsportaFormati},
     {nullptr, nullptr, F4, ShowAbsences},
     {nullptr, nullptr, F5, ShowYear},
+    {nullptr, nullptr, F6, ShowRules},
     {nullptr, nullptr, F7, Ottimizza, "Ottimizza"},
     {nullptr, nullptr, CTRL_Z, [] { KEYSHIFT() ? Redo() : Undo(); }},
     {nullptr, nullptr, CTRL_Y, Redo},

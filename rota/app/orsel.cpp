@@ -22,6 +22,7 @@
 #include "rota/app/month_commands.h"
 #include "rota/app/month_table.h"
 #include "rota/app/recovery.h"
+#include "rota/app/rules_file.h"
 #include "rota/app/screen.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/app/worker_list.h"
@@ -142,6 +143,7 @@ int OrselMain(int argc, char** argv) {
   if (config_damaged) SayDamaged(CONFIG_FILE);
   MonthNotices();
   FolderAbsences();
+  ShowRulesNotices();
   folder.Tidy();
 
   EventLoop();

@@ -5,6 +5,7 @@
 #include "RUNLIB/dialogs.h"
 #include "rota/app/absence_book.h"
 #include "rota/app/app_state.h"
+#include "rota/app/rules_file.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/core/absences.h"
 
@@ -24,20 +25,32 @@ void AfterRenamedLines(const char* from, const char* to) {
 
 void ConfigurationSaved() { app.renames.clear(); }
 
-void RenameBack(bool quiet) {
-  if (app.renames.empty()) return;
-  Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
+namespace {
+
+// The renames taken back in one of the files beside the month (an
+// AbsenceBook or TeamRules), saved as the window saves it.
+template <class File>
+void RenameBackIn(const char* name, const char* title, bool quiet, bool (*save)(const File&)) {
+  Result<File> read = File::Read(name);
   if (!read) {
-    if (!quiet) Messaggio("Assenze", "Impossibile leggere:", ABSENCE_FILE);
+    if (!quiet) Messaggio(title, "Impossibile leggere:", name);
     return;
   }
-  AbsenceBook& book = *read;
+  File& file = *read;
   int moved = 0;
-  for (auto r = app.renames.rbegin(); r != app.renames.rend(); ++r) moved += book.Rename(r->to, r->from);
-  app.renames.clear();
+  for (auto r = app.renames.rbegin(); r != app.renames.rend(); ++r) moved += file.Rename(r->to, r->from);
   if (moved == 0) return;
   if (!quiet)
-    SaveFolderBook(book);
-  else if (book.Rewritable())
-    (void)book.Write(ABSENCE_FILE);
+    save(file);
+  else if (file.Rewritable())
+    (void)file.Write(name);
+}
+
+}  // namespace
+
+void RenameBack(bool quiet) {
+  if (app.renames.empty()) return;
+  RenameBackIn<AbsenceBook>(ABSENCE_FILE, "Assenze", quiet, SaveFolderBook);
+  RenameBackIn<TeamRules>(RULES_FILE, "Regole", quiet, SaveFolderRules);
+  app.renames.clear();
 }

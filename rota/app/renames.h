@@ -1,5 +1,5 @@
 // A rename and the configuration go together. A rename moves the worker's
-// lines in Assenze.txt at once; the configuration file holds the old name
+// lines in Assenze.txt and Regole.txt at once; the configuration file holds the old name
 // until it is saved. So a rename that moved lines offers to save the
 // configuration, and while it is not saved the lines go back to the old
 // name when the program ends or another configuration is loaded.

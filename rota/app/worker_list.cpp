@@ -11,6 +11,7 @@
 #include "rota/app/grid.h"
 #include "rota/app/month_table.h"
 #include "rota/app/renames.h"
+#include "rota/app/rules_file.h"
 #include "rota/app/screen.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
@@ -80,7 +81,10 @@ void Modifica() {
   std::strcpy(kept, b.s);
   b.Get(0, MAXNOM);
   CopyLabel(w.nom, b.s, MAXNOM);
-  if (w.nom[0] && RenameInFolderBook(kept, w.nom)) AfterRenamedLines(kept, w.nom);
+  if (w.nom[0]) {
+    const bool book = RenameInFolderBook(kept, w.nom), rules = RenameInFolderRules(kept, w.nom);
+    if (book || rules) AfterRenamedLines(kept, w.nom);
+  }
   if (!w.nom[0]) {
     CopyLabel(w.nom, kept, MAXNOM);
     b.AggStr(w.nom);

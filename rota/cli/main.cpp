@@ -88,7 +88,7 @@ std::string NoCommand(const std::string& word) {
 // of them, so the usage and the errors are the whole program's.
 int Run(int argc, char** argv, const Command* only) {
   CLI::App app(
-      "Develop, check, show, export and cover Orsel's monthly rotas, keep their absences and sum up a year, "
+      "Develop, check, show, export and cover Orsel's monthly rotas, keep their absences and the team's rules and sum up a year, "
       "without the window.",
       "orsel-cli");
   app.set_version_flag("--version", "orsel-cli " ORSEL_VERSION);

@@ -48,9 +48,7 @@ bool ReadFile(TeamRules* rules) {
 
 // The file written when the change changed it; "already so" otherwise.
 int WriteChanged(const TeamRules& before, const TeamRules& after, const std::string& what) {
-  bool same = before.exists() == after.exists() && before.lines() == after.lines();
-  for (std::size_t i = 0; same && i < after.lines(); ++i) same = before.Line(i) == after.Line(i);
-  if (same) {
+  if (after.SameLines(before)) {
     std::printf("%s: already so: %s\n", RULES_FILE, what.c_str());
     return EXIT_DONE;
   }

@@ -303,6 +303,13 @@ TeamRules TeamRules::Of(TextLines file) {
 
 Status TeamRules::Write(const char* path) const { return file_.Write(path); }
 
+bool TeamRules::SameLines(const TeamRules& other) const {
+  if (exists() != other.exists() || lines_.size() != other.lines_.size()) return false;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (lines_[i].text != other.lines_[i].text) return false;
+  return true;
+}
+
 void TeamRules::Parse(Text& t) const {
   t.kind = Kind::Other;
   t.fields.clear();
@@ -607,6 +614,70 @@ int TeamRules::Rename(const std::string& from, const std::string& to) {
     ++n;
   }
   return n;
+}
+
+Status TeamRules::ChangeTeam(const TeamValues& from, const TeamValues& to, const Shifts& shifts) {
+  const TeamValues none;
+  auto number = [&](const char* key, int was, int now, int default_value) -> Status {
+    if (was == now) return {};
+    if (now == default_value) {
+      Unset("", key);
+      return {};
+    }
+    return Set("", key, std::to_string(now), shifts);
+  };
+  for (const Status& s : {number("riposo", from.rest_hours, to.rest_hours, none.rest_hours),
+                         number("di fila", from.most_run, to.most_run, none.most_run),
+                         number("min di fila", from.fewest_run, to.fewest_run, none.fewest_run),
+                         number("liberi di fila", from.fewest_free, to.fewest_free, none.fewest_free)})
+    if (!s) return s;
+  if (from.saturday_free_day != to.saturday_free_day) {
+    if (to.saturday_free_day)
+      Unset("", "sabato");
+    else if (Status s = Set("", "sabato", "no", shifts); !s)
+      return s;
+  }
+  if (!to.sundays_staffed) {
+    if (from.sundays_staffed) Unset("", "domenica");
+    return {};
+  }
+  for (int k = 0; k < NSHIFT; ++k) {
+    // Newly staffed, only the figures asked for are written.
+    if (from.sundays_staffed ? from.sunday[k] == to.sunday[k] : to.sunday[k] == 0) continue;
+    const std::string letter(1, static_cast<char>(shifts.letter[k]));
+    if (Status s = Set("", "domenica", letter + "=" + std::to_string(to.sunday[k]), shifts); !s) return s;
+  }
+  return {};
+}
+
+Status TeamRules::ChangeWorker(const std::string& name, const WorkerValues& from, const WorkerValues& to,
+                               const Shifts& shifts) {
+  const WorkerValues none;
+  // A key: its text now (empty: the default) and whether it changed.
+  auto key = [&](const std::string& k, bool changed, const std::string& now) -> Status {
+    if (!changed) return {};
+    if (now.empty()) {
+      Unset(name, k);
+      return {};
+    }
+    return Set(name, k, now, shifts);
+  };
+  auto count = [](int v, int none_value) { return v == none_value ? std::string() : std::to_string(v); };
+  std::vector<Status> done = {
+      key("turni", from.shifts != to.shifts, to.shifts == none.shifts ? "" : ShiftLetters(to.shifts, shifts)),
+      key("giorni", !(from.days == to.days), RangeText(to.days, MAXGIO)),
+      key("ore", !(from.hours == to.hours), RangeText(to.hours, MAX_HOURS)),
+      key("mai", from.never != to.never, WeekdaysText(to.never)),
+      key("di fila", from.most_run != to.most_run, count(to.most_run, 0)),
+      key("min di fila", from.fewest_run != to.fewest_run, count(to.fewest_run, 0)),
+      key("liberi di fila", from.fewest_free != to.fewest_free, count(to.fewest_free, 0)),
+      key("fine settimana", from.most_weekends != to.most_weekends, count(to.most_weekends, NO_LIMIT))};
+  for (int k = 0; k < NSHIFT; ++k)
+    done.push_back(key(std::string(1, static_cast<char>(shifts.letter[k])), !(from.shift[k] == to.shift[k]),
+                       RangeText(to.shift[k], MAXGIO)));
+  for (const Status& s : done)
+    if (!s) return s;
+  return {};
 }
 
 std::string HolidayDateText(const ExtraHoliday& h) {

@@ -123,6 +123,10 @@ class TeamRules {
   Status Write(const char* path) const;
 
   bool exists() const { return file_.exists(); }
+  // False when a rewrite would lose what the file holds (a Ctrl-Z inside).
+  bool Rewritable() const { return file_.rewritable(); }
+  // The same lines, one by one, as other's.
+  bool SameLines(const TeamRules& other) const;
   std::size_t lines() const { return lines_.size(); }
 
   // The file as it applies to a team with these shifts and workers.
@@ -151,6 +155,13 @@ class TeamRules {
   int RemoveHoliday(const std::string& date);
   // Worker lines of name from renamed to: the name changes, nothing else.
   int Rename(const std::string& from, const std::string& to);
+
+  // The file changed so that the team's values, or the rules of the worker
+  // named name, go from `from` to `to`, a key at a time: a key whose value
+  // changed is set, or taken off where the new value is its default; the
+  // keys that did not change keep their lines as they are.
+  Status ChangeTeam(const TeamValues& from, const TeamValues& to, const Shifts& shifts);
+  Status ChangeWorker(const std::string& name, const WorkerValues& from, const WorkerValues& to, const Shifts& shifts);
 
   // A line of the file as its text (UTF-8), for a test.
   const std::string& Line(std::size_t i) const { return lines_[i].text; }

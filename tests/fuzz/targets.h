@@ -26,11 +26,12 @@ void Bmp(const uint8_t* data, std::size_t size);           // LoadImageFile, the
 void Compact(const uint8_t* data, std::size_t size);       // Image::Read and Write
 void LineEditor(const uint8_t* data, std::size_t size);    // PulText::Get on keys, CheckValid in every mode
 void Absences(const uint8_t* data, std::size_t size);      // AbsenceBook::Read and Write, the development and Copri
+void Rules(const uint8_t* data, std::size_t size);         // TeamRules::Read, Write and Set, the check and Copri
 
 inline constexpr Target kTargets[] = {
     {"config", Config},   {"month", MonthFile},     {"continuation", Continuation}, {"viewer", Viewer},
     {"menu", MenuFile},   {"bmp", Bmp},             {"compact", Compact},           {"line_editor", LineEditor},
-    {"absences", Absences},
+    {"absences", Absences}, {"rules", Rules},
 };
 
 // The target of that name, or null.

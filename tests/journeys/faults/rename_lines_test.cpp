@@ -1,5 +1,5 @@
 // A rename and the configuration go together: a rename that moves the
-// worker's lines in Assenze.txt offers to save the configuration, and while
+// worker's lines in Assenze.txt or Regole.txt offers to save the configuration, and while
 // it is not saved the lines go back to the old name when the program ends
 // (by its exit or from outside) or another configuration is loaded.
 #include <signal.h>
@@ -74,6 +74,20 @@ TEST_F(RenameLines, EndedFromOutsideTheLinesGoBack) {
   ASSERT_TRUE(StartChild(RenameFirstTo("Ada") + "text n\n"));
   ASSERT_TRUE(WIFSIGNALED(EndChild(SIGTERM)));
   EXPECT_EQ(Read("Assenze.txt"), BOOK);
+}
+
+// Regole.txt's lines follow a rename as Assenze.txt's do, also when only
+// they move: kept with the configuration saved, given back at the exit
+// without it.
+TEST_F(RenameLines, TheRulesLinesFollowAsTheAbsencesDo) {
+  const std::string rules = "# squadra\r\nNome 1;turni=AB\r\nriposo;12\r\n";
+  Write("Assenze.txt", "Nome 2;02/05/2024;;M\r\n");
+  Write("Regole.txt", rules);
+  EXPECT_EQ(Play(RenameFirstTo("Ada") + "snap asked.png\ntext n\nwait 20\n" + QUIT), 0);
+  ExpectDialog(Snap("asked.png"), "Salvare la", "configurazione ?");
+  EXPECT_EQ(Read("Regole.txt"), rules);
+  EXPECT_EQ(Play(RenameFirstTo("Ada") + "text s\nwait 20\n" + QUIT), 0);
+  EXPECT_EQ(Read("Regole.txt"), "# squadra\r\nAda;turni=AB\r\nriposo;12\r\n");
 }
 
 // A rename that moves no line asks nothing, as before.

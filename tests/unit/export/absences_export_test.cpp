@@ -12,6 +12,7 @@
 
 #include "rota/core/absences.h"
 #include "rota/core/check.h"
+#include "rota/core/team_rules.h"
 #include "rota/export/colours.h"
 #include "rota/export/formats.h"
 #include "tests/support/folder.h"
@@ -92,6 +93,16 @@ TEST(MonthViewOfAbsences, AKindWhoseLetterIsAShiftsStaysThatShift) {
   ASSERT_EQ(v.absence.size(), 3u);  // M P R: F is a shift's letter here
   EXPECT_TRUE(v.absence[0].used);
   EXPECT_FALSE(v.absence[1].used);
+}
+
+// The extra holidays of Regole.txt are holidays on the exports: the chart's
+// and the sheet's colours follow the view's kinds.
+TEST(MonthViewOfRules, AnExtraHolidayIsAHoliday) {
+  const Month m = support::MakeMonth({.month = 6, .year = 2027, .cells = {"AAAA"}, .developed = true});
+  const MonthView v = ViewOfMonth(m, TeamRules::FromText("festa;02/06;Festa della Repubblica\r\n").HolidaysOf(6, 2027));
+  EXPECT_EQ(v.kind[1], DayKind::Holiday);
+  EXPECT_EQ(v.kind[2], DayKind::Weekday);
+  EXPECT_EQ(ViewOfMonth(m).kind[1], DayKind::Weekday);
 }
 
 }  // namespace

@@ -193,6 +193,15 @@ TEST_F(ExportTest, SpreadsheetHoldsCellsFillsAndFormulas) {
   EXPECT_TRUE(ReadBack("read_xlsx.py", Path("Dic2026.XLSX")));
 }
 
+// A cell holding a letter the month does not know is no day worked, as the
+// check counts (its formula too).
+TEST_F(ExportTest, TheSheetCountsDaysWorkedAsTheCheckDoes) {
+  L[0].tur[2] = 'X';
+  std::string why;
+  ASSERT_TRUE(Export(Format::Xlsx, "Dic2026.XLSX", &why)) << why;
+  EXPECT_TRUE(ReadBack("read_xlsx.py", Path("Dic2026.XLSX")));
+}
+
 TEST_F(ExportTest, CsvReadsBackWithSemicolonsQuotesAndTheMark) {
   ASSERT_TRUE(Export(Format::Csv, "Dic2026.CSV"));
   EXPECT_TRUE(ReadBack("read_csv.py", Path("Dic2026.CSV")));

@@ -49,7 +49,7 @@ for i, w in enumerate(workers):
     check(ws.cell(row, 1).value == w["name"], "name %r" % w["name"])
     for d in range(days):
         c = w["cells"][d]
-        want = c if c in month["letters"] else None
+        want = None if c in " ." else c
         check(ws.cell(row, d + 2).value == want, "%s day %d: %r" % (w["name"], d + 1, ws.cell(row, d + 2).value))
     if totals:
         f = ws.cell(row, totals).value
@@ -63,7 +63,8 @@ if totals:
     for i, w in enumerate(workers):
         cells = w["cells"][:days]
         for k, head in enumerate(heads):
-            want = sum(c not in " .L" for c in cells) if head == "Tot" else cells.count(head)
+            # Days worked as the check counts them: a letter of no shift is none.
+            want = sum(c in month["letters"][:4] for c in cells) if head == "Tot" else cells.count(head)
             check(values.cell(3 + i, totals + k).value == want, "%s: %s counts %s" % (w["name"], head, want))
 # The counts per day, under the workers.
 found = [r for r in range(3, ws.max_row + 1) if ws.cell(r, 1).value == "Turno A"]

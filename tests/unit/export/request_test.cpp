@@ -25,6 +25,7 @@ TEST(ExportRequest, ReadsBackAsWritten) {
   r.month = {"Dic 2026\n.ORS", AWKWARD};  // a line end in a name given on a command line
   r.config = {"Orsel.Cfg", ""};
   r.absences = NamedBytes{"Assenze.txt", "F;Ferie\r\n"};
+  r.rules = NamedBytes{"Regole.txt", "festa;02/06\r\n"};
   r.calendars = {{"001-Anna.ics", AWKWARD}, {"002-Bepi.ics", "x"}};
   const Result<Request> back = rota_export::DecodeRequest(rota_export::EncodeRequest(r));
   ASSERT_TRUE(back) << back.why();
@@ -35,6 +36,8 @@ TEST(ExportRequest, ReadsBackAsWritten) {
   EXPECT_EQ(back->config.bytes, "");
   ASSERT_TRUE(back->absences);
   EXPECT_EQ(back->absences->bytes, "F;Ferie\r\n");
+  ASSERT_TRUE(back->rules);
+  EXPECT_EQ(back->rules->bytes, "festa;02/06\r\n");
   ASSERT_EQ(back->calendars.size(), 2u);
   EXPECT_EQ(back->calendars[0].bytes, AWKWARD);
   EXPECT_EQ(back->calendars[1].name, "002-Bepi.ics");

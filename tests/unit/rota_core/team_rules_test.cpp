@@ -166,6 +166,32 @@ TEST_F(TeamRulesFile, ReadAndWrittenAsAFileOfLines) {
   EXPECT_EQ(Leggi(RULES_FILE), "# Nicol\xC3\xB2\r\n" + odd + "riposo;10\r\n");
 }
 
+// What the window's F6 hands over: values before and after; only the keys
+// that changed touch the file.
+TEST_F(TeamRulesFile, ChangesFromValuesTouchOnlyTheKeysThatChanged) {
+  const Month m = Team();
+  TeamRules rules = TeamRules::FromText("# x\r\nMario Rossi ; turni=AB ; C=0-4\r\nriposo;12\r\ndomenica;A=1\r\n");
+  const RulesView v = rules.View(m.shifts, m.row, m.workers);
+  WorkerValues mario = *v.Worker("Mario Rossi");
+  const WorkerValues was = mario;
+  mario.days = {10, 14};
+  mario.never = 1 << 2;
+  mario.shifts = 0x0F;
+  ASSERT_TRUE(rules.ChangeWorker("Mario Rossi", was, mario, m.shifts).ok());
+  TeamValues team = v.team;
+  team.most_run = 5;
+  team.rest_hours = 11;
+  team.sunday[1] = 2;
+  ASSERT_TRUE(rules.ChangeTeam(v.team, team, m.shifts).ok());
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < rules.lines(); ++i) lines.push_back(rules.Line(i));
+  EXPECT_EQ(lines, (std::vector<std::string>{"# x", "Mario Rossi;C=0-4;giorni=10-14;mai=me", "domenica;A=1;B=2",
+                                             "di fila;5"}));
+  team.sundays_staffed = false;
+  ASSERT_TRUE(rules.ChangeTeam(v.team, team, m.shifts).ok());
+  EXPECT_EQ(rules.View(m.shifts, m.row, m.workers).team.sundays_staffed, false);
+}
+
 TEST_F(TeamRulesFile, ANewFileOpensWithWhatItHolds) {
   TeamRules rules;
   ASSERT_TRUE(rules.Set("", "di fila", "5", DefaultShifts()).ok());
