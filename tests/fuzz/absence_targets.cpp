@@ -81,7 +81,8 @@ void Absences(const uint8_t* data, std::size_t size) {
   }
 
   const Month m = Team(book);
-  for (const AbsenceNotice& n : book.Notices(m.shifts, m.row, m.workers)) FUZZ_CHECK(n.line >= 0 && !n.text.empty());
+  for (const AbsenceNotice& n : book.Notices(m.shifts, m.row, m.workers))
+    FUZZ_CHECK(n.line >= 0 && !n.text.empty() && !n.italian.empty());
   const bool usable = book.Usable(m.shifts);
   const AbsenceDays away = book.DaysOf(m);
   for (int cond = 0; cond <= 1; ++cond) {
