@@ -1,5 +1,7 @@
 #include "rota/app/export_dialog.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 #include "rota/export/seam/export.h"
+#include "rota/export/seam/format.h"
 #include "rota/export/seam/helper.h"
 #include "rota/export/seam/output.h"
 
@@ -23,25 +26,36 @@ namespace {
 
 using rota_export::Format;
 
-// The formats, then the printed report, which is looked at before it goes.
-constexpr int NFORMATS = 5;
+// The window's rows: the formats whose row has a label, in the table's
+// order, then the printed report, which is looked at before it goes.
 struct Choice {
   Format format;
   const char* label;
-  int hot;  // the key that runs it at once
+  char hot;  // the key that runs it at once
   bool print = false;
 };
-const Choice CHOICES[NFORMATS] = {
-    {Format::Pdf, "PDF   Tabellone", 'P'},
-    {Format::Xlsx, "XLSX  Foglio", 'X'},
-    {Format::Csv, "CSV   Testo", 'C'},
-    {Format::Ics, "ICS   Calendari", 'I'},
-    {Format::Pdf, "Stampa", 'S', true},
-};
+constexpr int Offered() {
+  int n = 0;
+  for (const rota_export::FormatRow& f : rota_export::FORMATS) n += f.label != nullptr;
+  return n;
+}
+constexpr int NFORMATS = Offered() + 1;
+constexpr std::array<Choice, NFORMATS> Choices() {
+  std::array<Choice, NFORMATS> rows{};
+  int i = 0;
+  for (const rota_export::FormatRow& f : rota_export::FORMATS)
+    if (f.label != nullptr) rows[i++] = {f.format, f.label, f.hot};
+  rows[i] = {Format::Pdf, "Stampa", 'S', true};
+  return rows;
+}
+constexpr std::array<Choice, NFORMATS> CHOICES = Choices();
 
-// The window grows down with the rows it has.
+// The window grows down with its rows (caption, rows, the file name's field
+// and Annulla), and up once the screen's bottom would cut it.
 constexpr int BH = 26, BGAP = 6;
-constexpr int X1 = 200, Y1 = 118, X2 = 440, Y2 = Y1 + 40 + NFORMATS * (BH + BGAP) + 6 + 58 + 12;
+constexpr int HEIGHT = 40 + NFORMATS * (BH + BGAP) + 6 + 58 + 12;
+constexpr int X1 = 200, X2 = 440, Y1 = std::min(118, SCREEN_H - 10 - HEIGHT), Y2 = Y1 + HEIGHT;
+static_assert(Y1 >= 0, "more rows than the screen holds");
 constexpr int BX1 = 220, BX2 = 420, BY = Y1 + 40;
 constexpr int FY = BY + NFORMATS * (BH + BGAP) + 6;  // the file name's field
 constexpr TStyle LEFT = {0, 0, 1, 1, 0, 1};  // the 8x8 font, outlined, from the left

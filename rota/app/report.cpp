@@ -1,8 +1,7 @@
 #include "rota/app/report.h"
 
-#include <cstdio>
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,25 +13,22 @@
 #include "rota/core/report_text.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "rota/core/text_reader.h"
+#include "rota/export/seam/format.h"
 #include "rota/export/seam/output.h"
 
 namespace {
 
-// "Mar1998.TXT": the month's first three letters, the year, ext.
-void ExportName(char (&name)[14], const char* ext) {
-  std::snprintf(name, sizeof name, "%.3s%d%s", stm[MesCor - 1], AnnCor, ext);
-}
+// "Mar1998.TXT": the export's name beside the month file.
+std::string ExportName(rota_export::Format f) { return rota_export::ExportName(f, MesCor, AnnCor); }
 
 bool Developed() { return NT != 0 && SVI != 0; }
 
-// Opens dest, writes the month shown into it with Write and closes it: 1
-// when all of it went.
-template <void (*Write)(std::FILE*, const Month&)>
+// Writes the month shown as Text makes it to dest, in text mode: 1 when all
+// of it went.
+template <std::string (*Text)(const Month&)>
 int WriteTo(const char* dest) {
-  std::FILE* f = dos::fopen(dest, "wt");
-  if (!f) return 0;
-  Write(f, MonthShown());
-  return std::fclose(f) == 0;
+  return WriteText(dest, Text(MonthShown())) ? 1 : 0;
 }
 
 // An export's name that leads to a file of the program (a link to the
@@ -48,14 +44,7 @@ bool Refused(const char* name) {
 // The report of the month shown as the preview shows it: its lines, each
 // page's end a line of its own holding the form feed.
 std::vector<std::string> ReportLines() {
-  char* buf = nullptr;
-  std::size_t len = 0;
-  std::FILE* f = ::open_memstream(&buf, &len);
-  if (f == nullptr) return {};
-  WriteReport(f, MonthShown());
-  std::fclose(f);
-  const std::string text(buf, len);
-  std::free(buf);
+  const std::string text = ReportText(MonthShown());
   std::vector<std::string> lines;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -76,22 +65,20 @@ std::vector<std::string> ReportLines() {
 bool Print(const char* dest) {
   if (!Developed()) return false;
   dos::printer_title(("Orsel " + std::string(stm[MesCor - 1]) + " " + std::to_string(AnnCor)).c_str());
-  return Fsave(dest, WriteTo<WriteReport>);
+  return Fsave(dest, WriteTo<ReportText>);
 }
 
 void EsportaTXT() {
   if (!Developed()) return;
-  char name[14];
-  ExportName(name, ".TXT");
-  if (Refused(name)) return;
-  if (Print(name)) Messaggio("Esporta", "File esportato:", name);
+  const std::string name = ExportName(rota_export::Format::Txt);
+  if (Refused(name.c_str())) return;
+  if (Print(name.c_str())) Messaggio("Esporta", "File esportato:", name.c_str());
 }
 
 void EsportaHTM() {
-  char name[14];
-  ExportName(name, ".HTM");
-  if (Refused(name)) return;
-  if (Fsave(name, WriteTo<WriteHtml>)) Messaggio("Esporta", "File esportato:", name);
+  const std::string name = ExportName(rota_export::Format::Htm);
+  if (Refused(name.c_str())) return;
+  if (Fsave(name.c_str(), WriteTo<HtmlText>)) Messaggio("Esporta", "File esportato:", name.c_str());
 }
 
 void PrintPreview() {

@@ -62,13 +62,9 @@ struct ExportCommand {
 void RegisterExport(CLI::App& app, Action& action) {
   auto e = std::make_shared<ExportCommand>();
   CLI::App* sub = app.add_subcommand(
-      "export", "Export a month file: a PDF chart, a spreadsheet, CSV, a calendar per worker, or the menu's text or HTML");
+      "export", "Export a month file as F3 and the menu's \"Esporta\" do (" + rota_export::FormatList() + ")");
   sub->add_option("FILE", e->file, "The month file (Gen2024.ORS)")->required();
-  std::vector<std::string> names;
-  for (const rota_export::FormatName& n : rota_export::FORMATS) names.push_back(n.name);
-  sub->add_option("--format", e->format,
-                  "pdf (a chart), xlsx (a spreadsheet), csv, ics (a folder of calendars), txt or htm (as the menu's "
-                  "\"Esporta\")")
+  sub->add_option("--format", e->format, rota_export::FormatHelp())
       ->required()
       ->transform(
           [](std::string s) {
@@ -76,7 +72,7 @@ void RegisterExport(CLI::App& app, Action& action) {
             return s;
           },
           "")
-      ->check(CLI::IsMember(names).description(""))
+      ->check(CLI::IsMember(rota_export::FormatNames()).description(""))
       ->option_text(rota_export::FormatList());
   sub->add_option("-o", e->out,
                   "Write OUT (default: the month's name, as Gen2024.PDF or Gen2024-ICS); - for standard output")

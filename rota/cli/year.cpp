@@ -86,17 +86,19 @@ void RegisterYear(CLI::App& app, Action& action) {
       "fewest");
   sub->add_option("YEAR", c->year, "The year, 1 to 9999")->required()->check(CLI::Range(1, 9999));
   sub->add_flag("--json", c->json, "Print the year as one JSON object (UTF-8)");
-  sub->add_option("--format", c->format, "Write the year as a spreadsheet (xlsx, totals as formulas) or as csv")
+  sub->add_option("--format", c->format, "Write the year as " + rota_export::FormatHelp(true) + "; a spreadsheet's totals are formulas")
       ->transform(
           [](std::string s) {
             for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             return s;
           },
           "")
-      ->check(CLI::IsMember({"xlsx", "csv"}).description(""))
-      ->option_text("xlsx|csv");
-  sub->add_option("-o", c->out, "Write OUT (default: Anno2026.XLSX or Anno2026.CSV); - for standard output")
-      ->option_text("OUT");
+      ->check(CLI::IsMember(rota_export::FormatNames(true)).description(""))
+      ->option_text(rota_export::FormatList(true));
+  std::string names;
+  for (const std::string& name : rota_export::FormatNames(true))
+    names += (names.empty() ? "" : " or ") + rota_export::YearExportName(*rota_export::FormatCalled(name), 2026);
+  sub->add_option("-o", c->out, "Write OUT (default: " + names + "); - for standard output")->option_text("OUT");
   sub->add_flag("--force", c->force, "Replace OUT when it exists");
   AddOpenWindowFlag(sub, c->even_if_open);
   sub->footer(

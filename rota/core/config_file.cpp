@@ -66,19 +66,12 @@ Status WriteConfiguration(const Month& m) {
 std::string ConfigurationText(const Month& m) {
   const Staffing& s = m.staffing;
   const unsigned char* t = m.shifts.letter;
-  char line[256];
-  std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d\n%c %c %c %c %c\n", m.workers, s.weekday[0],
-                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3],
-                t[0], t[1], t[2], t[3], t[4]);
-  std::string text = line;
-  for (int i = 0; i <= NSHIFT; ++i) {
-    std::snprintf(line, sizeof line, "%.21s\n", m.shifts.desc[i]);
-    text += line;
-  }
-  for (int r = 0; r < m.workers; ++r) {
-    std::snprintf(line, sizeof line, "%-16.16s\n", m.row[r].nom);
-    text += line;
-  }
+  std::string text;
+  AppendPrintf(text, "%d %d %d %d %d %d %d %d %d\n%c %c %c %c %c\n", m.workers, s.weekday[0], s.weekday[1],
+               s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3], t[0], t[1],
+               t[2], t[3], t[4]);
+  for (int i = 0; i <= NSHIFT; ++i) AppendPrintf(text, "%.21s\n", m.shifts.desc[i]);
+  for (int r = 0; r < m.workers; ++r) AppendPrintf(text, "%-16.16s\n", m.row[r].nom);
   return text;
 }
 

@@ -69,14 +69,10 @@ Status WriteMonthFile(const char* fg, const Month& m) {
 
 std::string MonthFileText(const Month& m) {
   const Staffing& s = m.staffing;
-  char line[256];
-  std::snprintf(line, sizeof line, "%d %d\n%d %d %d %d %d %d %d %d %d\n", m.month, m.year, m.workers, s.weekday[0],
-                s.weekday[1], s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3]);
-  std::string text = line;
-  for (int r = 0; r < m.workers; ++r) {
-    std::snprintf(line, sizeof line, "%-16.16s %-31.31s\n", m.row[r].nom, m.row[r].tur);
-    text += line;
-  }
+  std::string text;
+  AppendPrintf(text, "%d %d\n%d %d %d %d %d %d %d %d %d\n", m.month, m.year, m.workers, s.weekday[0], s.weekday[1],
+               s.weekday[2], s.weekday[3], s.saturday[0], s.saturday[1], s.saturday[2], s.saturday[3]);
+  for (int r = 0; r < m.workers; ++r) AppendPrintf(text, "%-16.16s %-31.31s\n", m.row[r].nom, m.row[r].tur);
   return text;
 }
 

@@ -7,10 +7,10 @@
 // and every browser shows the accented letters right.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "rota/core/month.h"
 
-// Writes the page of m to out (meant to be open in text mode), developed or
-// not.
-void WriteHtml(std::FILE* out, const Month& m);
+// The page of m, developed or not, each line ended by "\n": what the menu's
+// "Esporta .HTM" and the export helper write, in text mode.
+std::string HtmlText(const Month& m);

@@ -3,7 +3,7 @@
 // form feed.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "rota/core/month.h"
 
@@ -12,6 +12,7 @@ constexpr int REPORT_WORKERS_PER_PAGE = 25;
 // Pages the report of that many workers takes.
 int ReportPages(int workers);
 
-// Writes every page of m to out, developed or not. out is meant to be open
-// in text mode, so each line end reaches the device or file as CR LF.
-void WriteReport(std::FILE* out, const Month& m);
+// Every page of m, developed or not, each line ended by "\n": what the
+// printer, the menu's "Esporta .TXT" and the export helper write, in text
+// mode, so each line end reaches the device or file as CR LF.
+std::string ReportText(const Month& m);

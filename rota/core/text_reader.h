@@ -20,6 +20,9 @@ inline constexpr std::size_t MAXTESTO = 1 << 20;
 // file cannot be opened or read.
 Result<std::string> ReadText(const char* fg, bool columns = false);
 
+// printf's format and values appended to out, a text being made.
+[[gnu::format(printf, 2, 3)]] void AppendPrintf(std::string& out, const char* format, ...);
+
 // Writes text (lines each ended by "\n") as the file fg in text mode.
 // Fails with "cannot be written: <the system's reason>" when the open, the
 // write or the close failed.

@@ -4,12 +4,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
+#include <utility>
 
 #include "platform/dos.h"
 #include "rota/core/absences.h"
@@ -90,33 +92,6 @@ Result<T> PartOf(const std::optional<NamedBytes>& part) {
   return read;
 }
 
-// The menu's text and HTML exports, byte for byte, as a text file holds them.
-template <void (*Write)(std::FILE*, const Month&)>
-Result<std::string> Report(const Month& m) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* f = ::open_memstream(&text, &size);
-  if (f == nullptr) return NoMemory();
-  Write(f, m);
-  std::fclose(f);
-  std::string out = dos::text_file_bytes(std::string(text, size));
-  std::free(text);
-  return out;
-}
-
-Result<std::string> OneFile(Format f, const Month& m, const MonthView& v, const AbsenceBook& book,
-                            const MonthLimits& limits) {
-  switch (f) {
-    case Format::Csv: return CsvOfMonth(v, book);
-    case Format::Xlsx: return XlsxOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
-    case Format::Pdf: return PdfOfMonth(v, CheckMonth(m, nullptr, nullptr, &limits), book);
-    case Format::Txt: return Report<WriteReport>(m);
-    case Format::Htm: return Report<WriteHtml>(m);
-    case Format::Ics: break;
-  }
-  return Fail("not a format of one file");
-}
-
 // The folder's files laid out in a private folder of their own, entered
 // while the year's reader reads them as it reads the folder on disk.
 class PrivateFolder {
@@ -151,7 +126,91 @@ class PrivateFolder {
   bool entered_ = false;
 };
 
-Result<std::vector<NamedBytes>> Year(const Request& r) {
+using Files = std::vector<NamedBytes>;
+
+// What the function of a format takes to make a month's files.
+struct MonthInput {
+  const Month& month;
+  const MonthView& view;
+  const AbsenceBook& book;    // the absences that apply: none when the file cannot be applied
+  const MonthLimits& limits;  // the team's rules for the month (Regole.txt)
+  const Request& request;     // the export's time, the calendars being replaced
+};
+
+// The files of a month in format F; one for each row of FORMATS.
+template <Format F>
+Result<Files> MonthFiles(const MonthInput& in);
+// The file of a year in format F; one for each row that takes a year.
+template <Format F>
+Result<std::string> YearFile(const YearSummary& y);
+
+// A format of one file: the bytes made, named for the month.
+Result<Files> Named(Format f, const Month& m, Result<std::string> bytes) {
+  if (!bytes) return bytes.failure();
+  return Files{{ExportName(f, m.month, m.year), std::move(*bytes)}};
+}
+
+template <>
+Result<Files> MonthFiles<Format::Pdf>(const MonthInput& in) {
+  return Named(Format::Pdf, in.month, PdfOfMonth(in.view, CheckMonth(in.month, nullptr, nullptr, &in.limits), in.book));
+}
+template <>
+Result<Files> MonthFiles<Format::Xlsx>(const MonthInput& in) {
+  return Named(Format::Xlsx, in.month, XlsxOfMonth(in.view, CheckMonth(in.month, nullptr, nullptr, &in.limits), in.book));
+}
+template <>
+Result<Files> MonthFiles<Format::Csv>(const MonthInput& in) {
+  return Named(Format::Csv, in.month, CsvOfMonth(in.view, in.book));
+}
+template <>
+Result<Files> MonthFiles<Format::Ics>(const MonthInput& in) {
+  return CalendarsOfMonth(in.view, in.book, in.request.stamp, in.request.calendars);
+}
+// The menu's text and HTML exports, byte for byte, as a text file holds them.
+template <>
+Result<Files> MonthFiles<Format::Txt>(const MonthInput& in) {
+  return Named(Format::Txt, in.month, dos::text_file_bytes(ReportText(in.month)));
+}
+template <>
+Result<Files> MonthFiles<Format::Htm>(const MonthInput& in) {
+  return Named(Format::Htm, in.month, dos::text_file_bytes(HtmlText(in.month)));
+}
+
+template <>
+Result<std::string> YearFile<Format::Xlsx>(const YearSummary& y) {
+  std::string bytes, why;
+  if (!XlsxOfYear(y, &bytes, &why)) return Fail("libxlsxwriter: " + why);
+  return bytes;
+}
+template <>
+Result<std::string> YearFile<Format::Csv>(const YearSummary& y) {
+  return CsvOfYear(y);
+}
+
+// Each row's functions at the row's place: the table is the dispatch.
+using MonthMaker = Result<Files> (*)(const MonthInput&);
+using YearMaker = Result<std::string> (*)(const YearSummary&);
+template <std::size_t I>
+constexpr YearMaker YearMakerOf() {
+  if constexpr (FORMATS[I].year)
+    return &YearFile<FORMATS[I].format>;
+  else
+    return nullptr;
+}
+template <std::size_t... I>
+constexpr std::array<MonthMaker, NFORMATS> MonthMakers(std::index_sequence<I...>) {
+  return {&MonthFiles<FORMATS[I].format>...};
+}
+template <std::size_t... I>
+constexpr std::array<YearMaker, NFORMATS> YearMakers(std::index_sequence<I...>) {
+  return {YearMakerOf<I>()...};
+}
+constexpr std::array<MonthMaker, NFORMATS> MONTH_MAKERS = MonthMakers(std::make_index_sequence<NFORMATS>{});
+constexpr std::array<YearMaker, NFORMATS> YEAR_MAKERS = YearMakers(std::make_index_sequence<NFORMATS>{});
+
+Result<Files> Year(const Request& r) {
+  const YearMaker make = YEAR_MAKERS[static_cast<std::size_t>(r.format)];
+  if (make == nullptr) return Fail("a year is exported as " + FormatList(true));
   YearSummary y;
   {
     PrivateFolder folder(r.folder);
@@ -160,14 +219,9 @@ Result<std::vector<NamedBytes>> Year(const Request& r) {
   }
   if (std::none_of(y.found, y.found + 12, [](bool f) { return f; }))
     return Fail("no month file of " + std::to_string(r.year) + " here");
-  std::string bytes, why;
-  if (r.format == Format::Csv)
-    bytes = CsvOfYear(y);
-  else if (r.format != Format::Xlsx)
-    return Fail("a year is exported as xlsx or csv");
-  else if (!XlsxOfYear(y, &bytes, &why))
-    return Fail("libxlsxwriter: " + why);
-  return std::vector<NamedBytes>{{YearExportName(r.format, r.year), std::move(bytes)}};
+  Result<std::string> bytes = make(y);
+  if (!bytes) return bytes.failure();
+  return Files{{YearExportName(r.format, r.year), std::move(*bytes)}};
 }
 
 }  // namespace
@@ -185,11 +239,7 @@ Result<std::vector<NamedBytes>> Render(const Request& r) {
   // The absences go on the exports only when the file can be applied.
   const AbsenceBook none;
   const AbsenceBook& used = book->Usable(m->shifts) ? *book : none;
-  if (r.format == Format::Ics) return CalendarsOfMonth(v, used, r.stamp, r.calendars);
-  Result<std::string> bytes = OneFile(r.format, *m, v, used, limits);
-  if (!bytes) return bytes.failure();
-  const std::string name = ExportName(r.format, m->month, m->year);
-  return std::vector<NamedBytes>{{name, std::move(*bytes)}};
+  return MONTH_MAKERS[static_cast<std::size_t>(r.format)]({*m, v, used, limits, r});
 }
 
 }  // namespace rota_export

@@ -24,6 +24,7 @@
 #include "rota/core/report_text.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
+#include "rota/core/text_reader.h"
 #include "rota/export/formats.h"
 #include "tests/fuzz/support.h"
 #include "tests/fuzz/targets.h"
@@ -40,13 +41,8 @@ void Develop(const uint8_t* data, std::size_t size) {
 // The printed report and the HTML page of what was read; the page stays
 // pure ASCII whatever the names, letters and descriptions hold.
 void Reports() {
-  std::FILE* txt = dos::fopen("REPORT.TXT", "wt");
-  std::FILE* htm = dos::fopen("REPORT.HTM", "wt");
-  FUZZ_CHECK(txt && htm);
   const Month m = MonthShown();
-  WriteReport(txt, m);
-  WriteHtml(htm, m);
-  FUZZ_CHECK(std::fclose(txt) == 0 && std::fclose(htm) == 0);
+  FUZZ_CHECK(WriteText("REPORT.TXT", ReportText(m)) && WriteText("REPORT.HTM", HtmlText(m)));
   for (unsigned char c : ReadFile("REPORT.HTM")) FUZZ_CHECK(c < 0x80);
 }
 

@@ -1,9 +1,6 @@
 // F3 "Stampa": the printed report's pages in a preview before they go, 80
 // characters a row, a page's end a dashed rule; Enter sends them as the
 // menu's "Stampa" does, Esc sends nothing.
-#include <cstdio>
-#include <cstdlib>
-
 #include "rota/core/report_text.h"
 #include "rota/core/shown_month.h"
 #include "tests/journeys/faults/cued_journey.h"
@@ -14,14 +11,8 @@ namespace {
 const int END = platform::headless::SCRIPT_END;
 
 // The report of the month shown, a line each (the form feeds kept).
-std::vector<std::string> ReportText() {
-  char* buf = nullptr;
-  std::size_t len = 0;
-  std::FILE* f = ::open_memstream(&buf, &len);
-  WriteReport(f, MonthShown());
-  std::fclose(f);
-  const std::string text(buf, len);
-  std::free(buf);
+std::vector<std::string> ReportLines() {
+  const std::string text = ReportText(MonthShown());
   std::vector<std::string> lines;
   for (std::size_t at = 0, end; at < text.size(); at = end + 1) {
     end = std::min(text.find('\n', at), text.size());
@@ -64,7 +55,7 @@ TEST_F(PrintPreview, F3StampaShowsThePagesAndEnterSendsThem) {
   // Two pages of 64 and 24 lines, each ended by a form feed (the last one
   // a line of its own here), are 90 rows with their rules: Page Down shows
   // the last 46.
-  const std::vector<std::string> report = ReportText();
+  const std::vector<std::string> report = ReportLines();
   ASSERT_EQ(report.size(), 64u + 24u + 1u);
   ASSERT_EQ(report[64][0], '\f');
   const Frame first = Snap("first.png"), second = Snap("second.png");

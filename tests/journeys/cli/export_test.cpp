@@ -3,6 +3,7 @@
 // and descriptions of the folder's configuration, and the refusals.
 #include <sstream>
 
+#include "rota/export/seam/format.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -57,6 +58,21 @@ TEST_F(CliExport, TextAndHtmlAreTheProgramsExportsByteForByte) {
   }
   EXPECT_EQ(Read("Mag2024.TXT"), txt);
   EXPECT_EQ(Read("Mag2024.HTM"), htm);
+}
+
+// The formats' table is what the help and the manual page say: every row
+// with what it is and the file it makes.
+TEST_F(CliExport, TheHelpAndTheManualListEveryFormatOfTheTable) {
+  const CliRun help = Cli("export --help");
+  std::string manual;
+  ASSERT_EQ(support::Shell(std::string("LC_ALL=C.UTF-8 MANWIDTH=200 man -l '") + ORSEL_CLI_MANUAL + "'", manual), 0);
+  std::string choices;
+  for (const rota_export::FormatRow& f : rota_export::FORMATS) {
+    EXPECT_NE(help.out.find(std::string(f.name) + " (" + f.help + ")"), std::string::npos) << f.name << "\n" << help.out;
+    EXPECT_NE(manual.find(std::string(f.name) + " (Gen2024" + f.suffix + ")"), std::string::npos) << f.name;
+    choices += (choices.empty() ? "" : "|") + std::string(f.name);
+  }
+  EXPECT_NE(manual.find("--format " + choices), std::string::npos) << choices;
 }
 
 TEST_F(CliExport, EachSharedFormatTakesTheMonthsNameAndSaysSo) {

@@ -45,19 +45,6 @@ class ReportTest : public ScreenTest {
     SAL = 1;
   }
 
-  // What write puts out for the month shown, line ends as they are.
-  template <class Write>
-  static std::string Written(Write write) {
-    char* buf = nullptr;
-    std::size_t size = 0;
-    std::FILE* f = open_memstream(&buf, &size);
-    write(f, MonthShown());
-    std::fclose(f);
-    std::string s(buf, size);
-    std::free(buf);
-    return s;
-  }
-
   static std::string Read(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

@@ -13,7 +13,7 @@ namespace {
 
 class Html : public ReportTest {
  protected:
-  static std::string Page() { return Written(WriteHtml); }
+  static std::string Page() { return HtmlText(MonthShown()); }
   // The lines of the page that start with prefix, in order.
   static Lines Starting(const std::string& prefix) {
     Lines out;

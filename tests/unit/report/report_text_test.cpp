@@ -19,7 +19,7 @@ char Day(const std::string& row, int d) { return row[18 + 2 * (d - 1)]; }
 
 class Report : public ReportTest {
  protected:
-  static std::string Text() { return Written(WriteReport); }
+  static std::string Text() { return ReportText(MonthShown()); }
   // The report in memory, cut at its form feeds, each page as its lines.
   static std::vector<Lines> Pages() {
     std::vector<Lines> pages;
