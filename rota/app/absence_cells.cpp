@@ -140,7 +140,7 @@ void RefreshAbsencesShown() {
   for (const AbsenceKind& k : b.kinds()) app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
   // The rule the check holds the month to marks its cells.
   std::memset(app.grid.away_at_work, 0, sizeof app.grid.away_at_work);
-  if (!SVI) return;
+  if (!SVI || !app.grid.away.any) return;  // nobody away, nothing to mark
   const Month m = MonthShown();
   const MonthFacts facts(m, nullptr, &b, nullptr);
   std::vector<Finding> found;
