@@ -130,6 +130,8 @@ class SdlBackend final : public Backend {
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) return fail();
+    // The window manager reads the icon as the window appears.
+    set_icon();
 
     SDL_ShowCursor(SDL_DISABLE);
     // Desktop SDL starts text input with the video; starting it again over
@@ -140,9 +142,8 @@ class SdlBackend final : public Backend {
     held_ = 0;
     alt_back_ = 0;
     alt_taken_ = false;
-    // What the first frame does not need waits for it: each of these asks
-    // the display and waits for its answer.
-    icon_pending_ = true;
+    // The first frame does not need the layout nor the modifiers: asking
+    // the display for them waits for its answer.
     keyboard_pending_ = true;
     return {};
   }
@@ -288,11 +289,9 @@ class SdlBackend final : public Backend {
     }
     frame_.mark_shown();
     if (start) bench_log::frame(what, start, frame_.drew(), surface_w_, surface_h_, sent);
-    if (icon_pending_) set_icon();
   }
 
   void set_icon() {
-    icon_pending_ = false;
     if (!identity.icon || identity.icon_size <= 0) return;
     const int n = identity.icon_size;
     if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(identity.icon), n, n, 32, n * 4,
@@ -476,7 +475,6 @@ class SdlBackend final : public Backend {
   bool alt_taken_ = false;  // that Alt went with a window key: no tap
   bool lost_ = false;       // the display went away
   bool altgr_ = false;      // the right Alt key is AltGr on this layout
-  bool icon_pending_ = false;      // set once the first frame is out
   bool keyboard_pending_ = false;  // the layout and the modifiers, asked at the first pump
   bool swallow_text_ = false;
   bool text_repeat_ = false;
