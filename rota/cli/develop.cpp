@@ -121,8 +121,10 @@ struct DevelopCommand {
       std::fprintf(stderr, "orsel-cli: nothing was developed\n");
       return EXIT_FAILED;
     }
-    const bool published = dos::exists(fn) && !MonthFileUnreadable(fn);
-    if (MonthFileUnreadable(fn)) {
+    // Only --optimise reads the file that is there: the published month.
+    const bool unreadable = MonthFileUnreadable(fn);
+    const bool published = optimise && !unreadable && dos::exists(fn);
+    if (unreadable) {
       const std::string bak = BackupName(fn);
       const Status kept = CopyWhole(fn, bak.c_str());
       if (!kept) {
