@@ -18,7 +18,11 @@
 int main(int argc, char** argv) {
   std::string path;
   plan::RoundsOptions o;
-  o.rounds = 100000;
+  // Rounds until the time cap: many small parts, few nodes each (on the
+  // 28-day instances made by nrp-generate this gained most in 20 s).
+  o.rounds = 1000000;
+  o.nodes = 10;
+  o.free_cells = 60;
   o.seconds = 10;
   o.threads = 1;
   for (int i = 1; i < argc; ++i) {
@@ -26,14 +30,16 @@ int main(int argc, char** argv) {
     if (a == "--time" && i + 1 < argc) o.seconds = std::atof(argv[++i]);
     else if (a == "--threads" && i + 1 < argc) o.threads = std::atoi(argv[++i]);
     else if (a == "--rounds" && i + 1 < argc) o.rounds = std::atoi(argv[++i]);
+    else if (a == "--nodes" && i + 1 < argc) o.nodes = std::atol(argv[++i]);
+    else if (a == "--cells" && i + 1 < argc) o.free_cells = std::atoi(argv[++i]);
     else if (path.empty() && a[0] != '-') path = a;
     else {
-      std::fprintf(stderr, "usage: nrp INSTANCE [--time S] [--threads T] [--rounds N]\n");
+      std::fprintf(stderr, "usage: nrp INSTANCE [--time S] [--threads T] [--rounds N] [--nodes N] [--cells N]\n");
       return 2;
     }
   }
   if (path.empty()) {
-    std::fprintf(stderr, "usage: nrp INSTANCE [--time S] [--threads T] [--rounds N]\n");
+    std::fprintf(stderr, "usage: nrp INSTANCE [--time S] [--threads T] [--rounds N] [--nodes N] [--cells N]\n");
     return 2;
   }
   const Result<nrp::Instance> in = nrp::ReadInstance(path);

@@ -1,7 +1,8 @@
 // plan WORKERS [--threads T] [--time S] [--nodes N] [--cells N]
 // [--rounds N] [--patience N]: "Ottimizza" on a month of WORKERS
-// workers (March, 31 days, three shifts with hours, 5% absences and 5% requests,
-// the month before developed as specified) and prints, as "name value"
+// workers (March, 31 days, three shifts with hours, contracts and skills
+// in Regole.txt's lines, 5% absences and 5% requests, the month before
+// developed as specified) and prints, as "name value"
 // lines, when the best month first broke no hard rule with every figure
 // met, when the result came, its value, the bound, and the peak memory.
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 
 #include "rota/core/check.h"
 #include "rota/core/generation.h"
+#include "rota/core/team_rules.h"
 #include "rota/plan/develop.h"
 
 namespace {
@@ -79,10 +81,21 @@ int main(int argc, char** argv) {
       if (r < 5) book.Add({NameOf(month.row[w]), {2027, static_cast<unsigned char>(d), 3}, {2027, static_cast<unsigned char>(d), 3}, 'F'});
       else if (r < 10) book.Add({NameOf(month.row[w]), {2027, static_cast<unsigned char>(d), 3}, {2027, static_cast<unsigned char>(d), 3}, 'R'});
     }
+  // Contracts and skills as Regole.txt gives them: every fifth worker part
+  // time, every seventh without nights, every eleventh never on Saturdays.
+  std::string rules;
+  for (int w = 0; w < workers; ++w) {
+    const std::string name = NameOf(month.row[w]);
+    if (w % 5 == 4) rules += name + ";giorni=10-14\r\n";
+    if (w % 7 == 6) rules += name + ";turni=AB\r\n";
+    if (w % 11 == 10) rules += name + ";mai=sa\r\n";
+  }
+  const MonthLimits limits = TeamRules::FromText(rules).LimitsFor(month);
   plan::MonthInputs in;
   in.month = month;
   in.previous = &before;
   in.book = &book;
+  in.limits = &limits;
   const plan::MonthModel mm = plan::BuildMonthModel(in);
   plan::RoundsOptions o = plan::MonthBudget(mm.model);
   o.threads = threads;

@@ -130,14 +130,8 @@ class SdlBackend final : public Backend {
     window_ = SDL_CreateWindow("Calvendori", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_ || !SDL_GetWindowSurface(window_)) return fail();
-    if (identity.icon && identity.icon_size > 0) {
-      const int n = identity.icon_size;
-      if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(identity.icon), n, n, 32, n * 4,
-                                                                 SDL_PIXELFORMAT_ARGB8888)) {
-        SDL_SetWindowIcon(window_, icon);
-        SDL_FreeSurface(icon);
-      }
-    }
+    // The window manager reads the icon as the window appears.
+    set_icon();
 
     SDL_ShowCursor(SDL_DISABLE);
     // Desktop SDL starts text input with the video; starting it again over
@@ -148,9 +142,9 @@ class SdlBackend final : public Backend {
     held_ = 0;
     alt_back_ = 0;
     alt_taken_ = false;
-    altgr_ = x11::right_alt_is_altgr(window_);
-    mods_ = shift_ = static_cast<uint16_t>(shift_word(own(SDL_GetModState()), 0) & ~kAltBits);
-    post(InputEvent::modifiers(shift_));
+    // The first frame does not need the layout nor the modifiers: asking
+    // the display for them waits for its answer.
+    keyboard_pending_ = true;
     return {};
   }
 
@@ -158,6 +152,12 @@ class SdlBackend final : public Backend {
 
   void pump() override {
     if (!window_) return;
+    if (keyboard_pending_) {
+      keyboard_pending_ = false;
+      altgr_ = x11::right_alt_is_altgr(window_);
+      mods_ = shift_ = static_cast<uint16_t>(shift_word(own(SDL_GetModState()), 0) & ~kAltBits);
+      post(InputEvent::modifiers(shift_));
+    }
     bool redraw = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -289,6 +289,16 @@ class SdlBackend final : public Backend {
     }
     frame_.mark_shown();
     if (start) bench_log::frame(what, start, frame_.drew(), surface_w_, surface_h_, sent);
+  }
+
+  void set_icon() {
+    if (!identity.icon || identity.icon_size <= 0) return;
+    const int n = identity.icon_size;
+    if (SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(identity.icon), n, n, 32, n * 4,
+                                                               SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
   }
 
   // The whole window again from the frame last shown.
@@ -465,6 +475,7 @@ class SdlBackend final : public Backend {
   bool alt_taken_ = false;  // that Alt went with a window key: no tap
   bool lost_ = false;       // the display went away
   bool altgr_ = false;      // the right Alt key is AltGr on this layout
+  bool keyboard_pending_ = false;  // the layout and the modifiers, asked at the first pump
   bool swallow_text_ = false;
   bool text_repeat_ = false;
 };

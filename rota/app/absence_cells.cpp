@@ -1,6 +1,7 @@
 #include "rota/app/absence_cells.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "rota/app/history.h"
 #include "rota/app/month_table.h"
 #include "rota/app/screen.h"
+#include "rota/core/rules/facts.h"
+#include "rota/core/rules/rule.h"
 #include "rota/core/shown_month.h"
 #include "rota/core/state.h"
 
@@ -134,13 +137,15 @@ void RefreshAbsencesShown() {
   app.grid.away = b.DaysOf(MonthShown());
   const Shifts shifts = ShiftsShown();
   std::fill(std::begin(app.grid.kind_letter), std::end(app.grid.kind_letter), false);
-  std::fill(std::begin(app.grid.absence_letter), std::end(app.grid.absence_letter), false);
-  for (const AbsenceKind& k : b.kinds()) {
-    app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
-    app.grid.absence_letter[k.letter] = !k.request;
-  }
+  for (const AbsenceKind& k : b.kinds()) app.grid.kind_letter[k.letter] = KindLetterFree(shifts, k.letter);
+  // The rule the check holds the month to marks its cells.
+  std::memset(app.grid.away_at_work, 0, sizeof app.grid.away_at_work);
+  if (!SVI || !app.grid.away.any) return;  // nobody away, nothing to mark
+  const Month m = MonthShown();
+  const MonthFacts facts(m, nullptr, &b, nullptr);
+  std::vector<Finding> found;
+  RowOf(Rule::AbsentWorked).find(facts, found);
+  for (const Finding& f : found) app.grid.away_at_work[f.row][f.day - 1] = true;
 }
 
-bool AwayAtWork(int row, int j) {
-  return SVI && ShiftsShown().ShiftOf(L[row].tur[j]) >= 0 && app.grid.absence_letter[app.grid.away.On(row, j + 1)];
-}
+bool AwayAtWork(int row, int j) { return SVI && app.grid.away_at_work[row][j]; }

@@ -39,5 +39,6 @@ inline constexpr int ABSENCE_COLOUR = 13;  // LIGHTMAGENTA
 // AwayAtWork.
 void RefreshAbsencesShown();
 // The developed cell of row (of the list) and day j (from 0) holds a shift
-// on a day the book has its worker away.
+// on a day the book has its worker away: the rule absent_worked, as the
+// grid was last drawn.
 bool AwayAtWork(int row, int j);

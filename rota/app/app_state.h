@@ -40,12 +40,13 @@ struct GridState {
   std::vector<MarkedCell> covered;
   bool covered_fresh = false;  // made by the step open now
   bool redraw = false;  // the cells' marks changed: the grid is drawn at the end of the pass
-  // The book's letters laid over the month shown, which letters are its
-  // kinds' (a letter a cell can show), and which are absences rather than
-  // requests, as read when the grid was last drawn.
+  // The book's letters laid over the month shown, and which letters are its
+  // kinds' (a letter a cell can show), as read when the grid was last drawn.
   AbsenceDays away;
   bool kind_letter[256] = {};
-  bool absence_letter[256] = {};
+  // The cells of a developed month that hold a shift on a day their worker
+  // is away (the rule absent_worked), [row][day - 1].
+  bool away_at_work[MAXLAV][MAXGIO] = {};
 };
 
 // A developed cell a right click wrote an absence letter over (a free day or

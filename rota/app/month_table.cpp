@@ -93,6 +93,7 @@ void CheckEdit() {
   const date d = Day(c.colonna);
   char& cell = L[ini + c.riga].tur[c.colonna];
   cell = static_cast<char>(ShiftsShown().Successor(static_cast<unsigned char>(cell), KindOfDay(d)));
+  RefreshAbsencesShown();  // the cell's mark follows what it now holds
   {
     HiddenCursor hide;
     DrawCell(c.riga, c.colonna, ColorDay(d));

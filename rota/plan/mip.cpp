@@ -28,16 +28,19 @@ class Builder {
 
   void Build() {
     Columns();
-    for (int w = 0; w < m_.workers; ++w) {
-      Successions(w);
-      Runs(w);
-      Weekends(w);
+    for (int w = 0; w < m_.workers; ++w) Runs(w);
+    for (const Pair& p : m_.pairs) {
+      Expr e;
+      Holds(e, p.worker, p.day1, p.shift1, 1);
+      Holds(e, p.worker, p.day2, p.shift2, 1);
+      Hard(e, -INF, 1);
     }
+    for (const Groups& g : m_.groups) Group(g);
     for (const Limit& l : m_.limits) {
       Expr e;
       e.constant = l.constant;
       for (const Term& t : l.terms) Holds(e, t.worker, t.day, t.shift, t.coef);
-      Hard(e, l.lo, l.hi);
+      Hard(e, l.lo > 0 ? l.lo : -INF, l.hi >= UNBOUNDED ? INF : l.hi);
     }
     for (const Cover& c : m_.cover) Covers(c);
     for (const Wish& x : m_.wishes) {
@@ -140,22 +143,6 @@ class Builder {
     p_.mip.offset += e.constant * k;
   }
 
-  void Successions(int w) {
-    const History& h = m_.history[w];
-    for (int d = -1; d + 1 < m_.days; ++d)
-      for (const auto& [a, b] : m_.forbidden) {
-        Expr e;
-        if (d < 0) {
-          if (!h.known || h.last != a) continue;
-          e.constant = 1;
-        } else {
-          Holds(e, w, d, a, 1);
-        }
-        Holds(e, w, d + 1, b, 1);
-        Hard(e, -INF, 1);
-      }
-  }
-
   void Runs(int w) {
     const plan::Runs& r = m_.runs[w];
     const History& h = m_.history[w];
@@ -199,22 +186,20 @@ class Builder {
     }
   }
 
-  void Weekends(int w) {
-    const plan::Weekends& we = m_.weekends[w];
-    if (we.max < 0) return;
+  // Each group's column is 1 when one of its terms holds.
+  void Group(const Groups& g) {
     Expr total;
-    total.constant = we.before;
-    for (const std::vector<int>& days : we.days) {
+    for (const std::vector<Term>& group : g.groups) {
       const int v = p_.mip.AddColumn(0, 1, 0, false);
-      for (int d : days) {
+      for (const Term& t : group) {
         Expr e;
         e.Add(v, 1);
-        Worked(e, w, d, -1);
+        Holds(e, t.worker, t.day, t.shift, -1);
         Row(e, 0, INF);
       }
       total.Add(v, 1);
     }
-    Hard(total, -INF, we.max);
+    Hard(total, -INF, g.high);
   }
 
   void Covers(const Cover& c) {

@@ -6,7 +6,7 @@
 namespace plan {
 
 Model::Model(int w, int d, int s)
-    : workers(w), days(d), shifts(s), worker_name(w), runs(w), history(w), weekends(w),
+    : workers(w), days(d), shifts(s), worker_name(w), runs(w), history(w),
       edge(static_cast<std::size_t>(w) * d, 0), allowed_(static_cast<std::size_t>(w) * d * (s + 1), 1) {
   for (int i = 0; i < w; ++i) worker_name[i] = "Lavoratore " + std::to_string(i + 1);
   for (int i = 0; i < s; ++i) shift_name.push_back(std::string(1, static_cast<char>('A' + i)));
@@ -73,21 +73,20 @@ std::vector<Break> HardBreaks(const Model& m, const Roster& r) {
       const int v = r.at(w, d);
       if (v < OFF || v >= m.shifts || !m.Allowed(w, d, v))
         out.push_back({w, d, Who(m, w) + "giorno " + std::to_string(d + 1) + ": " + Letter(m, v) + " non ammesso"});
-      const int before = d > 0 ? r.at(w, d - 1) : (m.history[w].known ? m.history[w].last : OFF);
-      for (const auto& [a, b] : m.forbidden)
-        if (before == a && v == b)
-          out.push_back({w, d, Who(m, w) + m.shift_name[b] + " il giorno " + std::to_string(d + 1) + " dopo " +
-                                   m.shift_name[a]});
     }
     RunBreaks(m, r, w, out);
-    const Weekends& we = m.weekends[w];
-    if (we.max >= 0) {
-      int worked = we.before;
-      for (const std::vector<int>& days : we.days)
-        worked += std::any_of(days.begin(), days.end(), [&](int d) { return r.at(w, d) >= 0; });
-      if (worked > we.max)
-        out.push_back({w, -1, Who(m, w) + we.label + " ma " + std::to_string(worked) + " fine settimana di lavoro"});
-    }
+  }
+  for (const Pair& p : m.pairs) {
+    const int a = r.at(p.worker, p.day1), b = r.at(p.worker, p.day2);
+    if (Holds(a, p.shift1) && Holds(b, p.shift2))
+      out.push_back({p.worker, p.day2, Who(m, p.worker) + Letter(m, b) + " il giorno " + std::to_string(p.day2 + 1) +
+                                           " dopo " + Letter(m, a) + " il giorno " + std::to_string(p.day1 + 1)});
+  }
+  for (const Groups& g : m.groups) {
+    int held = 0;
+    for (const std::vector<Term>& group : g.groups)
+      held += std::any_of(group.begin(), group.end(), [&](const Term& t) { return Holds(r.at(t.worker, t.day), t.shift); });
+    if (held > g.high) out.push_back({g.worker, -1, Who(m, g.worker) + g.label + " ma " + std::to_string(held)});
   }
   for (const Limit& l : m.limits) {
     const int s = l.constant + Sum(r, l.terms);

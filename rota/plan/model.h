@@ -1,6 +1,7 @@
 // The optimiser's model of a month: workers x days x shifts, each cell a
 // shift or off. Hard rules a roster must keep (allowed values and pins,
-// limits on sums of cells, forbidden successions, runs, weekends) and soft
+// limits on sums of cells, forbidden pairs of cells, runs, groups such as
+// weekends) and soft
 // ones it is weighed by (cover under and over each figure, wishes that a
 // cell hold or not hold a value, spreads of a count across a group of
 // workers). A month, its rules, absences and year become one (month_model.h);
@@ -15,6 +16,7 @@ namespace plan {
 
 constexpr int OFF = -1;  // a cell with no shift
 constexpr int ANY = -2;  // in a term or a wish: any shift, the day worked
+constexpr int UNBOUNDED = 1 << 20;  // a limit's hi that bounds nothing
 
 // A roster: the shift (or OFF) of every worker on every day.
 struct Roster {
@@ -59,12 +61,19 @@ struct History {
   int last = OFF;  // the shift of the day before
 };
 
-// Most weekends worked: a weekend is worked when one of its days is.
-struct Weekends {
-  std::vector<std::vector<int>> days;  // the days of each weekend in the roster
-  int max = -1;                        // -1: no limit
-  int before = 0;                      // weekends already counted
-  std::string label;                   // "fine settimana=2"
+// Not both: the worker's cell of day1 holding shift1 and that of day2
+// holding shift2 (ANY: any shift).
+struct Pair {
+  int worker = 0, day1 = 0, shift1 = ANY, day2 = 0, shift2 = ANY;
+};
+
+// At most high of the groups hold a term's shift (a weekend is worked when
+// one of its days is).
+struct Groups {
+  int worker = -1;
+  std::vector<std::vector<Term>> groups;
+  int high = 0;
+  std::string label;  // "fine settimana=2"
 };
 
 // What a soft term weighs against: each counted apart, in words.
@@ -101,11 +110,11 @@ struct Model {
   std::vector<std::string> shift_name;   // letters
   std::vector<Runs> runs;                // one a worker
   std::vector<History> history;          // one a worker
-  std::vector<Weekends> weekends;        // one a worker
   // Cells that split a run of work as the roster's ends do (an absence):
   // a run touching one is taken as it is.
   std::vector<uint8_t> edge;             // [w * days + d]
-  std::vector<std::pair<int, int>> forbidden;  // (shift, shift on the next day)
+  std::vector<Pair> pairs;
+  std::vector<Groups> groups;
   std::vector<Limit> limits;
   std::vector<Cover> cover;
   std::vector<Wish> wishes;

@@ -1,36 +1,157 @@
 #include "rota/plan/month_model.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
 
 #include "rota/core/check.h"
+#include "rota/core/rules/constraints.h"
+#include "rota/core/rules/facts.h"
+#include "rota/core/rules/rule.h"
 #include "rota/core/shift_hours.h"
 
 namespace plan {
 namespace {
 
-constexpr int MIN_REST = 11 * 60;  // minutes between the end of a shift and the start of the next
-constexpr int MAX_RUN = 6;         // days worked in a row
+// A limit of Regole.txt as the file writes it: "giorni=14-16", "C=0-4".
+std::string RangeText(const std::string& key, const CountRange& r, int unit = 1) {
+  std::string t = key + "=";
+  if (r.low > 0) t += std::to_string(r.low / unit) + (r.high < NO_LIMIT ? "-" : "-");
+  if (r.high < NO_LIMIT) t += std::to_string(r.high / unit);
+  return t;
+}
+
+// The rules' constraints into the model: each row's, labelled for the
+// reasons. A constraint among kept cells alone is left out: nothing could
+// change it, and what they break the planner wrote.
+class ModelSink final : public ConstraintSink {
+ public:
+  ModelSink(MonthModel& mm, const MonthFacts& f) : mm_(mm), m_(mm.model), f_(f) {}
+  void Row(const RuleRow& row) { row_ = &row; }
+
+  void Forbid(CellRef c) override {
+    const int d = c.day - 1;
+    if (Kept(c.row, d)) return;
+    for (int s = 0; s < m_.shifts; ++s)
+      if (c.shift == ANY_SHIFT || c.shift == s) m_.Forbid(c.row, d, s);
+  }
+
+  void Bound(std::span<const ::Term> terms, int low, int high) override {
+    if (terms.empty()) return;
+    Limit l;
+    l.worker = terms[0].cell.row;
+    bool free = false;
+    const bool saturday = row_->rule == Rule::SaturdayWithoutFreeDay;
+    for (const ::Term& t : terms) {
+      const int d = t.cell.day - 1;
+      // A kept weekday cannot take the Saturday's free-day letter.
+      if (saturday && &t != &terms[0] && Kept(t.cell.row, d)) {
+        --high;
+        continue;
+      }
+      free |= !Kept(t.cell.row, d);
+      l.terms.push_back({t.cell.row, d, Shift(t.cell.shift), t.weight});
+    }
+    if (!free) return;
+    l.lo = low;
+    l.hi = high >= NO_LIMIT ? UNBOUNDED : high;
+    Label(l, terms[0].cell.day);
+    m_.limits.push_back(l);
+  }
+
+  void ForbidPair(CellRef first, CellRef next) override {
+    if (Kept(first.row, first.day - 1) && Kept(next.row, next.day - 1)) return;
+    m_.pairs.push_back({first.row, first.day - 1, Shift(first.shift), next.day - 1, Shift(next.shift)});
+  }
+
+  void BoundRuns(int row, const RunLimits& l) override {
+    Runs& r = m_.runs[row];
+    if (l.most > 0) r.max_work = l.most;
+    if (l.fewest > 1) r.min_work = l.fewest;
+    if (l.fewest_free > 1) r.min_off = l.fewest_free;
+    History& h = m_.history[row];
+    h.known = f_.previous();
+    h.worked = l.worked_before;
+    h.off = l.free_before;
+    h.last = f_.previous() && f_.ShiftAt(row, 0) >= 0 ? f_.ShiftAt(row, 0) : OFF;
+  }
+
+  void BoundGroups(std::span<const std::span<const CellRef>> groups, int high) override {
+    Groups g;
+    g.high = high;
+    for (const std::span<const CellRef>& group : groups) {
+      std::vector<Term> terms;
+      for (const CellRef& c : group) {
+        g.worker = c.row;
+        terms.push_back({c.row, c.day - 1, Shift(c.shift), 1});
+      }
+      g.groups.push_back(terms);
+    }
+    if (g.worker < 0) return;
+    g.label = "fine settimana=" + std::to_string(high);
+    m_.groups.push_back(g);
+  }
+
+ private:
+  static int Shift(int s) { return s == ANY_SHIFT ? ANY : s; }
+  bool Kept(int w, int d) const { return mm_.kept[m_.Cell(w, d)] != 0; }
+
+  // The rule as the planner wrote it, and what its cells can give.
+  void Label(Limit& l, int day) const {
+    const WorkerLimits& w = f_.limits().worker[l.worker];
+    switch (row_->rule) {
+      case Rule::DaysOver:
+      case Rule::DaysUnder:
+        l.label = RangeText("giorni", w.days);
+        l.reach = "giorni senza assenze";
+        return;
+      case Rule::HoursOver:
+      case Rule::HoursUnder:
+        l.label = RangeText("ore", w.minutes, 60);
+        l.reach = "minuti di turni possibili";
+        return;
+      case Rule::ShiftOver:
+      case Rule::ShiftUnder: {
+        const int s = l.terms.front().shift;
+        l.label = RangeText(m_.shift_name[s], w.shift[s]);
+        l.reach = "turni " + m_.shift_name[s] + " possibili";
+        return;
+      }
+      case Rule::SaturdayWithoutFreeDay:
+        mm_.saturdays.push_back(static_cast<int>(m_.limits.size()));
+        l.label = "sabato;L (sabato " + std::to_string(day) + ")";
+        l.reach = "giorni liberi possibili";
+        return;
+      default:
+        l.label = row_->name;
+        l.reach = "possibili";
+    }
+  }
+
+  MonthModel& mm_;
+  Model& m_;
+  const MonthFacts& f_;
+  const RuleRow* row_ = nullptr;
+};
 
 // What fairness counts over the year: nights (shifts that end the next
-// day), Saturdays and days worked.
-enum Measure { NIGHTS, SATURDAYS, WORKED, NMEASURE };
-const char* const MEASURE_NAME[NMEASURE] = {"notti", "sabati", "giorni"};
+// day), Saturdays, Sundays and holidays, weekends and days worked.
+enum Measure { NIGHTS, SATURDAYS, HOLIDAYS, WEEKENDS, WORKED, NMEASURE };
+const char* const MEASURE_NAME[NMEASURE] = {"notti", "sabati", "domeniche e feste", "fine settimana", "giorni"};
 
-bool Counted(Measure what, const std::vector<bool>& night, DayKind kind, int shift) {
-  if (shift < 0) return false;
-  switch (what) {
-    case NIGHTS: return night[shift];
-    case SATURDAYS: return kind == DayKind::Saturday;
-    default: return true;
+// The months' counts of a worker by measure; weekends counted once a week.
+struct Counter {
+  const std::vector<bool>& night;
+  void Add(int counts[NMEASURE], int shift, DayKind kind, int weekday, int week, int* last_week) const {
+    if (shift < 0) return;
+    counts[NIGHTS] += night[shift];
+    counts[SATURDAYS] += kind == DayKind::Saturday;
+    counts[HOLIDAYS] += kind == DayKind::Holiday;
+    if (weekday >= 5 && week != *last_week) ++counts[WEEKENDS], *last_week = week;
+    ++counts[WORKED];
   }
-}
-
-// The weekdays of day d's week (0-based days, Monday to Friday, before d).
-std::vector<int> WeekBefore(int d) {
-  std::vector<int> days;
-  for (int k = d - 5; k < d; ++k) days.push_back(k);
-  return days;
-}
+};
 
 }  // namespace
 
@@ -45,144 +166,119 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
   Model& model = mm.model;
   for (int w = 0; w < W; ++w) model.worker_name[w] = NameOf(m.row[w]);
   for (int s = 0; s < NSHIFT; ++s) model.shift_name[s] = std::string(1, static_cast<char>(m.shifts.letter[s]));
-  mm.kind.resize(D);
-  for (int d = 0; d < D; ++d) mm.kind[d] = KindOfDay(m.Day(d + 1));
   mm.away.assign(static_cast<std::size_t>(W) * D, 0);
   mm.kept.assign(static_cast<std::size_t>(W) * D, 0);
+  const AbsenceBook* book = in.book && in.book->Usable(m.shifts) ? in.book : nullptr;
 
-  const bool usable = in.book && in.book->Usable(m.shifts);
-  AbsenceDays away;
-  if (usable) away = in.book->DaysOf(m);
-  bool active[NSHIFT];
-  for (int s = 0; s < NSHIFT; ++s) active[s] = m.staffing.weekday[s] > 0 || m.staffing.saturday[s] > 0;
+  // The facts of the cells that stay: the others are blank, so that no rule
+  // leans on a cell the optimiser may change.
+  Month fixed = m;
+  for (int w = 0; w < W; ++w)
+    for (int d = 0; d < D; ++d) {
+      const char c = m.row[w].tur[d];
+      const int s = m.shifts.ShiftOf(c);
+      const bool keep = m.developed ? d + 1 < in.from_day : (s >= 0 || m.shifts.IsFree(c));
+      mm.kept[model.Cell(w, d)] = keep;
+      if (!keep) fixed.row[w].tur[d] = VUOTO;
+    }
+  const MonthFacts facts(fixed, in.previous, book, in.limits);
+  mm.kind.resize(D);
+  for (int d = 0; d < D; ++d) mm.kind[d] = facts.Kind(d + 1);
+  bool active[NSHIFT] = {};
+  for (int d = 1; d <= D; ++d)
+    for (int s = 0; s < NSHIFT; ++s) active[s] |= facts.Staffed(d) && facts.Needed(d, s) > 0;
   std::vector<bool> night(NSHIFT, false);
-  TimeRange hours[NSHIFT];
-  bool has_hours[NSHIFT];
   for (int s = 0; s < NSHIFT; ++s) {
-    has_hours[s] = FindTimeRange(m.shifts.desc[s], &hours[s]);
-    night[s] = has_hours[s] && hours[s].end > 1440;
+    TimeRange t;
+    night[s] = FindTimeRange(m.shifts.desc[s], &t) && t.end > 1440;
   }
 
-  // The cells: kept, away, free on holidays, the shifts with a figure.
+  ModelSink sink(mm, facts);
+  for (const RuleRow& row : RuleRows()) {
+    if (!row.hard || !row.constrain) continue;
+    sink.Row(row);
+    row.constrain(facts, sink);
+  }
+
+  // The cells: kept as they are, absent, asked off; a shift nobody needs
+  // is not handed out.
   for (int w = 0; w < W; ++w)
     for (int d = 0; d < D; ++d) {
       const std::size_t cell = model.Cell(w, d);
-      const char c = m.row[w].tur[d];
-      const int s = m.shifts.ShiftOf(c);
+      const int s = m.shifts.ShiftOf(m.row[w].tur[d]);
       const bool holiday = mm.kind[d] == DayKind::Holiday;
-      const unsigned char a = holiday ? 0 : away.On(w, d + 1);
-      const AbsenceKind* k = a ? in.book->Kind(a) : nullptr;
-      mm.away[cell] = a;
+      if (!holiday) mm.away[cell] = book ? facts.Booked(w, d + 1) : 0;
       for (int t = 0; t < NSHIFT; ++t)
         if (!active[t]) model.Forbid(w, d, t);
-      const bool keep = m.developed ? d + 1 < in.from_day : (s >= 0 || m.shifts.IsFree(c));
-      if (keep) {
-        mm.kept[cell] = 1;
+      if (mm.kept[cell]) {
         model.Pin(w, d, s);
-      } else if (holiday) {
-        model.Pin(w, d, OFF);
-      } else if (k && !k->request) {
+        continue;
+      }
+      if (facts.Away(w, d + 1)) {
         model.Pin(w, d, OFF);
         model.edge[cell] = 1;
-      } else if (k) {
+      } else if (!holiday && facts.Requested(w, d + 1)) {
         model.wishes.push_back({w, d, OFF, true, wt.request, Part::Request});
       }
-      if (m.developed && !keep) model.wishes.push_back({w, d, s < 0 ? OFF : s, true, wt.change, Part::Change});
+      if (m.developed) model.wishes.push_back({w, d, s < 0 ? OFF : s, true, wt.change, Part::Change});
     }
 
-  // Rest between shifts, on days in a row.
-  for (int a = 0; a < NSHIFT; ++a)
-    for (int b = 0; b < NSHIFT; ++b)
-      if (active[a] && active[b] && has_hours[a] && has_hours[b] && 1440 + hours[b].start - hours[a].end < MIN_REST)
-        model.forbidden.push_back({a, b});
-
-  // The month before: the runs and the rest across its last day.
-  for (int w = 0; w < W; ++w) {
-    model.runs[w].max_work = MAX_RUN;
-    if (!in.previous || w >= in.previous->workers) continue;
-    const Month& p = *in.previous;
-    History& h = model.history[w];
-    h.known = true;
-    const int P = p.Days();
-    const auto shift_before = [&](int back) { return m.shifts.ShiftOf(p.row[w].tur[P - 1 - back]); };
-    h.last = shift_before(0);
-    if (h.last < 0) h.last = OFF;
-    const bool worked = h.last >= 0;
-    int n = 0;
-    while (n < P && (shift_before(n) >= 0) == worked) ++n;
-    (worked ? h.worked : h.off) = n;
-  }
-
-  // A worked Saturday earns a free weekday of its week: one of the days the
-  // free-day letter may go to (no holiday, absence or request, not kept
-  // unless it holds the letter).
-  for (int w = 0; w < W; ++w)
-    for (int d = 0; d < D; ++d) {
-      if (mm.kind[d] != DayKind::Saturday) continue;
-      bool free_before = false;
-      Limit l;
-      l.worker = w;
-      l.label = "sabato;L (" + std::to_string(d + 1) + ")";
-      l.reach = "giorni liberi possibili";
-      l.terms.push_back({w, d, ANY, 1});
-      for (int k : WeekBefore(d)) {
-        if (k < 0) {
-          if (!in.previous || w >= in.previous->workers) {
-            free_before = true;  // nothing known: nothing to ask
-            continue;
-          }
-          const int P = in.previous->Days();
-          free_before |= P + k >= 0 && m.shifts.IsFree(in.previous->row[w].tur[P + k]);
-          continue;
-        }
-        const std::size_t cell = model.Cell(w, k);
-        if (mm.kept[cell]) {
-          free_before |= m.shifts.IsFree(m.row[w].tur[k]);
-          continue;
-        }
-        if (mm.kind[k] == DayKind::Holiday || mm.away[cell]) continue;
-        l.terms.push_back({w, k, ANY, 1});
-      }
-      if (free_before) continue;
-      l.hi = static_cast<int>(l.terms.size()) - 1;
-      l.lo = 0;
-      mm.saturdays.push_back(static_cast<int>(model.limits.size()));
-      model.limits.push_back(l);
-    }
-
-  // Fairness over the year: each count's spread across the team.
-  std::vector<std::vector<int>> before(NMEASURE, std::vector<int>(W, 0));
+  // Fairness over the year, within each contract (the same days and hours),
+  // among the workers who may do what is counted.
+  std::vector<std::array<int, NMEASURE>> before(W, std::array<int, NMEASURE>{});
+  const Counter counter{night};
   for (const Month& y : in.year) {
     if (!y.developed) continue;
     for (int w = 0; w < W; ++w) {
       const std::string name = NameOf(m.row[w]);
       for (int r = 0; r < y.workers; ++r) {
         if (NameOf(y.row[r]) != name) continue;
-        for (int d = 0; d < y.Days(); ++d) {
-          const DayKind kind = KindOfDay(y.Day(d + 1));
-          const int s = m.shifts.ShiftOf(y.row[r].tur[d]);
-          for (int what = 0; what < NMEASURE; ++what)
-            before[what][w] += Counted(static_cast<Measure>(what), night, kind, s);
+        int last_week = -1;
+        for (int d = 1; d <= y.Days(); ++d) {
+          const int wd = gioset(y.Day(d));
+          counter.Add(before[w].data(), m.shifts.ShiftOf(y.row[r].tur[d - 1]), KindOfDay(y.Day(d)), wd,
+                      (gioset(y.First()) + d - 1) / 7, &last_week);
         }
         break;
       }
     }
   }
-  for (int what = 0; what < NMEASURE; ++what) {
-    if (what == NIGHTS && std::none_of(night.begin(), night.end(), [](bool b) { return b; })) continue;
-    Spread sp;
-    sp.name = MEASURE_NAME[what];
-    sp.weight = wt.spread;
-    for (int w = 0; w < W; ++w) {
-      sp.workers.push_back(w);
-      sp.base.push_back(before[what][w]);
-      std::vector<Term> terms;
-      for (int d = 0; d < D; ++d)
-        for (int s = 0; s < NSHIFT; ++s)
-          if (active[s] && Counted(static_cast<Measure>(what), night, mm.kind[d], s)) terms.push_back({w, d, s, 1});
-      sp.counts.push_back(terms);
+  std::map<std::tuple<int, int, int, int>, std::vector<int>> contracts;
+  for (int w = 0; w < W; ++w) {
+    const WorkerLimits& l = facts.limits().worker[w];
+    contracts[{l.days.low, l.days.high, l.minutes.low, l.minutes.high}].push_back(w);
+  }
+  bool any_night = false, any_holiday = false;
+  for (int s = 0; s < NSHIFT; ++s) any_night |= active[s] && night[s];
+  for (int d = 1; d <= D; ++d) any_holiday |= facts.Holiday(d) && facts.Staffed(d);
+  for (const auto& [contract, team] : contracts) {
+    if (team.size() < 2) continue;
+    for (int what = 0; what < NMEASURE; ++what) {
+      if ((what == NIGHTS && !any_night) || ((what == HOLIDAYS || what == WEEKENDS) && !any_holiday)) continue;
+      Spread sp;
+      sp.name = MEASURE_NAME[what];
+      sp.weight = wt.spread;
+      for (int w : team) {
+        std::vector<Term> terms;
+        for (int d = 0; d < D; ++d)
+          for (int s = 0; s < NSHIFT; ++s) {
+            if (!active[s] || !model.Allowed(w, d, s)) continue;
+            const bool counted = what == NIGHTS     ? night[s]
+                                 : what == SATURDAYS ? mm.kind[d] == DayKind::Saturday
+                                 : what == HOLIDAYS  ? mm.kind[d] == DayKind::Holiday
+                                 : what == WEEKENDS  ? facts.Weekday(d + 1) >= 5
+                                                     : true;
+            if (counted) terms.push_back({w, d, s, 1});
+          }
+        // A worker who can count nothing of it (no nights allowed, never
+        // on Saturdays) is not held to the others' count.
+        if (terms.empty()) continue;
+        sp.workers.push_back(w);
+        sp.base.push_back(before[w][what]);
+        sp.counts.push_back(terms);
+      }
+      if (sp.workers.size() > 1) model.spreads.push_back(sp);
     }
-    model.spreads.push_back(sp);
   }
 
   // Continuity: the worker's usual shift of the month before.
@@ -201,10 +297,9 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
     }
 
   for (int d = 0; d < D; ++d) {
-    if (mm.kind[d] == DayKind::Holiday) continue;
-    const int* need = m.staffing.For(mm.kind[d]);
+    if (!facts.Staffed(d + 1)) continue;
     for (int s = 0; s < NSHIFT; ++s)
-      if (active[s]) model.cover.push_back({d, s, need[s], wt.under, wt.over});
+      if (active[s]) model.cover.push_back({d, s, facts.Needed(d + 1, s), wt.under, wt.over});
   }
   return mm;
 }
@@ -247,9 +342,9 @@ Month MonthOf(const MonthModel& mm, const Roster& r) {
     const Limit& l = model.limits[i];
     const Term& sat = l.terms.front();
     if (r.at(sat.worker, sat.day) < 0) continue;
-    for (std::size_t i = 1; i < l.terms.size(); ++i)
-      if (r.at(l.terms[i].worker, l.terms[i].day) == OFF) {
-        out.row[sat.worker].tur[l.terms[i].day] = static_cast<char>(out.shifts.letter[FREE]);
+    for (std::size_t k = 1; k < l.terms.size(); ++k)
+      if (r.at(l.terms[k].worker, l.terms[k].day) == OFF) {
+        out.row[sat.worker].tur[l.terms[k].day] = static_cast<char>(out.shifts.letter[FREE]);
         break;
       }
   }

@@ -1,16 +1,18 @@
-// A month as the optimiser's model, and a roster back as the month: the
-// rules of the team (rest between shifts, days in a row, a free weekday for
-// a worked Saturday, holidays free), the absences and requests of the
-// book, the month before for the runs and rests across its last day, the
-// months of the year before it for fairness, and the cells to keep: in a
-// month not yet developed every cell the planner set, in a developed one
-// every cell before the day the re-plan starts.
+// A month as the optimiser's model, and a roster back as the month: every
+// hard rule of the rules' table (rota/core/rules) as its row's constraints,
+// over the limits of Regole.txt, the absences and requests of the book and
+// the month before (runs and rests across its last day); the figures, the
+// requests, the cells of a published month and fairness over the year's
+// months before it as weighed parts; and the cells to keep: in a month not
+// yet developed every cell the planner set, in a developed one every cell
+// before the day the re-plan starts.
 #pragma once
 
 #include <vector>
 
 #include "rota/core/absences.h"
 #include "rota/core/month.h"
+#include "rota/core/rules/limits.h"
 #include "rota/plan/model.h"
 
 namespace plan {
@@ -29,6 +31,7 @@ struct MonthInputs {
   Month month;                         // its cells: the planner's pins, or the published month
   const Month* previous = nullptr;     // the month before, when its file is there (row r is worker r)
   const AbsenceBook* book = nullptr;   // absences and requests
+  const MonthLimits* limits = nullptr; // Regole.txt's for the month (null: the defaults)
   std::vector<Month> year;             // the months of the year before this one that have files
   int from_day = 0;                    // a developed month: cells before this day (1..) are kept
   Weights weights;

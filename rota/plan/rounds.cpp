@@ -18,14 +18,24 @@ int RunBefore(const Model& m, const Roster& r, int w, int d) {
   return n;
 }
 
-bool Follows(const Model& m, const Roster& r, int w, int d, int s) {
-  const int before = d > 0 ? r.at(w, d - 1) : (m.history[w].known ? m.history[w].last : OFF);
-  for (const auto& [a, b] : m.forbidden)
-    if (a == before && b == s) return false;
-  if (d + 1 < m.days) {
-    const int after = r.at(w, d + 1);
-    for (const auto& [a, b] : m.forbidden)
-      if (a == s && b == after) return false;
+// The pairs that touch each cell, by cell.
+std::vector<std::vector<int>> PairsByCell(const Model& m) {
+  std::vector<std::vector<int>> at(static_cast<std::size_t>(m.workers) * m.days);
+  for (std::size_t i = 0; i < m.pairs.size(); ++i) {
+    const Pair& p = m.pairs[i];
+    at[m.Cell(p.worker, p.day1)].push_back(static_cast<int>(i));
+    at[m.Cell(p.worker, p.day2)].push_back(static_cast<int>(i));
+  }
+  return at;
+}
+
+// Shift s on the cell breaks no pair with the cells around it as they are.
+bool Follows(const Model& m, const std::vector<std::vector<int>>& pairs, const Roster& r, int w, int d, int s) {
+  for (int i : pairs[m.Cell(w, d)]) {
+    const Pair& p = m.pairs[i];
+    const bool first = p.day1 == d;
+    const int other = r.at(w, first ? p.day2 : p.day1);
+    if (Holds(s, first ? p.shift1 : p.shift2) && Holds(other, first ? p.shift2 : p.shift1)) return false;
   }
   return true;
 }
@@ -56,6 +66,7 @@ Roster Constructive(const Model& m, const Roster* hint) {
       }
     }
   if (hint) return r;
+  const std::vector<std::vector<int>> pairs = PairsByCell(m);
   std::vector<int> load(m.workers, 0);
   for (int d = 0; d < m.days; ++d) {
     for (const Cover& c : m.cover) {
@@ -66,7 +77,7 @@ Roster Constructive(const Model& m, const Roster* hint) {
         int best = -1;
         for (int w = 0; w < m.workers; ++w) {
           if (set[m.Cell(w, d)] || r.at(w, d) != OFF || !m.Allowed(w, d, c.shift)) continue;
-          if (!Follows(m, r, w, d, c.shift)) continue;
+          if (!Follows(m, pairs, r, w, d, c.shift)) continue;
           if (m.runs[w].max_work > 0 && RunBefore(m, r, w, d) >= m.runs[w].max_work) continue;
           if (best < 0 || load[w] < load[best]) best = w;
         }
@@ -181,6 +192,7 @@ Outcome Optimise(const Model& m, Solver& solver, const RoundsOptions& o, const R
     progress.words = ScoreWords(m, out.score);
     if (o.progress && !o.progress(progress)) out.stopped = true;
   }
+  if (o.seconds > 0 && left() <= 0 && !reached()) out.stopped_by_time = true;
   if (reached()) out.optimal = true;
   out.breaks = HardBreaks(m, out.roster);
   return out;

@@ -1,5 +1,6 @@
 // What one cell may hold: a letter the month knows; a shift the worker
 // does (turni), on a weekday they work (mai), on a day they are not away.
+#include "rota/core/rules/constraints.h"
 #include "rota/core/rules/internal.h"
 #include "rota/core/rules/words.h"
 
@@ -54,5 +55,17 @@ std::string SayAbsentWorked(const Month& m, const Finding& f) {
 bool AdmitsShiftNotAllowed(const MonthFacts& f, int r, int, int s) { return f.limits().worker[r].shifts >> s & 1; }
 bool AdmitsWeekdayNever(const MonthFacts& f, int r, int d, int) { return !(f.limits().worker[r].never >> f.Weekday(d) & 1); }
 bool AdmitsAbsentWorked(const MonthFacts& f, int r, int d, int) { return !f.Away(r, d); }
+
+// Each cell a rule of the cell forbids: every shift of it.
+template <class Admits>
+void ForbidWhere(const MonthFacts& f, Admits admits, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r)
+    for (int d = 1; d <= f.days(); ++d)
+      for (int s = 0; s < NSHIFT; ++s)
+        if (!admits(f, r, d, s)) sink.Forbid({r, d, s});
+}
+void ConstrainShiftNotAllowed(const MonthFacts& f, ConstraintSink& sink) { ForbidWhere(f, AdmitsShiftNotAllowed, sink); }
+void ConstrainWeekdayNever(const MonthFacts& f, ConstraintSink& sink) { ForbidWhere(f, AdmitsWeekdayNever, sink); }
+void ConstrainAbsentWorked(const MonthFacts& f, ConstraintSink& sink) { ForbidWhere(f, AdmitsAbsentWorked, sink); }
 
 }  // namespace rules

@@ -2,6 +2,10 @@
 // hours (ore), each shift (C=0-4), weekends worked (fine settimana). A
 // count over its most shows on the day it passed it; one under its fewest
 // on the month's last day.
+#include <span>
+#include <vector>
+
+#include "rota/core/rules/constraints.h"
 #include "rota/core/rules/internal.h"
 #include "rota/core/rules/words.h"
 
@@ -103,6 +107,54 @@ bool AdmitsWeekendsOver(const MonthFacts& f, int r, int d, int) {
     if (other >= 1 && other <= f.days() && f.WeekOf(other) == f.WeekOf(d) && f.Weekday(other) >= 5 && f.Works(r, other))
       return true;
   return f.WeekendsWorked(r) + 1 <= most;
+}
+
+// A count of the month within its span, one side a rule: weight(s) for
+// each day worked on shift s (0: not counted).
+template <class Weight>
+void BoundCount(const MonthFacts& f, int r, const CountRange& span, Side side, Weight weight, ConstraintSink& sink) {
+  if (side == Side::Over ? span.high >= NO_LIMIT : span.low <= 0) return;
+  std::vector<Term> terms;
+  for (int d = 1; d <= f.days(); ++d)
+    for (int s = 0; s < NSHIFT; ++s)
+      if (const int w = weight(s)) terms.push_back({{r, d, s}, w});
+  sink.Bound(terms, side == Side::Under ? span.low : 0, side == Side::Over ? span.high : NO_LIMIT);
+}
+void ConstrainDays(const MonthFacts& f, Side side, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r) BoundCount(f, r, f.limits().worker[r].days, side, [](int) { return 1; }, sink);
+}
+void ConstrainHours(const MonthFacts& f, Side side, ConstraintSink& sink) {
+  if (!f.hours_known()) return;
+  for (int r = 0; r < f.workers(); ++r)
+    BoundCount(f, r, f.limits().worker[r].minutes, side, [&](int s) { return f.Length(s); }, sink);
+}
+void ConstrainShifts(const MonthFacts& f, Side side, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r)
+    for (int s = 0; s < NSHIFT; ++s)
+      BoundCount(f, r, f.limits().worker[r].shift[s], side, [s](int t) { return t == s ? 1 : 0; }, sink);
+}
+void ConstrainDaysOver(const MonthFacts& f, ConstraintSink& sink) { ConstrainDays(f, Side::Over, sink); }
+void ConstrainDaysUnder(const MonthFacts& f, ConstraintSink& sink) { ConstrainDays(f, Side::Under, sink); }
+void ConstrainHoursOver(const MonthFacts& f, ConstraintSink& sink) { ConstrainHours(f, Side::Over, sink); }
+void ConstrainHoursUnder(const MonthFacts& f, ConstraintSink& sink) { ConstrainHours(f, Side::Under, sink); }
+void ConstrainShiftOver(const MonthFacts& f, ConstraintSink& sink) { ConstrainShifts(f, Side::Over, sink); }
+void ConstrainShiftUnder(const MonthFacts& f, ConstraintSink& sink) { ConstrainShifts(f, Side::Under, sink); }
+// Each weekend of the month a group of its Saturday and Sunday.
+void ConstrainWeekendsOver(const MonthFacts& f, ConstraintSink& sink) {
+  for (int r = 0; r < f.workers(); ++r) {
+    const int most = f.limits().worker[r].most_weekends;
+    if (most >= NO_LIMIT) continue;
+    std::vector<std::vector<CellRef>> weekends;
+    int last = -1;
+    for (int d = 1; d <= f.days(); ++d) {
+      if (f.Weekday(d) < 5) continue;
+      if (f.WeekOf(d) != last) weekends.emplace_back();
+      last = f.WeekOf(d);
+      weekends.back().push_back({r, d, ANY_SHIFT});
+    }
+    std::vector<std::span<const CellRef>> groups(weekends.begin(), weekends.end());
+    sink.BoundGroups(groups, most);
+  }
 }
 
 }  // namespace rules

@@ -72,6 +72,24 @@ bool AdmitsHoursOver(const MonthFacts& f, int r, int d, int s);
 bool AdmitsShiftOver(const MonthFacts& f, int r, int d, int s);
 bool AdmitsWeekendsOver(const MonthFacts& f, int r, int d, int s);
 
+// The rows' constraints for the optimiser, each with its rule's group.
+void ConstrainHolidayWorked(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainSaturdayWithoutFreeDay(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShortRest(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainLongRun(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShortRun(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShortBreak(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShiftNotAllowed(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainWeekdayNever(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainAbsentWorked(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainDaysOver(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainDaysUnder(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainHoursOver(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainHoursUnder(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShiftOver(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainShiftUnder(const MonthFacts& f, ConstraintSink& sink);
+void ConstrainWeekendsOver(const MonthFacts& f, ConstraintSink& sink);
+
 // A finding of row r on day d.
 inline Finding Break(Rule rule, int d, int r, int value = 0, int needed = 0, int shift = -1) {
   Finding f{rule, d, r, shift};

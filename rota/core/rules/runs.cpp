@@ -3,6 +3,7 @@
 // not worked ends a run; the month before's last days count. A run or a
 // break next to an absence, or one whose start or end is not known (before
 // the days known, after the month), is held to no fewest.
+#include "rota/core/rules/constraints.h"
 #include "rota/core/rules/internal.h"
 #include "rota/core/rules/words.h"
 
@@ -115,4 +116,31 @@ bool AdmitsShortBreak(const MonthFacts& f, int r, int d, int) {
   return !(after <= f.days() && after - d - 1 > 0 && after - d - 1 < fewest && BreakJudged(f, r, d + 1, after - 1));
 }
 
+// Each of the three rules of runs gives its own limit; the days worked or
+// not just before day 1 come with it.
+RunLimits Before(const MonthFacts& f, int r) {
+  RunLimits l;
+  l.worked_before = WorkedBefore(f, r, 1);
+  if (l.worked_before == 0 && f.previous())
+    for (int d = 0; d >= f.first_known() && !f.Works(r, d); --d) ++l.free_before;
+  return l;
+}
+// Each worker's runs with one rule's limit, as set gives it (false: the
+// worker has none).
+template <class Set>
+void ConstrainRuns(const MonthFacts& f, ConstraintSink& sink, Set set) {
+  for (int r = 0; r < f.workers(); ++r) {
+    RunLimits l = Before(f, r);
+    if (set(l, r)) sink.BoundRuns(r, l);
+  }
+}
+void ConstrainLongRun(const MonthFacts& f, ConstraintSink& sink) {
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.most = f.limits().MostRun(r)) > 0; });
+}
+void ConstrainShortRun(const MonthFacts& f, ConstraintSink& sink) {
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.fewest = f.limits().FewestRun(r)) > 1; });
+}
+void ConstrainShortBreak(const MonthFacts& f, ConstraintSink& sink) {
+  ConstrainRuns(f, sink, [&](RunLimits& l, int r) { return (l.fewest_free = f.limits().FewestFree(r)) > 1; });
+}
 }  // namespace rules

@@ -1,5 +1,6 @@
 // The figures: each shift of a staffed day has its workers, no fewer and
 // no more; Sundays and holidays are worked only where figures ask for it.
+#include "rota/core/rules/constraints.h"
 #include "rota/core/rules/internal.h"
 #include "rota/core/rules/words.h"
 
@@ -50,5 +51,13 @@ std::string SayHolidayWorked(const Month& m, const Finding& f) {
 }
 
 bool AdmitsHolidayWorked(const MonthFacts& f, int, int d, int s) { return !f.Holiday(d) || f.Needed(d, s) > 0; }
+
+// A Sunday or holiday is worked only on the shifts its figures ask for.
+void ConstrainHolidayWorked(const MonthFacts& f, ConstraintSink& sink) {
+  for (int d = 1; d <= f.days(); ++d)
+    for (int s = 0; s < NSHIFT; ++s)
+      if (!AdmitsHolidayWorked(f, 0, d, s))
+        for (int r = 0; r < f.workers(); ++r) sink.Forbid({r, d, s});
+}
 
 }  // namespace rules

@@ -1,7 +1,7 @@
 // orsel-plan: the optimiser's helper the window and orsel-cli run, in the
 // data folder. It reads a request (rota/plan/seam/request.h) on its
-// standard input, the month before, the year's months and Assenze.txt from
-// the folder, and writes a progress line a round and then its answer on
+// standard input, the month before, the year's months, Assenze.txt and
+// Regole.txt from the folder, and writes a progress line a round and then its answer on
 // its standard output, or why it could not on its standard error with exit
 // 1. Its input closing (or a "stop" line) asks for the best month so far.
 // A program of its own because it alone loads the solver's libraries: the
@@ -19,6 +19,7 @@
 #include "rota/core/absences.h"
 #include "rota/core/continuation.h"
 #include "rota/core/month_file.h"
+#include "rota/core/team_rules.h"
 #include "rota/plan/develop.h"
 #include "rota/plan/seam/request.h"
 
@@ -77,12 +78,19 @@ int main() {
     std::fprintf(stderr, "%s: %s\n", ABSENCE_FILE, book.why().c_str());
     return 1;
   }
+  Result<TeamRules> rules = TeamRules::Read(RULES_FILE);
+  if (!rules) {
+    std::fprintf(stderr, "%s: %s\n", RULES_FILE, rules.why().c_str());
+    return 1;
+  }
+  const MonthLimits limits = rules->LimitsFor(month);
   PreviousMonth previous = ReadPreviousMonth(month.month, month.year);
   if (previous.month) previous.month->shifts = month.shifts;
   plan::MonthInputs in;
   in.month = month;
   in.previous = previous.month ? &*previous.month : nullptr;
   in.book = &*book;
+  in.limits = &limits;
   in.from_day = request->from_day;
   for (int m = 1; m < month.month; ++m) {
     char fn[13];

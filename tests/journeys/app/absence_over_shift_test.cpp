@@ -2,11 +2,15 @@
 // offer of Copri both ways (the right button, F4 "Aggiungi"), the grid's
 // mark of a shift worked by someone away, and Copri's viewer with the cells
 // it changed marked until the next change.
+#include <algorithm>
 #include <cmath>
 
 #include "rota/app/app_state.h"
 #include "rota/app/absence_cells.h"
 #include "rota/app/month_table.h"
+#include "rota/core/check_files.h"
+#include "rota/core/check_text.h"
+#include "rota/core/shown_month.h"
 #include "tests/journeys/app/journey.h"
 
 namespace apptest {
@@ -60,15 +64,25 @@ TEST_F(OverAShift, TheRightButtonOffersCopriAndSiCoversIt) {
 }
 
 // No: the cell keeps its shift, marked as worked by someone away, on every
-// way the month comes back to the screen.
+// way the month comes back to the screen, and F2 tells it; edited by hand
+// to the free day, the mark goes.
 TEST_F(OverAShift, NoLeavesTheShiftMarked) {
   const char shift = developed[0][1];
   EXPECT_EQ(Play(DEVELOP + "wait 20\n" + RightClick(0, 1) + "wait 20\ntext n\nwait 20\nsnap kept.png\n" + SAVE +
-                 "wait 20\nEnter\nwait 20\nRight\nwait 20\nLeft\nwait 20\n"),
+                 "wait 20\nEnter\nwait 20\nRight\nwait 20\nLeft\nwait 20\nsnap back.png\nF2\nwait 20\nsnap check.png\n"
+                 "Esc\nwait 20\n"),
             END);
   ExpectCell(Snap("kept.png"), 0, 1, shift, WHITE, AWAY_AT_WORK_FACE);
-  ExpectCell(Snapshot(), 0, 1, shift, WHITE, AWAY_AT_WORK_FACE);
+  ExpectCell(Snap("back.png"), 0, 1, shift, WHITE, AWAY_AT_WORK_FACE);
   EXPECT_EQ(L[0].tur[1], shift);
+  const Month m = MonthShown();
+  const std::vector<std::string> lines = CheckLines(m, CheckInFolder(m));
+  const std::string said = std::string("Gi  2 Nome 1: turno ") + shift + " in assenza F";
+  EXPECT_NE(std::find(lines.begin(), lines.end(), said), lines.end()) << said;
+  const int clicks = shift == 'A' ? 4 : shift == 'B' ? 3 : shift == 'C' ? 2 : 1;  // round to the free day
+  EXPECT_EQ(Play(Repeat(at::ClickCell(0, 1).substr(0, at::ClickCell(0, 1).size() - 1), clicks) + "wait 20\n"), END);
+  EXPECT_EQ(L[0].tur[1], 'L');
+  ExpectCell(Snapshot(), 0, 1, 'L', WHITE);
 }
 
 // F4 "Aggiungi" of two days of Ferie over two shifts asks once for both.

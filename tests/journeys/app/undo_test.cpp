@@ -109,7 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"AWorkerDeleted", DEVELOPED + "Down\n", "Del\nwait 20\ntext s\n", "Cancella"},
         Kind{"AWorkerRenamed", DEVELOPED, "Enter\n" + Repeat("Backspace", 12) + Type("Ada") + "Enter\n", "Rinomina"},
         Kind{"TheParameters", DEVELOPED, at::Menu(1, 0) + "text +\nEnter\n", "Parametri"},
-        Kind{"TheShiftLetters", DEVELOPED, at::Menu(1, 1) + "F1\nBackspace\ntext X\nEnter\nEnter\n", "Def. Orsel"}),
+        Kind{"TheShiftLetters", DEVELOPED, at::Menu(1, 1) + "F1\nBackspace\ntext X\nEnter\nEnter\n", "Def. Orsel"},
+        Kind{"AnAbsenceAddedInF4", "", "F4\nwait 20\ntext a\nwait 20\nEnter\nwait 20\nEsc\n", "Aggiungi", ""},
+        Kind{"TheConfigurationLoaded", at::Menu(1, 0) + "text +\nEnter\n", at::Menu(1, 2), "Carica config.", "Parametri"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A month file loaded at start: May 2024 of eight workers.

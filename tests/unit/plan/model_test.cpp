@@ -59,9 +59,9 @@ const Case CASES[] = {
        m.limits.push_back(l);
        m.Pin(1, 0, OFF);
      }},
-    {"B never followed by A, B the day before", [](Model& m) {
-       m.forbidden.push_back({1, 0});
-       m.history[0] = {true, 1, 0, 1};
+    {"B never followed by A the next day", [](Model& m) {
+       for (int w = 0; w < 2; ++w)
+         for (int d = 0; d + 1 < 5; ++d) m.pairs.push_back({w, d, 1, d + 1, 0});
      }},
     {"at most 2 days in a row, 1 worked before", [](Model& m) {
        for (Runs& r : m.runs) r.max_work = 2;
@@ -79,8 +79,8 @@ const Case CASES[] = {
        for (Runs& r : m.runs) r.min_off = 2;
        m.history[0] = {true, 0, 1, OFF};
      }},
-    {"no weekend", [](Model& m) {
-       for (Weekends& w : m.weekends) w.days = {{3, 4}}, w.max = 0, w.label = "fine settimana=0";
+    {"at most one of two weekends", [](Model& m) {
+       for (int w = 0; w < 2; ++w) m.groups.push_back({w, {{{w, 1, ANY, 1}}, {{w, 3, ANY, 1}, {w, 4, ANY, 1}}}, 1, "fine settimana=1"});
      }},
     {"wishes and a request off", [](Model& m) {
        m.wishes.push_back({0, 0, OFF, true, 20, Part::Request});

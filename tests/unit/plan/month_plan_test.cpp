@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "rota/core/check.h"
+#include "rota/core/team_rules.h"
 #include "rota/plan/develop.h"
 
 namespace plan {
@@ -22,11 +23,12 @@ Month Team(int workers) {
   return m;
 }
 
-MonthPlan Plan(const Month& m, const AbsenceBook* book = nullptr, int from = 0) {
+MonthPlan Plan(const Month& m, const AbsenceBook* book = nullptr, int from = 0, const MonthLimits* limits = nullptr) {
   MonthInputs in;
   in.month = m;
   in.book = book;
   in.from_day = from;
+  in.limits = limits;
   // A few rounds: what is tested here is what the month keeps, not how
   // good it gets (bench/plan measures that).
   RoundsOptions o = MonthBudget(BuildMonthModel(in).model);
@@ -49,6 +51,47 @@ TEST(PlanMonth, DevelopsAMonthTheCheckFindsNothingIn) {
   for (const Finding& f : k.findings) ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
   EXPECT_EQ(p.outcome.score.uncovered, 0);
   EXPECT_EQ(p.words.rfind("scoperti 0", 0), 0u) << p.words;
+}
+
+// Each rule of Regole.txt alone, on a worker at its edge: the month found
+// breaks none of the check's rules.
+TEST(PlanMonth, EachRuleOfTheTeamAloneIsKept) {
+  const char* const LINES[] = {
+      "riposo;16",
+      "di fila;3",
+      "liberi di fila;2",
+      "Nome 1;turni=C",
+      "Nome 2;mai=lu,ma,me",
+      "Nome 3;giorni=18-18",
+      "Nome 4;giorni=8",
+      "Nome 5;C=6-6",
+      "Nome 6;min di fila=3",
+      "Nome 7;fine settimana=1",
+      "Nome 8;ore=120-128",
+      "domenica;A=1",
+  };
+  const Month team = Team(10);
+  for (const char* line : LINES) {
+    SCOPED_TRACE(line);
+    const MonthLimits limits = TeamRules::FromText(std::string(line) + "\r\n").LimitsFor(team);
+    const MonthPlan p = Plan(team, nullptr, 0, &limits);
+    ASSERT_TRUE(p.impossible.empty()) << p.impossible.front();
+    const RotaCheck k = CheckMonth(p.month, nullptr, nullptr, &limits);
+    for (const Finding& f : k.findings)
+      if (RowOf(f.rule).hard) ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
+  }
+}
+
+TEST(PlanMonth, RulesThatCannotAllHoldAreNamedAndNothingIsDeveloped) {
+  Month m = Team(10);
+  std::strcpy(m.row[1].nom, "Bianchi Anna");
+  AbsenceBook book = AbsenceBook::Created(m.shifts);
+  book.Add({"Bianchi Anna", {2027, 1, 2}, {2027, 14, 2}, 'F'});  // 12 working days left: 15-28 but two Sundays
+  const MonthLimits limits = TeamRules::FromText("Bianchi Anna;giorni=14-16\r\n").LimitsFor(m);
+  const MonthPlan p = Plan(m, &book, 0, &limits);
+  ASSERT_EQ(p.impossible.size(), 1u);
+  EXPECT_EQ(p.impossible[0], "Bianchi Anna: giorni=14-16 ma solo 12 giorni senza assenze");
+  EXPECT_FALSE(p.month.developed);
 }
 
 TEST(PlanMonth, KeepsTheCellsThePlannerSet) {

@@ -1,7 +1,8 @@
 // The real program in a real window, under an Xvfb of its own, driven by
 // xdotool: develop the month with the keyboard, save it, exit with Esc and
 // "Si"; a click on a worker's name at a fractional scale; the right button
-// on a cell; AltGr in the line editor on the Italian layout; ended from
+// on a cell; a sick day covered, undone and redone; AltGr in the line
+// editor on the Italian layout; ended from
 // outside by a signal and by the display going away with the month unsaved.
 // Keys are tapped as a person taps them, each once the screen shows what the
 // one before did, so none is lost as type-ahead however slow the machine.
@@ -115,6 +116,22 @@ class OrselWindow : public ::testing::Test {
     Tap("Return", [&] { return shown_.dialog(); }, "the message that the month is saved");
   }
 
+  // Developed, then "File" "Salva" with its message closed.
+  void DevelopAndSave() {
+    Develop();
+    if (HasFatalFailure()) return;
+    Save();
+    if (HasFatalFailure()) return;
+    Tap("Return", [&] { return !shown_.dialog(); }, "the message closed");
+  }
+
+  // Esc and "Si": the program ends.
+  void Quit() {
+    Tap("Escape", [&] { return shown_.dialog(); }, "the question whether to quit");
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(display_.tap("s")) << display_.xdotool_said();
+  }
+
   // The colour of screen pixel (x, y) as the window shows it: at the middle
   // of its block.
   uint32_t ScreenAt(screens::Point p) {
@@ -152,16 +169,11 @@ class OrselWindow : public ::testing::Test {
 TEST_F(OrselWindow, DevelopSaveAndExitWithTheKeyboard) {
   StartProgram();
   if (HasFatalFailure()) return;
-  Develop();
-  if (HasFatalFailure()) return;
   // "File" "Salva", the message closed, Esc and "Si".
-  Save();
+  DevelopAndSave();
   if (HasFatalFailure()) return;
-  Tap("Return", [&] { return !shown_.dialog(); }, "the message closed");
+  Quit();
   if (HasFatalFailure()) return;
-  Tap("Escape", [&] { return shown_.dialog(); }, "the question whether to quit");
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(display_.tap("s")) << display_.xdotool_said();
   EXPECT_EQ(program_->wait_exit(), 0);
   const fs::path file = dir_ / MonthFileName();
   ASSERT_TRUE(fs::exists(file)) << file;
@@ -217,6 +229,106 @@ TEST_F(OrselWindow, TheRightButtonOnACellMarksTheWorkerAway) {
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     return text.find(want) != std::string::npos;
   })) << "no line " << want;
+}
+
+// A sick day over a shift, covered, taken back and made again, in the real
+// window: the right button twice on a worker's shift (Ferie, "No" to the
+// offer of Copri, then Malattia), F4 "Copri", Ctrl+Z twice (Copri, then
+// Malattia), Ctrl+Y (Malattia again), then "Salva". The month saved is the
+// month as it was saved before the sick day, cell for cell, the shift
+// still there and marked; Assenze.txt holds the sick day.
+TEST_F(OrselWindow, ASickDayCoveredUndoneAndRedoneThenSaved) {
+  StartProgram();
+  if (HasFatalFailure()) return;
+  DevelopAndSave();
+  if (HasFatalFailure()) return;
+  const fs::path file = dir_ / MonthFileName();
+  std::ifstream in(file, std::ios::binary);
+  const std::string saved((std::istreambuf_iterator<char>(in)), {});
+  // A worker on the screen with a shift on a Tuesday to Thursday from the
+  // 9th to the 15th, a working day in every month.
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&now, &t);
+  std::vector<std::string> rows;
+  for (std::size_t at = saved.find("\r\n", saved.find("\r\n") + 2) + 2; at < saved.size();) {
+    const std::size_t end = saved.find("\r\n", at);
+    rows.push_back(saved.substr(at, end - at));
+    at = end + 2;
+  }
+  int row = -1, day = 0;
+  for (int d = 9; d <= 15 && row < 0; ++d) {
+    std::tm dt = t;
+    dt.tm_mday = d;
+    dt.tm_hour = 12;
+    std::mktime(&dt);
+    if (dt.tm_wday < 2 || dt.tm_wday > 4) continue;
+    for (int r = 0; r < 17 && row < 0; ++r)
+      if (std::string("ABCD").find(rows[r][17 + d - 1]) != std::string::npos) row = r, day = d;
+  }
+  ASSERT_GE(row, 0) << "no shift on a working day";
+  const screens::Point face = {131 + 16 * (day - 1) + 2, 95 + 22 * row + 2};
+  constexpr uint32_t kRed = 0xAA0000;
+  const auto right_click = [&] {
+    const int x = 139 + 16 * (day - 1), y = 105 + 22 * row;
+    ASSERT_TRUE(display_.xdotool({"mousemove", "--window", std::to_string(window_),
+                                  std::to_string((2 * x + 1) * box_.w / 1280), std::to_string((2 * y + 1) * box_.h / 960),
+                                  "click", "3"}))
+        << display_.xdotool_said();
+  };
+  const auto book_says = [&](char kind) {
+    return [this, kind] {
+      std::ifstream a(dir_ / "Assenze.txt");
+      const std::string text((std::istreambuf_iterator<char>(a)), {});
+      return text.find(std::string(";;") + kind) != std::string::npos;
+    };
+  };
+  right_click();
+  ASSERT_TRUE(wait_until([&] { return shown_.dialog(); })) << "no offer of Copri";
+  Tap("n", [&] { return ScreenAt(face) == kRed; }, "the shift kept, marked");
+  if (HasFatalFailure()) return;
+  right_click();
+  ASSERT_TRUE(wait_until(book_says('M'))) << "no sick day";
+  // Light gray in the window Assenze over the month; there the second row
+  // of its list is empty (white), where the viewer has its title bar.
+  const screens::Point f4_window = {300, 95}, f4_row = {150, 130};
+  Tap("F4", [&] { return ScreenAt(f4_window) == screens::kGray && ScreenAt(f4_row) == 0xFFFFFF; }, "the window Assenze");
+  if (HasFatalFailure()) return;
+  Tap("c", [&] { return ScreenAt(f4_row) == screens::kCyan; }, "what Copri did");
+  if (HasFatalFailure()) return;
+  Tap("Escape", [&] { return ScreenAt(f4_row) == 0xFFFFFF; }, "the window Assenze again");
+  if (HasFatalFailure()) return;
+  Tap("Escape", [&] { return ScreenAt(face) == screens::kBlue; }, "the covered cell marked");
+  if (HasFatalFailure()) return;
+  Tap("ctrl+z", [&] { return ScreenAt(face) == kRed; }, "Copri taken back");
+  if (HasFatalFailure()) return;
+  Tap("ctrl+z", book_says('F'), "the sick day taken back");
+  if (HasFatalFailure()) return;
+  Tap("ctrl+y", book_says('M'), "the sick day again");
+  if (HasFatalFailure()) return;
+  // "Salva", "Si" to overwrite, the message; then Esc and "Si".
+  Menu("alt", 0, 0);
+  if (HasFatalFailure()) return;
+  Menu("Down", 0, 1);
+  if (HasFatalFailure()) return;
+  Tap("Return", [&] { return shown_.dialog(); }, "the question whether to overwrite");
+  if (HasFatalFailure()) return;
+  const std::string asked = ScreenArea(screens::kDialogLines);
+  Tap("s", [&] { return shown_.dialog() && ScreenArea(screens::kDialogLines) != asked; }, "the message");
+  if (HasFatalFailure()) return;
+  Tap("Return", [&] { return !shown_.dialog(); }, "the message closed");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(ScreenAt(face), kRed) << "the shift of the sick day should stay marked";
+  Quit();
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(program_->wait_exit(), 0);
+  std::ifstream again(file, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), {}), saved);
+  std::ifstream book(dir_ / "Assenze.txt");
+  const std::string lines((std::istreambuf_iterator<char>(book)), {});
+  char want[64];
+  std::snprintf(want, sizeof want, "Lavoratore %d;%02d/%02d/%04d;;M", row + 1, day, t.tm_mon + 1, t.tm_year + 1900);
+  EXPECT_NE(lines.find(want), std::string::npos) << lines;
 }
 
 // On the Italian layout AltGr is no Alt, as a person types with it: tapped

@@ -28,6 +28,8 @@ constexpr Point Item(int title, int item) {
 // Inside every message box and question (light gray), off every letter of
 // the month's cells under them.
 constexpr Point kDialog = {320, 200};
+// The two lines of a message box or question.
+constexpr Area kDialogLines = {228, 204, 184, 38};
 // On the ring of a worker's name: blue for the selected one, else cyan.
 constexpr Point Ring(int row) { return {11, 104 + 22 * row}; }
 // The name of the second worker, where the line editor shows it.
