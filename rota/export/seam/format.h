@@ -1,7 +1,7 @@
 // The export formats: one row a format, the one table the window's F3, the
 // command line's help, the manual page and the export helper's dispatch
 // read. A new format is a value of Format, its row here, and the function
-// that makes its files in the helper (MonthFiles in rota/export/render.h).
+// that makes its files in the helper (MonthFiles in rota/export/render.cpp).
 #pragma once
 
 #include <cstddef>
@@ -23,20 +23,21 @@ struct FormatRow {
   char hot;           // the key that runs that row at once
   bool folder;        // a folder of files (the calendars), else one file
   const char* suffix;  // after the month's stem: ".PDF", or "-ICS" for the folder of calendars
+  const char* start;   // what its one file's bytes begin with ("%PDF-"), held to in the helper's answer
   bool year;           // a year can be exported in it too
   const char* help;    // what it is, for the command line's help: "a chart"
   const char* manual;  // the same for the manual page, in its markup
 };
 
 inline constexpr FormatRow FORMATS[] = {
-    {Format::Pdf, "pdf", "PDF   Tabellone", 'P', false, ".PDF", false, "a chart",
+    {Format::Pdf, "pdf", "PDF   Tabellone", 'P', false, ".PDF", "%PDF-", false, "a chart",
      "the chart for the notice board: A4 landscape, the shifts in colour, Saturdays, Sundays and holidays shaded,\n"
      "each worker's totals and each day's coverage against its figures"},
-    {Format::Xlsx, "xlsx", "XLSX  Foglio", 'X', false, ".XLSX", true, "a spreadsheet",
+    {Format::Xlsx, "xlsx", "XLSX  Foglio", 'X', false, ".XLSX", "PK\x03\x04", true, "a spreadsheet",
      "a spreadsheet whose totals are formulas, with a sheet of the legend"},
-    {Format::Csv, "csv", "CSV   Testo", 'C', false, ".CSV", true, "CSV",
+    {Format::Csv, "csv", "CSV   Testo", 'C', false, ".CSV", "\xEF\xBB\xBF", true, "CSV",
      "CSV for spreadsheets: UTF-8 with a byte-order mark, fields separated by semicolons"},
-    {Format::Ics, "ics", "ICS   Calendari", 'I', true, "-ICS", false, "a folder of calendars",
+    {Format::Ics, "ics", "ICS   Calendari", 'I', true, "-ICS", "", false, "a folder of calendars",
      "a folder with one iCalendar file per worker: an event a working day, timed when the\n"
      "shift's description holds its hours (in the machine's time zone when it\n"
      "names a place, such as\n"
@@ -58,9 +59,9 @@ inline constexpr FormatRow FORMATS[] = {
      "comes again cancelled. A folder is replaced only when it is a real folder\n"
      "holding nothing but calendars an export wrote; a link, or a folder holding\n"
      "anything else, is refused and left as it is"},
-    {Format::Txt, "txt", nullptr, 0, false, ".TXT", false, "the menu's text report",
+    {Format::Txt, "txt", nullptr, 0, false, ".TXT", "", false, "the menu's text report",
      "the text report of \\(lqEsporta .TXT\\(rq, byte for byte"},
-    {Format::Htm, "htm", nullptr, 0, false, ".HTM", false, "the menu's HTML page",
+    {Format::Htm, "htm", nullptr, 0, false, ".HTM", "", false, "the menu's HTML page",
      "the HTML page of \\(lqEsporta .HTM\\(rq, byte for byte"},
 };
 inline constexpr std::size_t NFORMATS = std::size(FORMATS);

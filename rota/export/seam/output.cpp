@@ -116,16 +116,6 @@ bool PlainName(const std::string& name) {
   return true;
 }
 
-// How the one file of each format starts.
-const char* StartOf(Format f) {
-  switch (f) {
-    case Format::Pdf: return "%PDF-";
-    case Format::Xlsx: return "PK\x03\x04";
-    case Format::Csv: return "\xEF\xBB\xBF";
-    default: return "";
-  }
-}
-
 // The files of folder dir when all are our calendars; else the first that
 // is not, in *stranger.
 std::vector<NamedBytes> CalendarsIn(const std::string& dir, std::string* stranger) {
@@ -223,7 +213,7 @@ Status CheckAnswer(Format f, const std::vector<NamedBytes>& files, int workers) 
   if (!IsFolder(f)) {
     if (files.size() != 1) return refused("is not one file");
     const std::string& bytes = files.front().bytes;
-    if (bytes.empty() || bytes.rfind(StartOf(f), 0) != 0) return refused(std::string("is no ") + NameOf(f) + " file");
+    if (bytes.empty() || bytes.rfind(RowOf(f).start, 0) != 0) return refused(std::string("is no ") + NameOf(f) + " file");
     return {};
   }
   std::vector<bool> row(static_cast<std::size_t>(std::max(workers, 0)), false);
