@@ -6,6 +6,7 @@
 // 1. Its input closing (or a "stop" line) asks for the best month so far.
 // A program of its own because it alone loads the solver's libraries: the
 // window and orsel-cli start without them.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -26,11 +27,14 @@
 namespace {
 
 std::atomic<bool> stop{false};
+// The answer's own descriptor: standard output itself goes nowhere, so that
+// nothing a library prints there can come between the lines.
+int answer = STDOUT_FILENO;
 
 bool Say(const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
-    const ssize_t w = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
+    const ssize_t w = ::write(answer, text.data() + done, text.size() - done);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return false;
     done += static_cast<std::size_t>(w);
@@ -66,6 +70,13 @@ void Watch() {
 }  // namespace
 
 int main() {
+  answer = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (answer < 0 || nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) {
+    std::perror("orsel-plan: standard output");
+    return 1;
+  }
+  ::close(nowhere);
   Result<plan_seam::Request> request = ReadRequest();
   if (!request) {
     std::fprintf(stderr, "%s\n", request.why().c_str());
