@@ -48,6 +48,10 @@ class MonthFacts {
   int Needed(int d, int s) const { return needed_[d - 1][s]; }
   int Weekday(int d) const { return (weekday1_ + d - 1) % 7; }  // 0 Monday .. 6 Sunday
 
+  // Day d's cells are known: a day of the month, or of the month before
+  // when it is there. A rule whose break may lie in days not known is not
+  // judged there (a run, a break, a Saturday's free day).
+  bool Known(int d) const { return d >= 1 - before_ && d <= days_; }
   // Cells of days first_known()..days(); unknown days read as blanks.
   CellKind KindAt(int r, int d) const { return Known(d) ? cell_[r][d + TAIL].kind : CellKind::Blank; }
   int ShiftAt(int r, int d) const { return Known(d) ? cell_[r][d + TAIL].shift : -1; }
@@ -107,7 +111,6 @@ class MonthFacts {
     CellKind kind = CellKind::Blank;
     signed char shift = -1;
   };
-  bool Known(int d) const { return d >= 1 - before_ && d <= days_; }
   Cell Read(unsigned char c) const;
   void Count(int r, int d, int sign);
   void Requests(const AbsenceBook& book);

@@ -11,7 +11,7 @@
 
 bool HasFreeDayForSaturday(const MonthFacts& f, int r, int d) {
   for (int day = d - 5; day < d; ++day)
-    if (f.KindAt(r, day) == CellKind::Free) return true;
+    if (!f.Known(day) || f.KindAt(r, day) == CellKind::Free) return true;
   return false;
 }
 

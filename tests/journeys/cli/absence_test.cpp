@@ -143,7 +143,8 @@ TEST_F(Journey, AbsenceAddListAndRemove) {
 
 // Fifteen of the default team ask for Tuesday 12 January 2027 off: the
 // development grants what the day can spare once its week's Saturday has
-// given the free days, and the check finds no day short or over.
+// given the free days, and the check finds no day short or over and no rule
+// broken (the first Saturday's week begins in December, which has no file).
 TEST_F(Journey, RequestsLeaveNoDayShort) {
   for (int r = 1; r <= 15; ++r) {
     const Ran add = RunCli({"-C", Path(""), "absence", "add", "Lavoratore " + std::to_string(r), "12/01/2027", "R"});
@@ -152,7 +153,7 @@ TEST_F(Journey, RequestsLeaveNoDayShort) {
   const Ran developed = RunCli({"-C", Path(""), "develop", "1", "2027"});
   ASSERT_EQ(developed.code, 0) << developed.err;
   const Ran checked = RunCli({"-C", Path(""), "check", "Gen2027.ORS"});
-  EXPECT_EQ(checked.code, 4) << "only the first Saturday's free days, in December, are missing\n" << checked.out;
+  EXPECT_EQ(checked.code, 0) << checked.out;
   EXPECT_NE(checked.out.find("Giorni scoperti: nessuno"), std::string::npos) << checked.out;
 }
 

@@ -321,13 +321,15 @@ std::string DevelopedMay(bool gap = false) {
   return Crlf(m.Text());
 }
 
-// May 2024 for one worker on A from Monday to Friday: no rule broken.
-std::string CleanMay() {
+// May 2024 for one worker on A from Monday to Friday: no rule broken; or
+// with Sunday 5 worked, which no figure asks for.
+std::string CleanMay(bool sunday_worked = false) {
   MonthRows m;
   m.fig[0] = 1;
   m.fig[1] = 1, m.fig[2] = 0, m.fig[3] = 0;
   m.fig[5] = 0, m.fig[6] = 0, m.fig[7] = 0;
   m.cells = {"\xB0" "AA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA \xB0" "AAAAA"};
+  if (sunday_worked) m.cells[0][4] = 'A';
   return Crlf(m.Text());
 }
 
@@ -341,8 +343,8 @@ TEST_F(Cli, CheckExitCodes) {
     const char* says;   // on standard output, or standard error when the code is 1
   } cases[] = {
       {"a month that breaks no rule", CleanMay(), 0, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole: nessuna violazione\n"},
-      {"developed without April's file: Saturday 4 has no free day in May", may, 4,
-       "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole ("},
+      {"developed without April's file: Saturday 4's week is not judged", may, 0, "Regole: nessuna violazione\n"},
+      {"a Sunday worked", CleanMay(true), 4, "Giorni scoperti: nessuno\nGiorni in eccesso: nessuno\n\nRegole ("},
       {"a blanked cell", short7, 3, "Giorni scoperti (1): 7\n"},
       {"missing", "", 1, "orsel-cli: Mag2024.ORS: no such file\n"},
       {"cut short", cut, 1, "orsel-cli: Mag2024.ORS: damaged at line 6: the file ends before the last worker line\n"},
@@ -506,7 +508,7 @@ TEST_F(Cli, WhatStandsInAFilesPlaceIsSaid) {
       {{"export", "Mag2024.ORS", "--format", "csv"}, 1, "; nothing was written"},
       {{"year", "2024", "--format", "csv"}, 1, "; nothing was written"},
       {{"year", "2024"}, 0, "; summed up without absences"},
-      {{"check", "Mag2024.ORS"}, 4, "; checked without absences"},
+      {{"check", "Mag2024.ORS"}, 0, "; checked without absences"},
   };
   for (const auto& k : kinds) {
     k.make();

@@ -82,6 +82,22 @@ TEST(PlanMonth, EachRuleOfTheTeamAloneIsKept) {
   }
 }
 
+// January 2027 as the first month, no December before it: Saturday 2's
+// Monday to Thursday are not known and its Friday is a holiday, so its
+// free day may lie in December and the Saturday is staffed as any other.
+TEST(PlanMonth, AFirstMonthsSaturdayWhoseWeekIsNotKnownIsStaffed) {
+  Month m = Team(10);
+  m.month = 1;
+  const MonthPlan p = Plan(m);
+  ASSERT_TRUE(p.impossible.empty()) << p.impossible.front();
+  int on_saturday = 0;
+  for (int w = 0; w < m.workers; ++w) on_saturday += p.month.shifts.ShiftOf(p.month.row[w].tur[1]) >= 0;
+  EXPECT_EQ(on_saturday, 3) << "the Saturday's figures: one on each of A, B and C";
+  EXPECT_EQ(p.outcome.score.uncovered, 0) << p.words;
+  for (const Finding& f : CheckMonth(p.month).findings)
+    ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
+}
+
 TEST(PlanMonth, RulesThatCannotAllHoldAreNamedAndNothingIsDeveloped) {
   Month m = Team(10);
   std::strcpy(m.row[1].nom, "Bianchi Anna");

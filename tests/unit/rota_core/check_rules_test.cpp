@@ -95,8 +95,8 @@ TEST_F(CheckRules, EachRuleAtItsEdge) {
       {"a Saturday with its free day on the Monday", With(With(CLEAN, 8, "A"), 3, "L"), "", {}},
       {"a week that starts in the previous month, no free day", With(CLEAN, 1, "A"), "", {{SaturdayWithoutFreeDay, 1}}},
       {"a week that starts in the previous month, its Monday free", With(CLEAN, 1, "A"), "L    ", {}},
-      {"a week that starts in the previous month without its file", With(CLEAN, 1, "A"), nullptr,
-       {{SaturdayWithoutFreeDay, 1}}},
+      {"a week that starts in the previous month without its file: its free day may lie there", With(CLEAN, 1, "A"),
+       nullptr, {}},
       {"a night into a morning", With(CLEAN, 3, "C"), "", {{ShortRest, 4}}},
       {"an afternoon into a morning: 8 hours", With(CLEAN, 3, "B"), "", {{ShortRest, 4}}},
       {"a shift ending at 19 into a morning: 11 hours", With(CLEAN, 3, "D"), "", {}},
@@ -122,6 +122,22 @@ TEST_F(CheckRules, EachRuleAtItsEdge) {
     }
     EXPECT_EQ(k.worker[0].findings, static_cast<int>(c.want.size())) << c.what;
   }
+}
+
+// Saturday 2 January 2027: its Monday to Thursday are December's, its
+// Friday a holiday. Without December's file they are not known, so the
+// free day may be there; with it, it must be.
+TEST_F(CheckRules, AFirstMonthsSaturdayIsNotHeldToAFreeDayInDaysNotKnown) {
+  const Month january = MonthOf(1, 2027, {Cells("_A_")});
+  const auto saturdays = [](const RotaCheck& k) {
+    return std::count_if(k.findings.begin(), k.findings.end(),
+                         [](const Finding& f) { return f.rule == Rule::SaturdayWithoutFreeDay && f.day == 2; });
+  };
+  EXPECT_EQ(saturdays(CheckMonth(january)), 0);
+  const Month december = MonthOf(12, 2026, {std::string(31, ' ')});
+  EXPECT_EQ(saturdays(CheckMonth(january, &december)), 1) << "December gives no free day in that week";
+  const Month free_monday = MonthOf(12, 2026, {std::string(27, ' ') + "L"});
+  EXPECT_EQ(saturdays(CheckMonth(january, &free_monday)), 0);
 }
 
 TEST_F(CheckRules, WhatTheFindingsSay) {
