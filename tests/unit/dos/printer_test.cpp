@@ -151,7 +151,9 @@ TEST_F(Printer, TheHandlerIsToldWhyTheSpoolerFailed) {
     EXPECT_EQ(print("PRN", "page\n"), EOF);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].why.fault, r.fault);
-    if (r.fault == DeviceFault::spooler_failed) EXPECT_EQ(calls[0].why.status, r.status);
+    if (r.fault == DeviceFault::spooler_failed) {
+      EXPECT_EQ(calls[0].why.status, r.status);
+    }
     EXPECT_EQ(dos::device_trouble().fault, DeviceFault::none);
   }
   ::unsetenv("LC_ALL");

@@ -80,7 +80,13 @@ const Case CASES[] = {
        m.history[0] = {true, 0, 1, OFF};
      }},
     {"at most one of two weekends", [](Model& m) {
-       for (int w = 0; w < 2; ++w) m.groups.push_back({w, {{{w, 1, ANY, 1}}, {{w, 3, ANY, 1}, {w, 4, ANY, 1}}}, 1, "fine settimana=1"});
+       for (int w = 0; w < 2; ++w) {
+         Groups& g = m.groups.emplace_back();
+         g.worker = w;
+         g.groups = {{{w, 1, ANY, 1}}, {{w, 3, ANY, 1}, {w, 4, ANY, 1}}};
+         g.high = 1;
+         g.label = "fine settimana=1";
+       }
      }},
     {"wishes and a request off", [](Model& m) {
        m.wishes.push_back({0, 0, OFF, true, 20, Part::Request});
