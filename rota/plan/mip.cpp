@@ -158,7 +158,7 @@ class Builder {
     if (r.min_work > 1) {
       // A run starting on day d goes on to d + min_work - 1, unless the
       // roster or an edge ends it first.
-      for (int d = h.known ? 0 : 1; d < n; ++d) {
+      for (int d = h.known && !h.work_edge ? 0 : 1; d < n; ++d) {
         if (d > 0 && m_.Edge(w, d - 1)) continue;
         const int need = d == 0 ? r.min_work - h.worked : r.min_work;
         for (int j = 1; j < need && d + j < n && !m_.Edge(w, d + j); ++j) {
@@ -171,9 +171,16 @@ class Builder {
       }
     }
     if (r.min_off > 1) {
-      for (int d = h.known ? 0 : 1; d < n; ++d) {
+      // Too few days off before day 0: it may not end them.
+      if (h.known && !h.off_edge && h.off > 0 && h.off < r.min_off) {
+        Expr e;
+        Worked(e, w, 0, 1);
+        Hard(e, -INF, 0);
+      }
+      for (int d = h.known && !h.off_edge ? 0 : 1; d < n; ++d) {
         const int need = d == 0 ? r.min_off - h.off : r.min_off;
-        for (int j = 1; j < need && d + j < n; ++j) {
+        // Days off holding an edge are taken as they are.
+        for (int j = 1; j < need && d + j < n && !m_.Edge(w, d + j - 1); ++j) {
           // Off on d after a worked day (or a known start): off on d + j.
           Expr e;
           if (d > 0) Worked(e, w, d - 1, 1);

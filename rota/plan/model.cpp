@@ -32,6 +32,12 @@ int Sum(const Roster& r, const std::vector<Term>& terms) {
 
 bool Met(int value, int shift) { return shift == OFF ? value == OFF : Holds(value, shift); }
 
+bool EdgeIn(const Model& m, int w, int from, int to) {
+  for (int d = from; d <= to; ++d)
+    if (m.Edge(w, d)) return true;
+  return false;
+}
+
 void RunBreaks(const Model& m, const Roster& r, int w, std::vector<Break>& out) {
   const Runs& limits = m.runs[w];
   const History& h = m.history[w];
@@ -44,9 +50,13 @@ void RunBreaks(const Model& m, const Roster& r, int w, std::vector<Break>& out) 
     const bool at_start = d == 0, at_end = e == n - 1;
     int length = e - d + 1;
     if (at_start && h.known) length += work ? h.worked : h.off;
-    // A run that starts the roster with nothing known before it is taken as it is.
-    const bool free_start = at_start && !h.known;
+    // A run that starts the roster with nothing known before it, or next
+    // to an edge there, is taken as it is.
+    const bool free_start = at_start && (!h.known || (work ? h.work_edge : h.off_edge));
     if (work) {
+      if (at_start && h.known && !h.off_edge && h.off > 0 && limits.min_off > 1 && h.off < limits.min_off)
+        out.push_back({w, d, Who(m, w) + "liberi di fila=" + std::to_string(limits.min_off) + " ma " +
+                                 std::to_string(h.off) + " giorni liberi di fila fino al giorno 1"});
       if (limits.max_work > 0 && length > limits.max_work)
         out.push_back({w, d, Who(m, w) + "di fila=" + std::to_string(limits.max_work) + " ma " +
                                  std::to_string(length) + " giorni di lavoro di fila dal giorno " +
@@ -56,7 +66,7 @@ void RunBreaks(const Model& m, const Roster& r, int w, std::vector<Break>& out) 
         out.push_back({w, d, Who(m, w) + "min di fila=" + std::to_string(limits.min_work) + " ma " +
                                  std::to_string(length) + " giorni di lavoro di fila dal giorno " +
                                  std::to_string(d + 1)});
-    } else if (limits.min_off > 1 && length < limits.min_off && !free_start && !at_end) {
+    } else if (limits.min_off > 1 && length < limits.min_off && !free_start && !at_end && !EdgeIn(m, w, d, e)) {
       out.push_back({w, d, Who(m, w) + "liberi di fila=" + std::to_string(limits.min_off) + " ma " +
                                std::to_string(length) + " giorni liberi di fila dal giorno " + std::to_string(d + 1)});
     }

@@ -59,6 +59,11 @@ struct History {
   int worked = 0;  // days worked in a row up to the day before day 0
   int off = 0;     // days off in a row up to the day before day 0
   int last = OFF;  // the shift of the day before
+  // An edge (an absence, or days not known) just before the run going on
+  // at day 0, or among the days off going on at it: that run, or those
+  // days off, are taken as they are. Days off without one that day 0 ends
+  // are held to the fewest.
+  bool work_edge = false, off_edge = false;
 };
 
 // Not both: the worker's cell of day1 holding shift1 and that of day2
@@ -111,7 +116,7 @@ struct Model {
   std::vector<Runs> runs;                // one a worker
   std::vector<History> history;          // one a worker
   // Cells that split a run of work as the roster's ends do (an absence):
-  // a run touching one is taken as it is.
+  // a run touching one, and days off holding one, are taken as they are.
   std::vector<uint8_t> edge;             // [w * days + d]
   std::vector<Pair> pairs;
   std::vector<Groups> groups;

@@ -75,6 +75,8 @@ class ModelSink final : public ConstraintSink {
     h.worked = l.worked_before;
     h.off = l.free_before;
     h.last = f_.previous() && f_.ShiftAt(row, 0) >= 0 ? f_.ShiftAt(row, 0) : OFF;
+    h.work_edge = l.run_open;
+    h.off_edge = l.break_open;
   }
 
   void BoundGroups(std::span<const std::span<const CellRef>> groups, int high) override {

@@ -32,6 +32,11 @@ struct RunLimits {
   int fewest_free = 1;  // fewest days not worked in a row between two runs (1: no rule)
   int worked_before = 0;  // days worked in a row up to the last day of the month before
   int free_before = 0;    // days not worked in a row up to it (0 when worked_before > 0)
+  // The run, or the break, going on at day 1 is held to no fewest: an
+  // absence of the month before lies on the day before the run or among the
+  // break's days, or its start is not known.
+  bool run_open = false;
+  bool break_open = false;
 };
 
 class ConstraintSink {
@@ -45,8 +50,9 @@ class ConstraintSink {
   // Not both: first worked and then next (on a later day) worked.
   virtual void ForbidPair(CellRef first, CellRef next) = 0;
   // The days row works, taken in a row from day 1 to the month's end, keep
-  // to limits; a run or a break still going at the month's end is not held
-  // to a fewest.
+  // to limits, those of the month before counted; a run or a break still
+  // going at the month's end, or one the limits say is open at day 1, is
+  // not held to a fewest. A break of the month before that day 1 ends is.
   virtual void BoundRuns(int row, const RunLimits& limits) = 0;
   // At most high of the groups have a worked cell (a weekend is a group).
   virtual void BoundGroups(std::span<const std::span<const CellRef>> groups, int high) = 0;

@@ -117,12 +117,15 @@ bool AdmitsShortBreak(const MonthFacts& f, int r, int d, int) {
 }
 
 // Each of the three rules of runs gives its own limit; the days worked or
-// not just before day 1 come with it.
+// not just before day 1 come with it, and whether the run or the break
+// going on there is judged, as the check judges it.
 RunLimits Before(const MonthFacts& f, int r) {
   RunLimits l;
   l.worked_before = WorkedBefore(f, r, 1);
   if (l.worked_before == 0 && f.previous())
     for (int d = 0; d >= f.first_known() && !f.Works(r, d); --d) ++l.free_before;
+  l.run_open = !f.Known(-l.worked_before) || f.KindAt(r, -l.worked_before) == CellKind::Absence;
+  l.break_open = l.free_before > 0 && (!f.Known(-l.free_before) || !BreakJudged(f, r, 1 - l.free_before, 0));
   return l;
 }
 // Each worker's runs with one rule's limit, as set gives it (false: the

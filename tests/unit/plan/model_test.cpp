@@ -79,6 +79,20 @@ const Case CASES[] = {
        for (Runs& r : m.runs) r.min_off = 2;
        m.history[0] = {true, 0, 1, OFF};
      }},
+    {"at least 3 days off in a row, 2 off before that day 0 may not end", [](Model& m) {
+       for (Runs& r : m.runs) r.min_off = 3;
+       m.history[0] = {true, 0, 2, OFF};
+     }},
+    {"at least 3 days in a row, an absence just before, day 1 off", [](Model& m) {
+       for (Runs& r : m.runs) r.min_work = 3;
+       m.history[0] = {true, 0, 1, OFF, true, true};
+       m.Pin(0, 1, OFF);
+     }},
+    {"at least 2 days off in a row, an absence among them", [](Model& m) {
+       for (Runs& r : m.runs) r.min_off = 2;
+       m.Pin(0, 2, OFF);
+       m.edge[m.Cell(0, 2)] = 1;
+     }},
     {"at most one of two weekends", [](Model& m) {
        for (int w = 0; w < 2; ++w) {
          Groups& g = m.groups.emplace_back();

@@ -98,6 +98,51 @@ TEST(PlanMonth, AFirstMonthsSaturdayWhoseWeekIsNotKnownIsStaffed) {
     ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
 }
 
+// The model holds a run or a break to its fewest exactly where the check
+// does: not next to an absence, also one on January's last days.
+TEST(PlanMonth, RunsNextToAnAbsenceAreJudgedAsTheCheckJudgesThem) {
+  const struct {
+    const char* rule;
+    const char* january;   // its last days, up to the 31st
+    const char* february;  // the first worker's first days, kept
+    const char* away;      // the book's absence in February, or null
+    bool broken;
+  } cases[] = {
+      {"min di fila;3", "F", "AL", nullptr, false},
+      {"min di fila;3", "L", "AL", nullptr, true},
+      {"liberi di fila;3", "AFL", "A", nullptr, false},
+      {"liberi di fila;3", "ALL", "A", nullptr, true},
+      {"liberi di fila;3", "", "AFA", "02/02/2027", false},
+      {"liberi di fila;3", "", "ALA", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rule) + " after \"" + c.january + "\": " + c.february);
+    Month february = Team(10);
+    std::memcpy(february.row[0].tur, c.february, std::strlen(c.february));
+    Month january = Team(10);
+    january.month = 1;
+    january.developed = true;
+    std::memcpy(january.row[0].tur + 31 - std::strlen(c.january), c.january, std::strlen(c.january));
+    AbsenceBook book = AbsenceBook::Created(february.shifts);
+    if (c.away) book.Add({NameOf(february.row[0]), {2027, 2, 2}, {2027, 2, 2}, 'F'});
+    const MonthLimits limits = TeamRules::FromText(std::string(c.rule) + "\r\n").LimitsFor(february);
+
+    Month checked = february;
+    checked.developed = true;
+    int found = 0;
+    for (const Finding& f : CheckMonth(checked, &january, &book, &limits).findings)
+      found += f.rule == Rule::ShortRun || f.rule == Rule::ShortBreak;
+    EXPECT_EQ(found, c.broken ? 1 : 0);
+    MonthInputs in;
+    in.month = february;
+    in.previous = &january;
+    in.book = &book;
+    in.limits = &limits;
+    const MonthModel mm = BuildMonthModel(in);
+    EXPECT_EQ(HardBreaks(mm.model, RosterOf(mm)).size(), c.broken ? 1u : 0u);
+  }
+}
+
 TEST(PlanMonth, RulesThatCannotAllHoldAreNamedAndNothingIsDeveloped) {
   Month m = Team(10);
   std::strcpy(m.row[1].nom, "Bianchi Anna");
