@@ -125,7 +125,8 @@ void Ottimizza() {
   }
   plan_seam::PlanRun run;
   if (const Status started = run.Start(r); !started) {
-    Messaggio("Ottimizza", "Ottimizzatore non disponibile:", started.why().substr(0, MAXCH).c_str());
+    std::fprintf(stderr, "orsel: %s\n", started.why().c_str());
+    Messaggio("Ottimizza", "Impossibile ottimizzare:", run.italian().c_str());
     return;
   }
   Window w;
@@ -156,7 +157,8 @@ void Ottimizza() {
   const Result<plan_seam::Answer> a = run.Finish();
   w.Chiudi();
   if (!a) {
-    Messaggio("Ottimizza", "L'ottimizzazione non riesce:", a.why().substr(0, MAXCH).c_str());
+    std::fprintf(stderr, "orsel: %s\n", a.why().c_str());
+    Messaggio("Ottimizza", "Impossibile ottimizzare:", run.italian().c_str());
     return;
   }
   if (!a->impossible.empty()) {

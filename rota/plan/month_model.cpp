@@ -126,7 +126,7 @@ class ModelSink final : public ConstraintSink {
         l.reach = "giorni liberi possibili";
         return;
       default:
-        l.label = row_->name;
+        l.label = row_->text;  // Italian, as every reason the window shows
         l.reach = "possibili";
     }
   }

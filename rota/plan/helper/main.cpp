@@ -2,8 +2,9 @@
 // data folder. It reads a request (rota/plan/seam/request.h) on its
 // standard input, the month before, the year's months, Assenze.txt and
 // Regole.txt from the folder, and writes a progress line a round and then its answer on
-// its standard output, or why it could not on its standard error with exit
-// 1. Its input closing (or a "stop" line) asks for the best month so far.
+// its standard output, or why it could not on its standard error with an
+// exit status that says what failed (plan_seam::HelperExit). Its input
+// closing (or a "stop" line) asks for the best month so far.
 // A program of its own because it alone loads the solver's libraries: the
 // window and orsel-cli start without them.
 #include <fcntl.h>
@@ -74,25 +75,25 @@ int main() {
   const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   if (answer < 0 || nowhere < 0 || ::dup2(nowhere, STDOUT_FILENO) < 0) {
     std::perror("orsel-plan: standard output");
-    return 1;
+    return plan_seam::HELPER_FAILED;
   }
   ::close(nowhere);
   Result<plan_seam::Request> request = ReadRequest();
   if (!request) {
     std::fprintf(stderr, "%s\n", request.why().c_str());
-    return 1;
+    return plan_seam::HELPER_FAILED;
   }
   std::thread(Watch).detach();
   const Month& month = request->month;
   Result<AbsenceBook> book = AbsenceBook::Read(ABSENCE_FILE);
   if (!book) {
     std::fprintf(stderr, "%s: %s\n", ABSENCE_FILE, book.why().c_str());
-    return 1;
+    return plan_seam::ABSENCES_UNREADABLE;
   }
   Result<TeamRules> rules = TeamRules::Read(RULES_FILE);
   if (!rules) {
     std::fprintf(stderr, "%s: %s\n", RULES_FILE, rules.why().c_str());
-    return 1;
+    return plan_seam::RULES_UNREADABLE;
   }
   const MonthLimits limits = rules->LimitsFor(month);
   PreviousMonth previous = ReadPreviousMonth(month.month, month.year);
@@ -139,7 +140,7 @@ int main() {
     a.parts.push_back({"divario " + plan.spreads[i], s.spread[i]});
   if (!Say(plan_seam::EncodeAnswer(a))) {
     std::perror("orsel-plan: standard output");
-    return 1;
+    return plan_seam::HELPER_FAILED;
   }
   return 0;
 }

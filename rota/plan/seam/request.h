@@ -64,4 +64,8 @@ Result<Answer> DecodeAnswer(std::string_view text);
 // The line that asks the helper to stop and answer with the best so far.
 inline constexpr char STOP_LINE[] = "stop\n";
 
+// How the helper ends when it cannot answer: why on its standard error, and
+// what failed in its exit status.
+enum HelperExit { HELPER_FAILED = 1, ABSENCES_UNREADABLE = 3, RULES_UNREADABLE = 4 };
+
 }  // namespace plan_seam

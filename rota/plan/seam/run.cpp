@@ -12,6 +12,8 @@
 #include <cstring>
 
 #include "platform/program_folder.h"
+#include "rota/core/absences.h"
+#include "rota/core/team_rules.h"
 
 extern char** environ;
 
@@ -69,17 +71,24 @@ PlanRun::~PlanRun() {
   }
 }
 
+Failure PlanRun::Failed(std::string why, std::string italian) {
+  italian_ = std::move(italian);
+  return Fail(std::move(why));
+}
+
 Status PlanRun::Start(const Request& r) {
   const std::string path = HelperPath();
   if (path.empty())
-    return Fail(std::string("the optimiser's helper " ORSEL_PLAN_HELPER " is neither beside the program nor in ") +
-                ORSEL_HELPER_FROM_BIN);
+    return Failed(std::string("the optimiser's helper " ORSEL_PLAN_HELPER " is neither beside the program nor in ") +
+                      ORSEL_HELPER_FROM_BIN,
+                  ORSEL_PLAN_HELPER " non trovato");
+  constexpr const char* NOT_STARTED = "avvio non riuscito";
   int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return Fail(std::string("cannot start the optimiser: ") + std::strerror(errno));
+  if (::pipe2(in, O_CLOEXEC) != 0) return Failed(std::string("cannot start the optimiser: ") + std::strerror(errno), NOT_STARTED);
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
     const int e = errno;
     for (int fd : {in[0], in[1]}) ::close(fd);
-    return Fail(std::string("cannot start the optimiser: ") + std::strerror(e));
+    return Failed(std::string("cannot start the optimiser: ") + std::strerror(e), NOT_STARTED);
   }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -101,7 +110,7 @@ Status PlanRun::Start(const Request& r) {
   if (rc != 0) {
     for (int fd : {in[1], out[0], err[0]}) ::close(fd);
     pid_ = -1;
-    return Fail("cannot start " + path + ": " + std::strerror(rc));
+    return Failed("cannot start " + path + ": " + std::strerror(rc), NOT_STARTED);
   }
   to_ = in[1];
   from_ = out[0];
@@ -142,14 +151,23 @@ bool PlanRun::Poll(int wait_ms, std::vector<Progress>* seen) {
 void PlanRun::Stop() { Close(to_); }
 
 Result<Answer> PlanRun::Finish() {
-  if (pid_ < 0) return Fail("the optimiser was not started");
+  if (pid_ < 0) return Failed("the optimiser was not started", "ottimizzatore non avviato");
   while (Poll(-1, nullptr)) {
   }
   pid_ = -1;
   while (!err_.empty() && err_.back() == '\n') err_.pop_back();
-  if (!WIFEXITED(status_)) return Fail("the optimiser's helper stopped: " + std::string(strsignal(WTERMSIG(status_))));
-  if (WEXITSTATUS(status_) != 0) return Fail(err_.empty() ? "the optimiser's helper failed" : err_);
-  return DecodeAnswer(out_);
+  if (!WIFEXITED(status_))
+    return Failed("the optimiser's helper stopped: " + std::string(strsignal(WTERMSIG(status_))),
+                  "ottimizzatore interrotto");
+  if (const int code = WEXITSTATUS(status_); code != 0) {
+    const std::string italian = code == ABSENCES_UNREADABLE ? std::string(ABSENCE_FILE) + " illeggibile"
+                                : code == RULES_UNREADABLE  ? std::string(RULES_FILE) + " illeggibile"
+                                                            : std::string("errore dell'ottimizzatore");
+    return Failed(err_.empty() ? "the optimiser's helper failed" : err_, italian);
+  }
+  Result<Answer> a = DecodeAnswer(out_);
+  if (!a) italian_ = "risposta non valida";
+  return a;
 }
 
 Result<Answer> RunPlan(const Request& r, const std::function<void(const Progress&)>& progress) {

@@ -32,14 +32,21 @@ class PlanRun {
   void Stop();
   // Waits for the end and reads the answer.
   Result<Answer> Finish();
+  // Why Start or Finish failed, in Italian (code page 437) for the window,
+  // short enough for a message's line (MAXCH); their failure's reason is
+  // English, for standard error.
+  const std::string& italian() const { return italian_; }
 
  private:
+  Failure Failed(std::string why, std::string italian);
+
   pid_t pid_ = -1;
   int to_ = -1, from_ = -1, from_err_ = -1;
   std::string out_, err_;
   std::size_t parsed_ = 0;  // of out_, the lines already told
   int status_ = 0;
   bool ended_ = false;
+  std::string italian_;
 };
 
 // The whole run, for a caller that only waits: progress told as it comes.

@@ -80,5 +80,15 @@ TEST_F(Journey, F7OnADevelopedMonthKeepsTheDaysBeforeTheOneChosen) {
   EXPECT_LT(short_rests(after), short_rests(published));
 }
 
+// What keeps the helper from planning is said in Italian in the window.
+TEST_F(Journey, F7SaysInItalianWhyItCannotPlan) {
+  Write("Orsel.Cfg", TeamConfig());
+  std::filesystem::create_directory(Path("Regole.txt"));
+  EXPECT_EQ(Play("wait 20\nEsc\nwait 20\nF7\nwait 20\nsnap failed.png\nEnter\nwait 20\n", Day(2027, 2, 1)),
+            platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("failed.png"), "Impossibile ottimizzare:", "Regole.txt illeggibile");
+  EXPECT_FALSE(MonthShown().developed);
+}
+
 }  // namespace
 }  // namespace apptest
