@@ -2,7 +2,8 @@
 // development, Copri, an absence, the list of workers, the setup) is a step:
 // Ctrl+Z takes the last one back, Ctrl+Y or Ctrl+Shift+Z makes it again. A
 // step holds the month as it was before and after it, and the bytes of each
-// file beside the month that it wrote (Assenze.txt, Regole.txt); an undo
+// file beside the month that it wrote (Assenze.txt, Regole.txt, and
+// Orsel.Cfg when a rename's offer saved it); an undo
 // writes those back the way every save is written, and only over what the
 // step left there. A month step or a load starts afresh. After an undo the
 // month is unsaved unless it is back where it was last saved.

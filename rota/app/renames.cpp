@@ -5,12 +5,18 @@
 #include "RUNLIB/dialogs.h"
 #include "rota/app/absence_book.h"
 #include "rota/app/app_state.h"
+#include "rota/app/history.h"
 #include "rota/app/rules_file.h"
 #include "rota/app/setup_dialog.h"
 #include "rota/core/absences.h"
+#include "rota/core/config_file.h"
 
 void AfterRenamedLines(const char* from, const char* to) {
-  if (Domanda("Rinomina", "Salvare la", "configurazione ?") && SalvaConfig()) return;
+  if (Domanda("Rinomina", "Salvare la", "configurazione ?")) {
+    // The configuration saved here is the rename's: its undo takes it back.
+    NoteFileChange(CONFIG_FILE);
+    if (SalvaConfig()) return;
+  }
   // A name renamed again keeps the name the file holds.
   std::vector<Rename>& kept = app.renames;
   const auto again = std::find_if(kept.begin(), kept.end(), [from](const Rename& r) { return r.to == from; });

@@ -13,7 +13,8 @@ struct Rename {
 
 // After a rename that moved the worker's lines from `from` to `to`: asks
 // "Salvare la configurazione ?", and keeps the rename for RenameBack when
-// the configuration was not saved.
+// the configuration was not saved. The configuration saved there belongs
+// to the rename's step, as the lines do.
 void AfterRenamedLines(const char* from, const char* to);
 
 // The configuration file now holds every name shown: nothing to give back.

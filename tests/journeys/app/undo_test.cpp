@@ -108,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Kind{"AWorkerInserted", DEVELOPED + "End\n", "Ins\nwait 20\nEsc\n", "Inserisci"},
         Kind{"AWorkerDeleted", DEVELOPED + "Down\n", "Del\nwait 20\ntext s\n", "Cancella"},
         Kind{"AWorkerRenamed", DEVELOPED, "Enter\n" + Repeat("Backspace", 12) + Type("Ada") + "Enter\n", "Rinomina"},
+        // Her line in Assenze.txt renamed, and the configuration saved at
+        // the offer: Orsel.Cfg goes back and forth with the line.
+        Kind{"AWorkerRenamedWithTheConfigurationSaved", DEVELOPED + RightClick(0, 1) + "wait 20\ntext n\n",
+             "Enter\n" + Repeat("Backspace", 12) + Type("Ada") + "Enter\nwait 20\ntext s\n", "Rinomina", "Assenza"},
         Kind{"TheParameters", DEVELOPED, at::Menu(1, 0) + "text +\nEnter\n", "Parametri"},
         Kind{"TheShiftLetters", DEVELOPED, at::Menu(1, 1) + "F1\nBackspace\ntext X\nEnter\nEnter\n", "Def. Orsel"},
         Kind{"AnAbsenceAddedInF4", "", "F4\nwait 20\ntext a\nwait 20\nEnter\nwait 20\nEsc\n", "Aggiungi", ""},
