@@ -29,13 +29,13 @@ MonthPlan PlanMonth(const MonthInputs& in, RoundsOptions options) {
   MonthPlan plan;
   plan.month = in.month;
   const MonthModel mm = BuildMonthModel(in);
-  for (const Spread& s : mm.model.spreads) plan.spreads.push_back(s.name);
   for (const Break& b : Impossible(mm.model)) plan.impossible.push_back(b.why);
   if (!plan.impossible.empty()) return plan;
   const std::unique_ptr<Solver> solver = MakeCbcSolver();
   const Roster hint = RosterOf(mm);
   plan.outcome = Optimise(mm.model, *solver, options, in.month.developed ? &hint : nullptr);
   const Outcome& out = plan.outcome;
+  plan.parts = ScoreParts(mm.model, out.score);
   plan.words = ScoreWords(mm.model, out.score);
   // Stopped early, the best month so far is kept even when it still breaks
   // a rule (the words say so); after the whole budget, a rule still broken

@@ -17,7 +17,7 @@ RoundsOptions MonthBudget(const Model& m);
 struct MonthPlan {
   Month month;                      // developed; as given when nothing could be
   Outcome outcome;
-  std::vector<std::string> spreads;  // the names of outcome.score.spread
+  std::vector<PartValue> parts;      // outcome.score part by part
   std::string words;                // "scoperti 0, richieste non accolte 2, ..."
   // Why no month keeps the hard rules: then nothing was developed. A run
   // stopped early keeps its best month instead, whatever it breaks.

@@ -1,6 +1,7 @@
 #include "rota/plan/model.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace plan {
@@ -136,23 +137,41 @@ Score Evaluate(const Model& m, const Roster& r) {
   return s;
 }
 
-std::string ScoreWords(const Model& m, const Score& s) {
-  std::string t = "scoperti " + std::to_string(s.uncovered);
-  if (s.over) t += ", eccedenze " + std::to_string(s.over);
-  const auto has = [&](Part part) {
-    return std::any_of(m.wishes.begin(), m.wishes.end(), [&](const Wish& w) { return w.part == part; });
-  };
-  if (has(Part::Request)) t += ", richieste non accolte " + std::to_string(s.requests);
-  if (has(Part::Change)) t += ", celle cambiate " + std::to_string(s.changes);
-  // A name several groups share (one a contract) says its largest spread.
-  std::vector<std::pair<std::string, int>> worst;
-  for (std::size_t i = 0; i < s.spread.size() && i < m.spreads.size(); ++i) {
-    auto at = std::find_if(worst.begin(), worst.end(), [&](const auto& p) { return p.first == m.spreads[i].name; });
-    if (at == worst.end()) worst.push_back({m.spreads[i].name, s.spread[i]});
-    else at->second = std::max(at->second, s.spread[i]);
+namespace {
+
+constexpr bool InOrder() {
+  for (std::size_t i = 0; i < std::size(PART_NAMES); ++i)
+    if (static_cast<std::size_t>(PART_NAMES[i].part) != i) return false;
+  return true;
+}
+static_assert(InOrder(), "every part has one row, in the order of Part");
+
+}  // namespace
+
+const PartName& NameOfPart(Part part) { return PART_NAMES[static_cast<std::size_t>(part)]; }
+
+std::vector<PartValue> ScoreParts(const Model& m, const Score& s) {
+  std::vector<PartValue> parts = {{Part::Uncovered, s.uncovered}, {Part::Over, s.over}, {Part::Request, s.requests},
+                                  {Part::Change, s.changes},     {Part::Continuity, s.continuity}};
+  for (const PartName& row : PART_NAMES) {
+    bool has = false;
+    int worst = 0;
+    for (std::size_t i = 0; i < s.spread.size() && i < m.spreads.size(); ++i)
+      if (m.spreads[i].part == row.part) worst = has ? std::max(worst, s.spread[i]) : s.spread[i], has = true;
+    if (has) parts.push_back({row.part, worst});
   }
-  for (const auto& [name, v] : worst)
-    if (v > 0) t += ", divario " + name + " " + std::to_string(v);
+  return parts;
+}
+
+std::string ScoreWords(const Model& m, const Score& s) {
+  std::string t;
+  for (const PartValue& p : ScoreParts(m, s)) {
+    const PartName& name = NameOfPart(p.part);
+    const bool said = name.said == Said::Always || (name.said == Said::WhenNotZero && p.value != 0) ||
+                      (name.said == Said::WhenWeighed && std::any_of(m.wishes.begin(), m.wishes.end(),
+                                                                     [&](const Wish& w) { return w.part == p.part; }));
+    if (said) t += (t.empty() ? "" : ", ") + std::string(name.words) + " " + std::to_string(p.value);
+  }
   return t;
 }
 

@@ -81,8 +81,45 @@ struct Groups {
   std::string label;  // "fine settimana=2"
 };
 
-// What a soft term weighs against: each counted apart, in words.
-enum class Part { Uncovered, Over, Request, Change, Spread, Continuity };
+// What a soft term weighs against: each counted apart, in words and in
+// the JSON.
+enum class Part {
+  Uncovered, Over, Request, Change, Continuity,
+  SpreadNights, SpreadSaturdays, SpreadHolidays, SpreadWeekends, SpreadDays,
+};
+
+// When ScoreWords says a part.
+enum class Said { Always, WhenNotZero, WhenWeighed, Never };
+
+// A part as it is told: the Italian words of the window and standard error,
+// the name the JSON gives its value, and what it counts as orsel-cli's
+// manual page says it.
+struct PartName {
+  Part part;
+  const char* json;
+  const char* words;
+  Said said;
+  const char* manual;
+};
+inline constexpr PartName PART_NAMES[] = {
+    {Part::Uncovered, "short", "scoperti", Said::Always, "workers missing from the figures, over the days and shifts"},
+    {Part::Over, "over", "eccedenze", Said::WhenNotZero, "workers beyond the figures, over the days and shifts"},
+    {Part::Request, "requests_refused", "richieste non accolte", Said::WhenWeighed,
+     "requests of Assenze.txt not honoured"},
+    {Part::Change, "cells_changed", "celle cambiate", Said::WhenWeighed, "cells changed from the month file re-planned"},
+    {Part::Continuity, "unusual_shifts", "turni diversi dal solito", Said::Never,
+     "shifts other than the worker's usual one of the month before"},
+    {Part::SpreadNights, "spread_nights", "divario notti", Said::WhenNotZero,
+     "the most minus the fewest nights over the year among the workers of a contract (the same days and hours), the "
+     "largest over the contracts"},
+    {Part::SpreadSaturdays, "spread_saturdays", "divario sabati", Said::WhenNotZero, "the same for Saturdays"},
+    {Part::SpreadHolidays, "spread_holidays", "divario domeniche e feste", Said::WhenNotZero,
+     "the same for Sundays and holidays worked"},
+    {Part::SpreadWeekends, "spread_weekends", "divario fine settimana", Said::WhenNotZero,
+     "the same for weekends worked"},
+    {Part::SpreadDays, "spread_days", "divario giorni", Said::WhenNotZero, "the same for days worked"},
+};
+const PartName& NameOfPart(Part part);
 
 // A figure of a day: need workers on shift; each one fewer costs under,
 // each one more costs over.
@@ -102,7 +139,7 @@ struct Wish {
 // weight times (the most minus the fewest) of a count across workers: for
 // worker workers[i], base[i] (counted before) plus the terms counts[i].
 struct Spread {
-  std::string name;  // "notti", in "divario notti 1"
+  Part part = Part::SpreadDays;  // what it counts, as it is told
   std::vector<int> workers;
   std::vector<int> base;
   std::vector<std::vector<Term>> counts;
@@ -159,7 +196,18 @@ struct Score {
 
 std::vector<Break> HardBreaks(const Model& m, const Roster& r);
 Score Evaluate(const Model& m, const Roster& r);
-// "scoperti 0, eccedenze 1, richieste non accolte 2, divario notti 1".
+
+struct PartValue {
+  Part part;
+  int value = 0;
+  bool operator==(const PartValue&) const = default;
+};
+// The parts of s in the order of PART_NAMES: the figures, requests,
+// changes and continuity always, a spread when the model has one, once
+// however many groups it has (one a contract): their largest.
+std::vector<PartValue> ScoreParts(const Model& m, const Score& s);
+// "scoperti 0, eccedenze 1, richieste non accolte 2, divario notti 1": the
+// parts each row's said tells of.
 std::string ScoreWords(const Model& m, const Score& s);
 
 // What no roster could keep, seen without a solver: a limit more than its

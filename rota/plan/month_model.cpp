@@ -140,7 +140,8 @@ class ModelSink final : public ConstraintSink {
 // What fairness counts over the year: nights (shifts that end the next
 // day), Saturdays, Sundays and holidays, weekends and days worked.
 enum Measure { NIGHTS, SATURDAYS, HOLIDAYS, WEEKENDS, WORKED, NMEASURE };
-const char* const MEASURE_NAME[NMEASURE] = {"notti", "sabati", "domeniche e feste", "fine settimana", "giorni"};
+constexpr Part MEASURE_PART[NMEASURE] = {Part::SpreadNights, Part::SpreadSaturdays, Part::SpreadHolidays,
+                                          Part::SpreadWeekends, Part::SpreadDays};
 
 // The months' counts of a worker by measure; weekends counted once a week.
 struct Counter {
@@ -258,7 +259,7 @@ MonthModel BuildMonthModel(const MonthInputs& in) {
     for (int what = 0; what < NMEASURE; ++what) {
       if ((what == NIGHTS && !any_night) || ((what == HOLIDAYS || what == WEEKENDS) && !any_holiday)) continue;
       Spread sp;
-      sp.name = MEASURE_NAME[what];
+      sp.part = MEASURE_PART[what];
       sp.weight = wt.spread;
       for (int w : team) {
         std::vector<Term> terms;

@@ -2,14 +2,17 @@
 // from their table, written as OUT. In IN, @MONTH_CHOICES@ stands for the
 // names of every format as a synopsis gives choices ("pdf | xlsx | ..."),
 // @YEAR_CHOICES@ for those a year is exported in, @YEAR_FORMATS@ for these
-// joined by "|", and a line holding only @FORMAT_LIST@ for an entry a
-// format: its name, the file it makes for January 2024, what it is.
+// joined by "|", a line holding only @FORMAT_LIST@ for an entry a
+// format: its name, the file it makes for January 2024, what it is, and a
+// line holding only @PART_LIST@ for an entry a part of Ottimizza's value:
+// its JSON name, its Italian words, what it counts.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "rota/export/seam/format.h"
+#include "rota/plan/model.h"
 
 namespace {
 
@@ -38,6 +41,14 @@ std::string Entries() {
   return s;
 }
 
+// An entry a part of Ottimizza's value: its JSON name, its words.
+std::string Parts() {
+  std::string s;
+  for (const plan::PartName& p : plan::PART_NAMES)
+    s += ".TP\n.B " + std::string(p.json) + "\n(\"" + p.words + "\") " + p.manual + ".\n";
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +63,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   page = Replaced(page, "@FORMAT_LIST@\n", Entries());
+  page = Replaced(page, "@PART_LIST@\n", Parts());
   page = Replaced(page, "@MONTH_CHOICES@", Names(false, " | "));
   page = Replaced(page, "@YEAR_CHOICES@", Names(true, " | "));
   page = Replaced(page, "@YEAR_FORMATS@", Names(true, "|"));

@@ -134,10 +134,7 @@ int main() {
   a.stopped_by_time = out.stopped_by_time;
   a.stopped = out.stopped;
   a.words = plan.words;
-  a.parts = {{"scoperti", s.uncovered}, {"eccedenze", s.over}, {"richieste non accolte", s.requests},
-             {"celle cambiate", s.changes}, {"turni diversi dal solito", s.continuity}};
-  for (std::size_t i = 0; i < s.spread.size() && i < plan.spreads.size(); ++i)
-    a.parts.push_back({"divario " + plan.spreads[i], s.spread[i]});
+  for (const plan::PartValue& p : plan.parts) a.parts.push_back({plan::NameOfPart(p.part).json, p.value});
   if (!Say(plan_seam::EncodeAnswer(a))) {
     std::perror("orsel-plan: standard output");
     return plan_seam::HELPER_FAILED;

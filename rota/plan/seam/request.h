@@ -34,7 +34,7 @@ struct Progress {
 };
 
 struct Part {
-  std::string name;  // "scoperti", "divario notti"
+  std::string name;  // as the JSON names it: "short", "spread_nights"
   long long value = 0;
 };
 

@@ -2,6 +2,9 @@
 // team's rules and meets its figures, the same folder gives the same bytes,
 // --json gives the parts and the bound, and a re-plan after a sick day
 // keeps every cell before --from.
+#include <algorithm>
+#include <regex>
+
 #include "rota/core/check.h"
 #include "rota/core/month_file.h"
 #include "tests/journeys/app/journey.h"
@@ -35,6 +38,18 @@ void Team(const std::string& dir) {
   for (int i = 1; i <= 10; ++i) cfg << "Nome " << i << "\r\n";
 }
 
+// The names of the "parts" object of develop --optimise --json, in order.
+std::vector<std::string> PartNames(const std::string& json) {
+  const std::size_t at = json.find("\"parts\":{");
+  if (at == std::string::npos) return {};
+  const std::string parts = json.substr(at + 9, json.find('}', at) - at - 9);
+  std::vector<std::string> names;
+  const std::regex name("\"([^\"]*)\":");
+  for (auto i = std::sregex_iterator(parts.begin(), parts.end(), name); i != std::sregex_iterator(); ++i)
+    names.push_back((*i)[1]);
+  return names;
+}
+
 Month MonthIn(const std::string& file) {
   Result<Month> m = ReadMonthFile(file.c_str());
   EXPECT_TRUE(m) << m.why();
@@ -48,7 +63,19 @@ TEST_F(Optimise, WritesAMonthTheCheckPassesAndTheSameBytesTwice) {
     Team(Path(d));
     const Ran r = RunCli({"-C", Path(d), "develop", "2", "2027", "--optimise", "--json"});
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"parts\":{\"scoperti\":0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"parts\":{\"short\":0,\"over\":0,"), std::string::npos) << r.out;
+    // The JSON's names are snake_case, each once; the words stay Italian.
+    const std::vector<std::string> names = PartNames(r.out);
+    for (const std::string n : {"requests_refused", "cells_changed", "unusual_shifts", "spread_nights", "spread_days"})
+      EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n << " in " << r.out;
+    for (const std::string& n : names) {
+      EXPECT_TRUE(std::regex_match(n, std::regex("[a-z]+(_[a-z]+)*"))) << n;
+      EXPECT_EQ(std::count(names.begin(), names.end(), n), 1) << n;
+    }
+    EXPECT_NE(r.out.find("\"words\":\"scoperti 0"), std::string::npos) << r.out;
+    std::string manual;
+    EXPECT_EQ(support::Shell(std::string("LC_ALL=C.UTF-8 MANWIDTH=200 man -l '") + ORSEL_CLI_MANUAL + "'", manual), 0);
+    for (const std::string& n : names) EXPECT_NE(manual.find(n), std::string::npos) << n << ": the manual names it";
     EXPECT_NE(r.out.find("\"bound\":"), std::string::npos) << r.out;
   }
   const std::string one = Slurp(Path("one/Feb2027.ORS"));

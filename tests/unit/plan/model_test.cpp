@@ -108,7 +108,7 @@ const Case CASES[] = {
        m.wishes.push_back({1, 4, 1, true, 2, Part::Continuity});
      }},
     {"a spread of days worked", [](Model& m) {
-       Spread s{"giorni", {0, 1}, {3, 0}, {{}, {}}, 4};
+       Spread s{Part::SpreadDays, {0, 1}, {3, 0}, {{}, {}}, 4};
        for (int w = 0; w < 2; ++w)
          for (int d = 0; d < 5; ++d) s.counts[w].push_back({w, d, ANY, 1});
        m.spreads.push_back(s);

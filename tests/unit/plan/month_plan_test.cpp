@@ -3,6 +3,7 @@
 // cells, and the same month from the same input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "rota/core/check.h"
@@ -51,6 +52,35 @@ TEST(PlanMonth, DevelopsAMonthTheCheckFindsNothingIn) {
   for (const Finding& f : k.findings) ADD_FAILURE() << RuleName(f.rule) << " on day " << f.day << " row " << f.row;
   EXPECT_EQ(p.outcome.score.uncovered, 0);
   EXPECT_EQ(p.words.rfind("scoperti 0", 0), 0u) << p.words;
+}
+
+// Two contracts make two groups of every spread: the parts name each once,
+// with the larger of its groups, as the words say it.
+TEST(PlanMonth, EachPartIsToldOnceWhateverTheContracts) {
+  const Month team = Team(10);
+  const MonthLimits limits = TeamRules::FromText("Lavoratore 1;giorni=12-18\r\nLavoratore 2;giorni=12-18\r\n").LimitsFor(team);
+  MonthInputs in;
+  in.month = team;
+  in.limits = &limits;
+  const Model model = BuildMonthModel(in).model;
+  const MonthPlan p = Plan(team, nullptr, 0, &limits);
+  ASSERT_TRUE(p.impossible.empty()) << p.impossible.front();
+  const std::vector<int>& spread = p.outcome.score.spread;
+  ASSERT_EQ(spread.size(), model.spreads.size());
+  std::vector<Part> told;
+  for (const PartValue& v : p.parts) {
+    EXPECT_EQ(std::count(told.begin(), told.end(), v.part), 0) << NameOfPart(v.part).json;
+    told.push_back(v.part);
+    int groups = 0, largest = 0;
+    for (std::size_t i = 0; i < spread.size(); ++i)
+      if (model.spreads[i].part == v.part) largest = std::max(largest, spread[i]), ++groups;
+    if (groups == 0) continue;
+    EXPECT_EQ(groups, 2) << NameOfPart(v.part).json << ": one group a contract";
+    EXPECT_EQ(v.value, largest) << NameOfPart(v.part).json;
+    const std::string said = std::string(NameOfPart(v.part).words) + " " + std::to_string(v.value);
+    EXPECT_EQ(p.words.find(said) != std::string::npos, v.value > 0) << said << " in " << p.words;
+  }
+  EXPECT_NE(std::count(told.begin(), told.end(), Part::SpreadDays), 0) << p.words;
 }
 
 // Each rule of Regole.txt alone, on a worker at its edge: the month found
