@@ -10,15 +10,14 @@
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
-#include "rota/core/config_file.h"
 
 namespace {
 
 // The folder's team and letters, for the month given (the month shown when
 // none is).
-Month Team(int month = 0, int year = 0) {
-  Month m = ConfiguredTeam();
-  if (month > 0) m.month = month, m.year = year;
+std::optional<Month> Team(TeamUse use, int month = 0, int year = 0) {
+  std::optional<Month> m = FolderTeam(use);
+  if (m && month > 0) m->month = month, m->year = year;
   return m;
 }
 
@@ -66,7 +65,7 @@ struct ListCommand {
   int month = 0, year = 0;
 
   int operator()() const {
-    const Month m = Team(month, year);
+    const Month m = *Team(TeamUse::Read, month, year);
     AbsenceBook book;
     const bool usable = ReadAbsences(m, &book);
     const date first = m.First(), last = m.Day(m.Days());
@@ -91,7 +90,10 @@ struct AddCommand {
       return EXIT_USAGE;
     }
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    const Month m = Team();
+    // A new file's kinds keep off the team's letters.
+    const std::optional<Month> team = Team(TeamUse::Written);
+    if (!team) return EXIT_FAILED;
+    const Month& m = *team;
     Result<AbsenceBook> read = AbsenceBook::Read(ABSENCE_FILE);
     if (!read) {
       std::fprintf(stderr, "orsel-cli: %s\n", read.why().c_str());

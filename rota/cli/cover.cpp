@@ -20,7 +20,7 @@ namespace {
 int CoverFile(const std::string& file, bool even_if_open) {
   // The lock of the folder written in, wherever the command runs.
   if (!HoldFolders({FolderOf(file)}, even_if_open)) return EXIT_FAILED;
-  const std::optional<Month> loaded = LoadMonth(file);
+  const std::optional<Month> loaded = LoadMonth(file, TeamUse::Written);
   if (!loaded) return EXIT_FAILED;
   const Month& m = *loaded;
   AbsenceBook book;

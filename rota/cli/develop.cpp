@@ -10,10 +10,10 @@
 #include "platform/dos.h"
 #include "rota/cli/absence_input.h"
 #include "rota/cli/command.h"
+#include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
 #include "rota/core/backup.h"
 #include "rota/core/check_json.h"
-#include "rota/core/config_file.h"
 #include "rota/core/continuation.h"
 #include "rota/core/generation.h"
 #include "rota/core/month_file.h"
@@ -101,13 +101,9 @@ struct DevelopCommand {
   int operator()() const {
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
     // A team that is not the folder's would replace the real month.
-    Result<ConfigFound> config = ConfigFound::None;
-    Month m = ConfiguredTeam(CONFIG_FILE, &config);
-    if (const Status own = OwnTeam(config); !own) {
-      std::fprintf(stderr, "orsel-cli: %s; nothing was developed\n", own.why().c_str());
-      return EXIT_FAILED;
-    }
-    if (*config == ConfigFound::None) std::fprintf(stderr, "orsel-cli: no %s here: the default team and figures are used\n", CONFIG_FILE);
+    const std::optional<Month> team = FolderTeam(TeamUse::Developed);
+    if (!team) return EXIT_FAILED;
+    Month m = *team;
     m.month = month;
     m.year = year;
     char fn[13];

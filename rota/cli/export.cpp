@@ -30,7 +30,7 @@ struct ExportCommand {
       std::fprintf(stderr, "orsel-cli: -o - writes one file; %s is a folder of calendars\n", format.c_str());
       return EXIT_USAGE;
     }
-    const std::optional<Month> m = LoadMonth(file);
+    const std::optional<Month> m = LoadMonth(file, TeamUse::Written);
     if (!m) return EXIT_FAILED;
     rota_export::ExportJob job;
     job.format = f;

@@ -72,7 +72,7 @@ bool Worker(const Month& team, const std::string& word, std::string* name) {
 
 struct ShowCommand {
   int operator()() const {
-    const Month team = ConfiguredTeam();
+    const Month team = *FolderTeam(TeamUse::Read);
     const TeamRules rules = ReadRules(team);
     for (const std::string& line : RulesText(rules.View(team.shifts, team.row, team.workers), team.shifts))
       PrintLine(stdout, line);
@@ -98,7 +98,10 @@ struct SetCommand {
       return EXIT_USAGE;
     }
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    const Month team = ConfiguredTeam();
+    // The names and letters the change is checked against.
+    const std::optional<Month> folder_team = FolderTeam(TeamUse::Written);
+    if (!folder_team) return EXIT_FAILED;
+    const Month& team = *folder_team;
     std::string name;
     if (named && !sunday && !Worker(team, words.front(), &name)) return EXIT_FAILED;
     TeamRules rules;
@@ -140,7 +143,10 @@ struct UnsetCommand {
       return EXIT_USAGE;
     }
     if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    const Month team = ConfiguredTeam();
+    // The names and letters the change is checked against.
+    const std::optional<Month> folder_team = FolderTeam(TeamUse::Written);
+    if (!folder_team) return EXIT_FAILED;
+    const Month& team = *folder_team;
     std::string name;
     if (named && !Worker(team, words.front(), &name)) return EXIT_FAILED;
     TeamRules rules;

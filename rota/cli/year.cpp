@@ -11,7 +11,6 @@
 #include "rota/cli/command.h"
 #include "rota/cli/month_input.h"
 #include "rota/cli/session.h"
-#include "rota/core/config_file.h"
 #include "rota/core/year.h"
 #include "rota/export/seam/export.h"
 
@@ -26,7 +25,10 @@ struct YearCommand {
   bool even_if_open = false;
 
   int operator()() const {
-    const YearSummary y = ReadYear(year, ConfiguredTeam().shifts);
+    // A file made from the year holds what the team's letters count.
+    const std::optional<Month> team = FolderTeam(format.empty() ? TeamUse::Read : TeamUse::Written);
+    if (!team) return EXIT_FAILED;
+    const YearSummary y = ReadYear(year, team->shifts);
     for (const DamagedMonth& d : y.damaged)
       std::fprintf(stderr, "orsel-cli: %s: %s; left out\n", d.file.c_str(), d.why.c_str());
     if (!y.book_why.empty())

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <map>
 
 #include "platform/folder_lock.h"
 #include "rota/core/config_file.h"
@@ -369,6 +370,94 @@ TEST_F(Cli, CheckExitCodes) {
   const Ran dir = RunCli({"-C", Path(""), "check", "Giu2024.ORS"});
   EXPECT_EQ(dir.code, 1);
   EXPECT_EQ(dir.err, "orsel-cli: Giu2024.ORS: not a regular file but a folder\n");
+}
+
+// The folder's files, name by name, as bytes.
+std::map<std::string, std::string> Files(const std::string& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(dir)) files[e.path().filename().string()] = Slurp(e.path());
+  return files;
+}
+
+// An Orsel.Cfg with text for a figure: a command that prints says so and
+// goes on with the defaults as before, exit code and all; one that would
+// write what the team decides writes nothing.
+TEST_F(Cli, EveryCommandSaysADamagedConfigurationAndOnlyThoseThatWriteStop) {
+  const std::string DAMAGED = "3 7 x 3 0 2 2 2 0\r\nA B C D L\r\n";
+  const char* const SAID =
+      "orsel-cli: Orsel.Cfg: damaged: text stands where the worker count or a figure belongs";
+  Write("Mag2024.ORS", CleanMay(true));
+  const struct {
+    std::vector<std::string> args;
+    bool writes;
+  } cases[] = {
+      {{"check", "Mag2024.ORS"}, false},
+      {{"check", "Mag2024.ORS", "--json"}, false},
+      {{"show", "Mag2024.ORS"}, false},
+      {{"year", "2024"}, false},
+      {{"year", "2024", "--json"}, false},
+      {{"absence", "list"}, false},
+      {{"rules"}, false},
+      {{"develop", "6", "2024"}, true},
+      {{"develop", "5", "2024", "--optimise", "--force"}, true},
+      {{"cover", "Mag2024.ORS"}, true},
+      {{"export", "Mag2024.ORS", "--format", "txt"}, true},
+      {{"export", "Mag2024.ORS", "--format", "csv", "-o", "-"}, true},
+      {{"year", "2024", "--format", "csv"}, true},
+      {{"absence", "add", "Lavoratore 1", "03/05/2024", "F"}, true},
+      {{"rules", "set", "riposo=12"}, true},
+      {{"rules", "unset", "Lavoratore 1", "giorni"}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"-C", Path("")};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::string line;
+    for (const std::string& a : c.args) line += " " + a;
+    SCOPED_TRACE(line);
+    const Ran before = c.writes ? Ran{} : RunCli(args);
+    Write("Orsel.Cfg", DAMAGED);
+    const std::map<std::string, std::string> there = Files(Path(""));
+    const Ran r = RunCli(args);
+    if (c.writes) {
+      EXPECT_EQ(r.code, 1);
+      const bool develops = c.args[0] == "develop";
+      EXPECT_EQ(r.err, std::string(SAID) + (develops ? "; nothing was developed\n" : "; nothing was written\n"));
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(Files(Path("")), there) << "nothing written";
+    } else {
+      EXPECT_EQ(r.code, before.code);
+      EXPECT_EQ(r.out, before.out);
+      EXPECT_EQ(r.err, std::string(SAID) + "; the defaults are used\n" + before.err);
+    }
+    fs::remove(Path("Orsel.Cfg"));
+  }
+}
+
+// What is said for each way the file can fail.
+TEST_F(Cli, AConfigurationThatCannotBeReadIsSaidWithItsReason) {
+  Write("Mag2024.ORS", CleanMay());
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* said;
+  } cases[] = {
+      {"folder", [this] { fs::create_directory(Path("Orsel.Cfg")); },
+       "orsel-cli: Orsel.Cfg: not a regular file but a folder; the defaults are used\n"},
+      {"empty", [this] { Write("Orsel.Cfg", ""); },
+       "orsel-cli: Orsel.Cfg: it ends before the worker count and the eight figures; the defaults are used for what "
+       "it lacks\n"},
+      {"two figures", [this] { Write("Orsel.Cfg", "3 7\r\n"); },
+       "orsel-cli: Orsel.Cfg: it ends before the worker count and the eight figures; the defaults are used for what "
+       "it lacks\n"},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    const Ran r = RunCli({"-C", Path(""), "show", "Mag2024.ORS"});
+    EXPECT_EQ(r.code, 0) << c.name;
+    EXPECT_EQ(r.err, c.said) << c.name;
+    EXPECT_NE(r.out.find("Maggio 2024"), std::string::npos) << c.name;
+    fs::remove_all(Path("Orsel.Cfg"));
+  }
 }
 
 // Names and letters come out as UTF-8; the letters are the folder's.
