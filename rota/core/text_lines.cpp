@@ -142,7 +142,13 @@ std::string TextLines::Bytes() const {
       lines += (utf8_ ? l.text : platform::utf8_text_to_cp437(l.text, false)) + eol_;
     } else {
       lines += l.raw;
-      lines += l.end.empty() && i + 1 < lines_.size() ? eol_ : l.end;
+      if (!l.end.empty() || i + 1 == lines_.size()) {
+        lines += l.end;
+      } else {
+        // A last line that now gets an end: a CR it ends in must stay its
+        // own, so an LF alone would make the two a CR LF.
+        lines += !l.raw.empty() && l.raw.back() == '\r' ? "\r\n" : eol_;
+      }
     }
   }
   std::string out = marks_ + lines + tail_;
