@@ -1,6 +1,5 @@
 #include "rota/core/text_lines.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -152,9 +151,9 @@ std::string TextLines::Bytes() const {
     }
   }
   std::string out = marks_ + lines + tail_;
-  // What is written must read back in the encoding it was read in.
-  const bool beyond_ascii = std::any_of(lines.begin(), lines.end(), [](char c) { return c & 0x80; });
-  if (beyond_ascii && FromBytes(out).utf8_ != utf8_) out = utf8_ ? kMark + out : out + kCtrlZ;
+  // What is written must read back in the encoding it was read in, where
+  // the two readings differ (letters beyond ASCII, control bytes).
+  if (platform::cp437_to_utf8(lines) != lines && FromBytes(out).utf8_ != utf8_) out = utf8_ ? kMark + out : out + kCtrlZ;
   return out;
 }
 
