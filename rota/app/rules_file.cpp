@@ -8,7 +8,7 @@
 bool ReadFolderRules(TeamRules* rules) { return ReadBesideMonth(RULES_FILE, "Regole", rules); }
 
 bool SaveFolderRules(const TeamRules& rules) {
-  return SaveBesideMonth(RULES_FILE, "Regole", rules.Rewritable(), [&rules](const char* to) { return rules.Write(to).ok(); });
+  return SaveBesideMonth(RULES_FILE, "Regole", rules.Rewritable(), [&rules](const char* to) { return rules.Write(to); });
 }
 
 bool RenameInFolderRules(const char* from, const char* to) {
