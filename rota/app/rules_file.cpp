@@ -1,5 +1,7 @@
 #include "rota/app/rules_file.h"
 
+#include <cstdio>
+
 #include "platform/dos.h"
 #include "rota/app/beside_month.h"
 #include "rota/app/text_window.h"
@@ -37,7 +39,9 @@ void ShowRulesNotices() {
   std::vector<std::string> lines;
   if (read)
     lines = RulesNoticeLines(*read, MonthShown());
-  else
+  else {
+    std::fprintf(stderr, "orsel: %s; the rules' defaults are used\n", read.why().c_str());
     WrapLine(std::string("Impossibile leggere ") + RULES_FILE + ": valgono le regole predefinite.", lines);
+  }
   if (!lines.empty()) ViewText("Regole", lines);
 }

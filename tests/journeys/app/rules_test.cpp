@@ -83,8 +83,8 @@ TEST_F(Journey, F6SaysAChangeTheFileCannotHoldAndWhyOnStandardError) {
   EXPECT_EQ(Read("Regole.txt"), "riposo;12\r\n");
 }
 
-// A folder in the file's place: F6 says it cannot read it, and why on
-// standard error.
+// A folder in the file's place: the start and F6 say they cannot read it,
+// and why on standard error.
 TEST_F(Journey, F6SaysAFileItCannotReadAndWhyOnStandardError) {
   Write("Orsel.Cfg", Config(5));
   fs::create_directory(Path("Regole.txt"));
@@ -93,6 +93,7 @@ TEST_F(Journey, F6SaysAFileItCannotReadAndWhyOnStandardError) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(code, platform::headless::SCRIPT_END);
   ExpectDialog(Snap("said.png"), "Impossibile leggere:", "Regole.txt");
+  EXPECT_EQ(err.find("orsel: Regole.txt: not a regular file but a folder; the rules' defaults are used\n"), 0u) << err;
   EXPECT_NE(err.find("orsel: Regole.txt: not a regular file but a folder\n"), std::string::npos) << err;
   EXPECT_TRUE(fs::is_directory(Path("Regole.txt")));
 }
