@@ -33,7 +33,7 @@ void GiveKinds(AbsenceBook* book) {
 }
 
 bool SaveFolderBook(const AbsenceBook& book) {
-  return SaveBesideMonth(ABSENCE_FILE, "Assenze", book.Rewritable(), [&book](const char* to) { return book.Write(to).ok(); });
+  return SaveBesideMonth(ABSENCE_FILE, "Assenze", book.Rewritable(), [&book](const char* to) { return book.Write(to); });
 }
 
 bool NameFitsBook(const char* name) {

@@ -8,6 +8,7 @@
 #include "rota/app/rules_dialog.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -426,6 +427,7 @@ void ShowRules() {
   if (!ReadFolderRules(&rules)) return;
   const TeamRules read = rules;
   if (const Status s = Apply(rules, before, now, ShiftsShown()); !s) {
+    std::fprintf(stderr, "orsel: cannot change %s: %s\n", RULES_FILE, s.why().c_str());
     Messaggio("Regole", "Impossibile cambiare:", RULES_FILE);
     return;
   }

@@ -1,5 +1,7 @@
 #include "rota/app/rules_file.h"
 
+#include <cstdio>
+
 #include "platform/dos.h"
 #include "rota/app/beside_month.h"
 #include "rota/app/text_window.h"
@@ -8,7 +10,7 @@
 bool ReadFolderRules(TeamRules* rules) { return ReadBesideMonth(RULES_FILE, "Regole", rules); }
 
 bool SaveFolderRules(const TeamRules& rules) {
-  return SaveBesideMonth(RULES_FILE, "Regole", rules.Rewritable(), [&rules](const char* to) { return rules.Write(to).ok(); });
+  return SaveBesideMonth(RULES_FILE, "Regole", rules.Rewritable(), [&rules](const char* to) { return rules.Write(to); });
 }
 
 bool RenameInFolderRules(const char* from, const char* to) {
@@ -37,7 +39,9 @@ void ShowRulesNotices() {
   std::vector<std::string> lines;
   if (read)
     lines = RulesNoticeLines(*read, MonthShown());
-  else
+  else {
+    std::fprintf(stderr, "orsel: %s; the rules' defaults are used\n", read.why().c_str());
     WrapLine(std::string("Impossibile leggere ") + RULES_FILE + ": valgono le regole predefinite.", lines);
+  }
   if (!lines.empty()) ViewText("Regole", lines);
 }

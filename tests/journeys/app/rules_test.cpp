@@ -1,7 +1,7 @@
 // F6 "Regole" as a planner goes through it: the team's values, an extra
 // holiday, a worker's shifts, days and weekdays; Ok writes only what
 // changed, Esc nothing; Ctrl+Z takes the change back; a file that cannot be
-// rewritten is said and kept.
+// rewritten, read or changed is said and kept, the reason on standard error.
 #include <filesystem>
 
 #include "tests/journeys/app/journey.h"
@@ -63,6 +63,39 @@ TEST_F(Journey, F6KeepsAFileItCannotRewrite) {
             platform::headless::SCRIPT_END);
   ExpectDialog(Snap("said.png"), "Ctrl-Z dentro il file:", "Regole.txt non riscritto");
   EXPECT_EQ(Read("Regole.txt"), cut);
+}
+
+// A change the file cannot hold (a shift letter that is the file's own
+// '='): the window says it cannot change the file and keeps it; the reason
+// goes to standard error, to be reported.
+TEST_F(Journey, F6SaysAChangeTheFileCannotHoldAndWhyOnStandardError) {
+  std::string cfg = Config(5);
+  cfg.replace(cfg.find("A B C D L"), 9, "= B C D L");
+  Write("Orsel.Cfg", cfg);
+  Write("Regole.txt", "riposo;12\r\n");
+  testing::internal::CaptureStderr();
+  const int code = Play("F6\nwait 20\n" + Edit(SUNDAY_A, "1") + "Enter\nwait 20\nsnap said.png\nEnter\nwait 20\n");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("said.png"), "Impossibile cambiare:", "Regole.txt");
+  EXPECT_NE(err.find("orsel: cannot change Regole.txt: domenica: \"=1\" is not LETTER=FIGURE\n"), std::string::npos)
+      << err;
+  EXPECT_EQ(Read("Regole.txt"), "riposo;12\r\n");
+}
+
+// A folder in the file's place: the start and F6 say they cannot read it,
+// and why on standard error.
+TEST_F(Journey, F6SaysAFileItCannotReadAndWhyOnStandardError) {
+  Write("Orsel.Cfg", Config(5));
+  fs::create_directory(Path("Regole.txt"));
+  testing::internal::CaptureStderr();
+  const int code = Play("wait 20\nEsc\nwait 20\nF6\nwait 20\nsnap said.png\nEnter\nwait 20\n");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, platform::headless::SCRIPT_END);
+  ExpectDialog(Snap("said.png"), "Impossibile leggere:", "Regole.txt");
+  EXPECT_EQ(err.find("orsel: Regole.txt: not a regular file but a folder; the rules' defaults are used\n"), 0u) << err;
+  EXPECT_NE(err.find("orsel: Regole.txt: not a regular file but a folder\n"), std::string::npos) << err;
+  EXPECT_TRUE(fs::is_directory(Path("Regole.txt")));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Device faults met by the whole program on the scripted backend: saving
-// the month or the configuration into a write-protected folder, onto a full
-// device, past a write or flush fault. The critical-error window names the
-// fault and the drive; "Riprova" once the fault is gone saves; "Annulla"
-// leaves the program running with its month unsaved and the old files whole.
+// the month, the configuration or F6's Regole.txt into a write-protected
+// folder, onto a full device, past a write or flush fault. The
+// critical-error window names the fault and the drive; "Riprova" once the
+// fault is gone saves; "Annulla" leaves the program running with its month
+// unsaved and the old files whole.
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "rota/core/generation.h"
@@ -158,6 +160,32 @@ TEST_F(DeviceFault, SaveConfigReportsTheFailureOnceAndKeepsTheFile) {
       EXPECT_EQ(Read("Orsel.Cfg"), old_config);
       EXPECT_EQ(Read("Mag2024.ORS"), old_month);
     }
+  }
+}
+
+// F6's Ok with a fault as Regole.txt is saved: for each kind, the fault's
+// window, then after "Annulla" the file as it was, and the reason on
+// standard error, to be reported.
+TEST_F(DeviceFault, F6ThatCannotSaveItsFileSaysWhyOnStandardError) {
+  const std::string REST_TO_10 = "click 260 87\nwait 20\n" + Repeat("Backspace", 4) + Type("10") + "Enter\nwait 20\n";
+  for (const Fault& f : {kFaults[1], kFaults[5]}) {
+    SCOPED_TRACE(f.name);
+    Write("Orsel.Cfg", Config(5));
+    Write("Regole.txt", "riposo;12\r\n");
+    testing::internal::CaptureStderr();
+    const int code = PlayParts({
+        {"F6\nwait 20\n" + REST_TO_10, Arm(f.op, f.err, f.op == Op::write ? 5 : 0)},
+        {"Enter\nwait 20\nsnap fault.png\nEsc\nwait 20\n", Clear()},
+        {f.line0 ? "" : "snap said.png\nEnter\nwait 20\n", nullptr},
+    });
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, platform::headless::SCRIPT_END);
+    EXPECT_TRUE(ShowsDialog(Snap("fault.png"), Line0(f), Line1(f, "Regole.txt")));
+    if (!f.line0) EXPECT_TRUE(ShowsDialog(Snap("said.png"), "Impossibile salvare:", "Regole.txt"));
+    EXPECT_NE(err.find(std::string("orsel: Regole.txt: cannot be written: ") + std::strerror(f.err) + "\n"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(Read("Regole.txt"), "riposo;12\r\n");
   }
 }
 
