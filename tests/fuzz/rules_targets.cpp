@@ -2,6 +2,7 @@
 // takes a change of one line with every other line kept; the month checked
 // and covered with its limits says only findings of its table, each in a
 // line of the viewer, and a substitute only where a shift was.
+#include <cctype>
 #include <string>
 
 #include "rota/core/absences.h"
@@ -41,8 +42,13 @@ void Rules(const uint8_t* data, std::size_t size) {
   if (written && changed.Write("Copia.txt").ok()) {
     const Result<TeamRules> after = TeamRules::Read("Copia.txt");
     FUZZ_CHECK(after.ok() && after->lines() >= rules.lines());
+    // Keys are read whatever their case: "RIPOSO;12" is the line set.
+    auto sets_rest = [](std::string line) {
+      for (char& c : line) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return line.find("riposo") != std::string::npos;
+    };
     for (std::size_t i = 0; i < rules.lines(); ++i)
-      if (rules.Line(i).find("riposo") == std::string::npos) FUZZ_CHECK(after->Line(i) == rules.Line(i));
+      if (!sets_rest(rules.Line(i))) FUZZ_CHECK(after->Line(i) == rules.Line(i));
     FUZZ_CHECK(after->LimitsFor(team).rest == 13 * 60 || !after->Rewritable());
   }
 
