@@ -133,7 +133,6 @@ class SdlBackend final : public Backend {
     // The window manager reads the icon as the window appears.
     set_icon();
 
-    SDL_ShowCursor(SDL_DISABLE);
     // Desktop SDL starts text input with the video; starting it again over
     // a window resets the input method, which costs a few ms at start-up.
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
@@ -142,9 +141,10 @@ class SdlBackend final : public Backend {
     held_ = 0;
     alt_back_ = 0;
     alt_taken_ = false;
-    // The first frame does not need the layout nor the modifiers: asking
-    // the display for them waits for its answer.
-    keyboard_pending_ = true;
+    // The first frame needs neither the keyboard's layout and modifiers,
+    // which the display must be asked for, nor the pointer hidden, whose
+    // blank image is first looked for in every cursor theme.
+    first_pump_ = true;
     return {};
   }
 
@@ -152,8 +152,9 @@ class SdlBackend final : public Backend {
 
   void pump() override {
     if (!window_) return;
-    if (keyboard_pending_) {
-      keyboard_pending_ = false;
+    if (first_pump_) {
+      first_pump_ = false;
+      SDL_ShowCursor(SDL_DISABLE);
       altgr_ = x11::right_alt_is_altgr(window_);
       mods_ = shift_ = static_cast<uint16_t>(shift_word(own(SDL_GetModState()), 0) & ~kAltBits);
       post(InputEvent::modifiers(shift_));
@@ -475,7 +476,7 @@ class SdlBackend final : public Backend {
   bool alt_taken_ = false;  // that Alt went with a window key: no tap
   bool lost_ = false;       // the display went away
   bool altgr_ = false;      // the right Alt key is AltGr on this layout
-  bool keyboard_pending_ = false;  // the layout and the modifiers, asked at the first pump
+  bool first_pump_ = false;  // what waits for the first pump: see open()
   bool swallow_text_ = false;
   bool text_repeat_ = false;
 };
