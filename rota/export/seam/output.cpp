@@ -342,6 +342,7 @@ Status WriteFolder(const std::string& path, const std::vector<NamedBytes>& files
 
 void SweepCalendarLeftovers(const std::string& dir) {
   const std::string d = dir.empty() || dir.back() == '/' ? dir : dir + "/";
+  bool changed = false;
   for (const std::string& entry : Entries(d)) {
     // ".NAME.ROLE.XXXXXX"
     if (entry.size() < 13 || entry[0] != '.' || entry[entry.size() - 7] != '.') continue;
@@ -355,11 +356,13 @@ void SweepCalendarLeftovers(const std::string& dir) {
     std::string stranger;
     CalendarsIn(hidden, &stranger);
     if (!stranger.empty()) continue;
+    changed = true;
     if (old && ::lstat(shown.c_str(), &st) != 0 && errno == ENOENT && ::rename(hidden.c_str(), shown.c_str()) == 0)
       continue;
     RemoveCalendarFolder(hidden);
   }
-  SyncFolder(d);
+  // Every command passes here: a folder left as it was needs no flush.
+  if (changed) SyncFolder(d);
 }
 
 }  // namespace rota_export
