@@ -207,7 +207,7 @@ std::unique_ptr<GlyphSet> build_stroked(int n) {
     SmallPicture picture;
     const Raster r = n == kSmallSize && small_picture(static_cast<uint8_t>(b), picture)
                          ? from_picture(picture)
-                         : from_strokes(kStrokeGlyphs[b].present ? kStrokeGlyphs[b] : kStrokeGlyphs[' '], n, rows);
+                         : from_strokes(kStrokeGlyphs[b].present ? kStrokeGlyphs[b] : kStrokeGlyphs[int{' '}], n, rows);
     set->glyph[b].advance = r.w;
     r.append_to(*set, set->glyph[b]);
   }
