@@ -181,7 +181,9 @@ TEST_F(DeviceFault, F6ThatCannotSaveItsFileSaysWhyOnStandardError) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(code, platform::headless::SCRIPT_END);
     EXPECT_TRUE(ShowsDialog(Snap("fault.png"), Line0(f), Line1(f, "Regole.txt")));
-    if (!f.line0) EXPECT_TRUE(ShowsDialog(Snap("said.png"), "Impossibile salvare:", "Regole.txt"));
+    if (!f.line0) {
+      EXPECT_TRUE(ShowsDialog(Snap("said.png"), "Impossibile salvare:", "Regole.txt"));
+    }
     EXPECT_NE(err.find(std::string("orsel: Regole.txt: cannot be written: ") + std::strerror(f.err) + "\n"),
               std::string::npos)
         << err;
