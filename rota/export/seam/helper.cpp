@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,9 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/program_folder.h"
-
-extern char** environ;
+#include "platform/helper_program.h"
 
 namespace rota_export {
 namespace {
@@ -27,11 +24,7 @@ std::string& HelperForTests() {
 
 std::string HelperPath() {
   if (!HelperForTests().empty()) return HelperForTests();
-  const std::string dir = platform::program_folder();
-  if (dir.empty()) return {};
-  for (const std::string& path : {dir + ORSEL_HELPER, dir + ORSEL_HELPER_FROM_BIN "/" ORSEL_HELPER})
-    if (::access(path.c_str(), X_OK) == 0) return path;
-  return {};
+  return platform::find_helper(ORSEL_HELPER, ORSEL_HELPER_FROM_BIN);
 }
 
 constexpr char kStopped[] = "the export was stopped";
@@ -119,50 +112,18 @@ Result<std::vector<NamedBytes>> RunHelper(const Request& request, const HelperWa
   if (path.empty())
     return Fail(std::string("the export helper " ORSEL_HELPER " is neither beside the program nor in ") +
                 ORSEL_HELPER_FROM_BIN);
-  int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return Fail(std::string("cannot start the export helper: ") + std::strerror(errno));
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-    const int e = errno;
-    for (int fd : {in[0], in[1]}) ::close(fd);
-    return Fail(std::string("cannot start the export helper: ") + std::strerror(e));
+  const Result<platform::Helper> helper = platform::start_helper(path, "the export helper");
+  if (!helper) return Fail(helper.why());
+  const pid_t pid = helper->pid;
+  ::fcntl(helper->to, F_SETFL, O_NONBLOCK);
+  std::string answer, why, stopped;
+  {
+    // A helper that ends early must not take the program with it.
+    const platform::PipeSignalHeld held;
+    stopped = Exchange(helper->to, helper->from, helper->from_err, EncodeRequest(request), &answer, &why, watch,
+                       limits);
+    if (!stopped.empty()) ::kill(pid, SIGKILL);
   }
-  ::fcntl(in[1], F_SETFL, O_NONBLOCK);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
-  std::string arg0 = path;
-  char* argv[] = {arg0.data(), nullptr};
-  pid_t pid;
-  const int rc = ::posix_spawn(&pid, path.c_str(), &actions, &attr, argv, environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  for (int fd : {in[0], out[1], err[1]}) ::close(fd);
-  if (rc != 0) {
-    for (int fd : {in[1], out[0], err[0]}) ::close(fd);
-    return Fail("cannot start " + path + ": " + std::strerror(rc));
-  }
-  // A helper that ends early must not take the program with it.
-  sigset_t pipe_sig, old_mask;
-  sigemptyset(&pipe_sig);
-  sigaddset(&pipe_sig, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipe_sig, &old_mask);
-  std::string answer, why;
-  const std::string stopped = Exchange(in[1], out[0], err[0], EncodeRequest(request), &answer, &why, watch, limits);
-  if (!stopped.empty()) ::kill(pid, SIGKILL);
-  if (!sigismember(&old_mask, SIGPIPE)) {
-    timespec zero{};
-    while (::sigtimedwait(&pipe_sig, nullptr, &zero) > 0) {
-    }
-  }
-  ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }

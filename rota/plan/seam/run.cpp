@@ -1,58 +1,33 @@
 #include "rota/plan/seam/run.h"
 
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/program_folder.h"
+#include "platform/helper_program.h"
 #include "rota/core/absences.h"
 #include "rota/core/team_rules.h"
-
-extern char** environ;
 
 namespace plan_seam {
 namespace {
 
-std::string HelperPath() {
-  const std::string dir = platform::program_folder();
-  if (dir.empty()) return {};
-  for (const std::string& path : {dir + ORSEL_PLAN_HELPER, dir + ORSEL_HELPER_FROM_BIN "/" ORSEL_PLAN_HELPER})
-    if (::access(path.c_str(), X_OK) == 0) return path;
-  return {};
-}
+std::string HelperPath() { return platform::find_helper(ORSEL_PLAN_HELPER, ORSEL_HELPER_FROM_BIN); }
 
 // Writes all of text to fd; a helper that ended early must not take the
-// program with it (SIGPIPE held and taken back).
+// program with it.
 bool WriteAll(int fd, const std::string& text) {
-  sigset_t pipe_sig, old_mask;
-  sigemptyset(&pipe_sig);
-  sigaddset(&pipe_sig, SIGPIPE);
-  ::pthread_sigmask(SIG_BLOCK, &pipe_sig, &old_mask);
+  const platform::PipeSignalHeld held;
   std::size_t done = 0;
-  bool ok = true;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  if (!sigismember(&old_mask, SIGPIPE)) {
-    timespec zero{};
-    while (::sigtimedwait(&pipe_sig, nullptr, &zero) > 0) {
-    }
-  }
-  ::pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
-  return ok;
+  return true;
 }
 
 void Close(int& fd) {
@@ -82,39 +57,12 @@ Status PlanRun::Start(const Request& r) {
     return Failed(std::string("the optimiser's helper " ORSEL_PLAN_HELPER " is neither beside the program nor in ") +
                       ORSEL_HELPER_FROM_BIN,
                   ORSEL_PLAN_HELPER " non trovato");
-  constexpr const char* NOT_STARTED = "avvio non riuscito";
-  int in[2], out[2], err[2];
-  if (::pipe2(in, O_CLOEXEC) != 0) return Failed(std::string("cannot start the optimiser: ") + std::strerror(errno), NOT_STARTED);
-  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
-    const int e = errno;
-    for (int fd : {in[0], in[1]}) ::close(fd);
-    return Failed(std::string("cannot start the optimiser: ") + std::strerror(e), NOT_STARTED);
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
-  std::string arg0 = path;
-  char* argv[] = {arg0.data(), nullptr};
-  const int rc = ::posix_spawn(&pid_, path.c_str(), &actions, &attr, argv, environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  for (int fd : {in[0], out[1], err[1]}) ::close(fd);
-  if (rc != 0) {
-    for (int fd : {in[1], out[0], err[0]}) ::close(fd);
-    pid_ = -1;
-    return Failed("cannot start " + path + ": " + std::strerror(rc), NOT_STARTED);
-  }
-  to_ = in[1];
-  from_ = out[0];
-  from_err_ = err[0];
+  const Result<platform::Helper> helper = platform::start_helper(path, "the optimiser");
+  if (!helper) return Failed(helper.why(), "avvio non riuscito");
+  pid_ = helper->pid;
+  to_ = helper->to;
+  from_ = helper->from;
+  from_err_ = helper->from_err;
   // The request is small: it fits the pipe, and the helper reads it first.
   if (!WriteAll(to_, EncodeRequest(r))) Close(to_);
   return {};
