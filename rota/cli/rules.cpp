@@ -2,6 +2,7 @@
 // rules holiday add DATE [DESCRIPTION] | rules holiday remove DATE: the
 // folder's Regole.txt as the program reads it, and changed one line at a
 // time with the folder's lock. The workers and letters come from Orsel.Cfg.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,24 @@ bool Worker(const Month& team, const std::string& word, std::string* name) {
   return false;
 }
 
+// What a change of workers' or team values is checked against, read with
+// the folder held: the team of Orsel.Cfg, the worker named (when one is
+// given) and the file. Empty, told, when any of them fails.
+struct ChangeBase {
+  Month team;
+  std::string name;
+  TeamRules rules;
+};
+std::optional<ChangeBase> StartChange(bool even_if_open, const std::string* worker) {
+  if (!HoldFolder(even_if_open)) return std::nullopt;
+  std::optional<Month> team = FolderTeam(TeamUse::Written);
+  if (!team) return std::nullopt;
+  ChangeBase base{std::move(*team), {}, {}};
+  if (worker && !Worker(base.team, *worker, &base.name)) return std::nullopt;
+  if (!ReadFile(&base.rules)) return std::nullopt;
+  return base;
+}
+
 struct ShowCommand {
   int operator()() const {
     const Month team = *FolderTeam(TeamUse::Read);
@@ -97,15 +116,11 @@ struct SetCommand {
       std::fprintf(stderr, "orsel-cli: %s needs KEY=VALUE after it\n", words.front().c_str());
       return EXIT_USAGE;
     }
-    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    // The names and letters the change is checked against.
-    const std::optional<Month> folder_team = FolderTeam(TeamUse::Written);
-    if (!folder_team) return EXIT_FAILED;
-    const Month& team = *folder_team;
-    std::string name;
-    if (named && !sunday && !Worker(team, words.front(), &name)) return EXIT_FAILED;
-    TeamRules rules;
-    if (!ReadFile(&rules)) return EXIT_FAILED;
+    std::optional<ChangeBase> base = StartChange(even_if_open, named && !sunday ? &words.front() : nullptr);
+    if (!base) return EXIT_FAILED;
+    const Month& team = base->team;
+    const std::string& name = base->name;
+    TeamRules& rules = base->rules;
     const TeamRules before = rules;
     std::string said;
     for (std::size_t i = named ? 1 : 0; i < words.size(); ++i) {
@@ -142,15 +157,10 @@ struct UnsetCommand {
                    words.front().c_str());
       return EXIT_USAGE;
     }
-    if (!HoldFolder(even_if_open)) return EXIT_FAILED;
-    // The names and letters the change is checked against.
-    const std::optional<Month> folder_team = FolderTeam(TeamUse::Written);
-    if (!folder_team) return EXIT_FAILED;
-    const Month& team = *folder_team;
-    std::string name;
-    if (named && !Worker(team, words.front(), &name)) return EXIT_FAILED;
-    TeamRules rules;
-    if (!ReadFile(&rules)) return EXIT_FAILED;
+    std::optional<ChangeBase> base = StartChange(even_if_open, named ? &words.front() : nullptr);
+    if (!base) return EXIT_FAILED;
+    const std::string& name = base->name;
+    TeamRules& rules = base->rules;
     const TeamRules before = rules;
     int taken = 0;
     if (sunday && words.size() == 1) taken = rules.Unset("", SUNDAY);
