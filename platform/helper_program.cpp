@@ -58,6 +58,17 @@ Result<Helper> start_helper(const std::string& path, const char* what) {
   return h;
 }
 
+bool write_whole(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
 PipeSignalHeld::PipeSignalHeld() {
   sigset_t pipe_sig;
   sigemptyset(&pipe_sig);

@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/result.h"
 
@@ -28,6 +29,10 @@ struct Helper {
 // Starts the program at `path`; `what` names it in the reason when the
 // pipes cannot be made.
 Result<Helper> start_helper(const std::string& path, const char* what);
+
+// Writes all of `bytes` to fd (a helper's pipe, or a file), again where a
+// write was interrupted; false when it stops short, errno saying why.
+bool write_whole(int fd, std::string_view bytes);
 
 // While one stands, a helper that stops reading cannot end the program by
 // SIGPIPE: the signal is held, and one raised meanwhile is dropped.

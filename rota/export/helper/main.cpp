@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/helper_program.h"
 #include "rota/export/render.h"
 
 int main() {
@@ -31,15 +32,9 @@ int main() {
     return 1;
   }
   const std::string out = rota_export::EncodeFiles(*files);
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t w = ::write(STDOUT_FILENO, out.data() + done, out.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) {
-      std::perror("orsel-export: standard output");
-      return 1;
-    }
-    done += static_cast<std::size_t>(w);
+  if (!platform::write_whole(STDOUT_FILENO, out)) {
+    std::perror("orsel-export: standard output");
+    return 1;
   }
   return 0;
 }

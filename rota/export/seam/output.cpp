@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/helper_program.h"
 #include "rota/core/month_file.h"
 
 namespace rota_export {
@@ -170,16 +171,6 @@ std::string Swap(const std::string& fresh, const std::string& target, const Plac
   return aside;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Nothing can stand in the way inside the new folder and nobody looks there
 // yet: the files are written straight, their writeback is started for all
@@ -191,7 +182,7 @@ Status WriteInto(const std::string& dir, const std::string& shown, const std::ve
   for (const NamedBytes& f : files) {
     const int fd = ::open((dir + "/" + f.name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) fds.push_back(fd);
-    if (fd < 0 || !WriteAll(fd, f.bytes)) {
+    if (fd < 0 || !platform::write_whole(fd, f.bytes)) {
       status = SystemFailure(shown + "/" + f.name, errno);
       break;
     }

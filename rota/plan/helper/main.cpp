@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/dos.h"
+#include "platform/helper_program.h"
 #include "rota/core/absences.h"
 #include "rota/core/continuation.h"
 #include "rota/core/month_file.h"
@@ -32,16 +33,7 @@ std::atomic<bool> stop{false};
 // nothing a library prints there can come between the lines.
 int answer = STDOUT_FILENO;
 
-bool Say(const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t w = ::write(answer, text.data() + done, text.size() - done);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    done += static_cast<std::size_t>(w);
-  }
-  return true;
-}
+bool Say(const std::string& text) { return platform::write_whole(answer, text); }
 
 // The request: up to its "end" line.
 Result<plan_seam::Request> ReadRequest() {

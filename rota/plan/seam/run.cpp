@@ -20,14 +20,7 @@ std::string HelperPath() { return platform::find_helper(ORSEL_PLAN_HELPER, ORSEL
 // program with it.
 bool WriteAll(int fd, const std::string& text) {
   const platform::PipeSignalHeld held;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+  return platform::write_whole(fd, text);
 }
 
 void Close(int& fd) {
